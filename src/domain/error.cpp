@@ -1,0 +1,47 @@
+#include "domain/error.h"
+
+#include <filesystem>
+
+namespace quorvel {
+
+std::string_view errorKindName(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::Argument:
+            return "ArgumentError";
+        case ErrorKind::Format:
+            return "FormatError";
+        case ErrorKind::Type:
+            return "TypeError";
+        case ErrorKind::State:
+            return "StateError";
+        case ErrorKind::Sqlite:
+            return "SqliteError";
+        case ErrorKind::FileSystem:
+            return "FileSystemError";
+        case ErrorKind::Cancelled:
+            return "Cancelled";
+    }
+    return "Error";
+}
+
+QuorvelError::QuorvelError(ErrorKind kind, std::string message)
+    : std::runtime_error(message), _kind(kind), _message(std::move(message)) {}
+
+std::string QuorvelError::describe() const {
+    std::string text(errorKindName(_kind));
+    text += ": ";
+    text += _message;
+    return text;
+}
+
+std::string describeError(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const QuorvelError*>(&error)) {
+        return own->describe();
+    }
+    if (dynamic_cast<const std::filesystem::filesystem_error*>(&error) != nullptr) {
+        return std::string(errorKindName(ErrorKind::FileSystem)) + ": " + error.what();
+    }
+    return std::string("Error: ") + error.what();
+}
+
+}  // namespace quorvel

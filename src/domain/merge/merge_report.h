@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <deque>
+#include <vector>
+
+#include "infrastructure/platform/clock.h"
+
+namespace quorvel {
+
+// Row counters of one table.
+struct TableCounts {
+    std::int64_t added = 0;    // rows inserted into the destination
+    std::int64_t updated = 0;  // destination rows changed in place with newer data
+    std::int64_t skipped = 0;  // source rows left out (already present, or not mergeable)
+
+    std::string toString() const;
+    bool operator==(const TableCounts&) const = default;
+};
+
+// One input backup as the merge saw it.
+struct SourceSummary {
+    std::string path;  // the input path as given, UTF-8
+    Instant lastModified{};
+    std::int64_t schemaVersion = 0;
+    bool isBase = false;
+    bool operator==(const SourceSummary&) const = default;
+};
+
+// One line of the summary shown to the user.
+struct CategorySummary {
+    std::string label;
+    std::int64_t added = 0;
+    std::int64_t updated = 0;
+    bool operator==(const CategorySummary&) const = default;
+};
+
+// What one merge did. A plain value: filled on the merge's thread, then handed over whole.
+class MergeReport {
+public:
+    using TableEntry = std::pair<std::string, TableCounts>;
+
+    // The counters of `table`, created zeroed on first use; the reference stays valid for the
+    // life of the report.
+    TableCounts& counts(std::string_view table);
+
+    // Tables in the order in which they were first counted.
+    const std::deque<TableEntry>& tables() const noexcept { return _tables; }
+    // The counters of `table`, or null when no merger touched it.
+    const TableCounts* find(std::string_view table) const;
+
+    // The report grouped into "Notes", "Highlights", "Bookmarks", "Tags", "Playlists" and
+    // "Other data"; categories with nothing added or updated are left out.
+    std::vector<CategorySummary> categorySummaries() const;
+
+    std::vector<std::string> warnings;
+    std::vector<SourceSummary> sources;  // ascending recency, the base last
+
+    bool operator==(const MergeReport&) const = default;
+
+private:
+    std::deque<TableEntry> _tables;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,207 @@
+#include "infrastructure/archive/jwlibrary_archive.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
+
+#include "domain/error.h"
+#include "infrastructure/archive/zip_writer.h"
+#include "infrastructure/platform/files.h"
+#include "infrastructure/platform/paths.h"
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kCopyBufferSize = 1 << 20;
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const noexcept {
+        if (archive != nullptr) zip_discard(archive);
+    }
+};
+struct EntryCloser {
+    void operator()(zip_file_t* file) const noexcept {
+        if (file != nullptr) zip_fclose(file);
+    }
+};
+
+std::string readerError(zip_error_t* error) {
+    std::string text = zip_error_strerror(error);
+    zip_error_fini(error);
+    return text;
+}
+
+// Whether the reader counts the entry as a file: on a Unix host the file type in the external
+// attributes decides (a regular file or no type is a file); otherwise a trailing "/" marks a
+// directory.
+bool isFileEntry(zip_t* archive, zip_uint64_t index, const std::string& name) {
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &opsys, &attributes) == 0 &&
+        opsys == ZIP_OPSYS_UNIX) {
+        const zip_uint32_t type = (attributes >> 16) & 0170000;
+        return type == 0100000 || type == 0;
+    }
+    return name.empty() || name.back() != '/';
+}
+
+// The entry name's last component, with backslashes read as separators.
+std::string lastComponent(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+std::string randomSuffix() {
+    std::random_device device;
+    std::uniform_int_distribution<unsigned> digit(0, 15);
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "0123456789abcdef"[digit(device)];
+    return text;
+}
+
+// A temporary file that is deleted unless it was renamed into place.
+class PendingFile {
+public:
+    explicit PendingFile(fs::path path) : _path(std::move(path)) {}
+    ~PendingFile() {
+        if (!_committed) {
+            std::error_code ignored;
+            fs::remove(_path, ignored);
+        }
+    }
+    const fs::path& path() const { return _path; }
+    void commitTo(const fs::path& target) {
+        fs::rename(_path, target);
+        _committed = true;
+    }
+
+private:
+    fs::path _path;
+    bool _committed = false;
+};
+
+}  // namespace
+
+std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
+                                                const fs::path& destination) const {
+    const std::string archiveName = pathToUtf8(archiveFile);
+    FilePtr input = openFile(archiveFile, "rb");
+
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source takes over the FILE: release it from our holder only once that succeeded.
+    zip_source_t* source = zip_source_filep_create(input.get(), 0, -1, &error);
+    if (source == nullptr) {
+        throw QuorvelError(ErrorKind::Format, "Not a valid .jwlibrary (ZIP) file: " + archiveName +
+                                                  " (" + readerError(&error) + ")");
+    }
+    input.release();
+    std::error_code sizeError;
+    if (fs::file_size(archiveFile, sizeError) == 0 && !sizeError) {
+        zip_source_free(source);
+        throw QuorvelError(ErrorKind::Format,
+                           "Not a valid .jwlibrary (ZIP) file: " + archiveName + " (empty file)");
+    }
+    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    if (!archive) {
+        zip_source_free(source);
+        throw QuorvelError(ErrorKind::Format, "Not a valid .jwlibrary (ZIP) file: " + archiveName +
+                                                  " (" + readerError(&error) + ")");
+    }
+    zip_error_fini(&error);
+
+    fs::create_directories(destination);
+    const fs::path root = fs::canonical(destination);
+
+    std::vector<fs::path> written;
+    std::vector<char> buffer(kCopyBufferSize);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
+        if (rawName == nullptr) {
+            continue;
+        }
+        const std::string name = rawName;
+        if (!isFileEntry(archive.get(), index, name)) {
+            continue;
+        }
+        const std::string component = lastComponent(name);
+        if (component.empty() || component == "..") {
+            continue;
+        }
+        const fs::path target = (root / pathFromUtf8(component)).lexically_normal();
+        if (!isStrictlyInside(target, root)) {
+            continue;
+        }
+
+        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), index, 0));
+        if (!entry) {
+            throw QuorvelError(ErrorKind::Format,
+                               std::string(zip_strerror(archive.get())) + " (entry " + name +
+                                   " of " + archiveName + ")");
+        }
+        FilePtr out = openFile(target, "wb");
+        while (true) {
+            const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
+            if (got < 0) {
+                throw QuorvelError(ErrorKind::Format,
+                                   std::string(zip_file_strerror(entry.get())) + " (entry " +
+                                       name + " of " + archiveName + ")");
+            }
+            if (got == 0) {
+                break;
+            }
+            if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out.get()) !=
+                static_cast<std::size_t>(got)) {
+                raiseFileError("Cannot write", target, errno);
+            }
+        }
+        if (std::fclose(out.release()) != 0) {
+            raiseFileError("Cannot write", target, errno);
+        }
+        written.push_back(target);
+    }
+    if (written.empty()) {
+        throw QuorvelError(ErrorKind::Format, "Archive contained no files: " + archiveName);
+    }
+    return written;
+}
+
+void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path& outputFile) const {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            files.push_back(entry.path());
+        }
+    }
+    // Ascending by path, code unit by code unit, so upper-case names come first.
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+
+    const fs::path parent = outputFile.parent_path();
+    if (!parent.empty()) {
+        fs::create_directories(parent);
+    }
+    PendingFile pending(parent / pathFromUtf8("." + fileNameUtf8(outputFile) + "." +
+                                              randomSuffix() + ".partial"));
+    FilePtr out = openFile(pending.path(), "wb");
+    ZipWriter writer(out.get());
+    for (const fs::path& file : files) {
+        writer.addFile(fileNameUtf8(file), file, toLocalCivil(toInstant(_clock())));
+    }
+    writer.finish();
+    flushToDisk(out.get());
+    if (std::fclose(out.release()) != 0) {
+        raiseFileError("Cannot write", pending.path(), errno);
+    }
+    pending.commitTo(outputFile);
+}
+
+}  // namespace quorvel

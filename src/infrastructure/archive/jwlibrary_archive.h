@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "infrastructure/platform/clock.h"
+
+namespace quorvel {
+
+// Unpacks and packs the .jwlibrary container (a ZIP archive). Stateless; one constant
+// instance serves every call. Both directions stream each entry through fixed-size buffers,
+// so memory use does not grow with the size of the backup.
+class JwLibraryArchive {
+public:
+    explicit JwLibraryArchive(Clock clock = systemClock()) : _clock(std::move(clock)) {}
+
+    // Unpacks every file entry of `archiveFile` directly into `destination` (created with its
+    // parents) under the entry's last name component; folder structure is dropped, and of
+    // several entries with the same last component the last one wins. Entries whose name
+    // component is empty, "." or ".." or would land outside `destination` are skipped.
+    // Returns the paths written, in archive order.
+    // Fails with a format error when the file is not a ZIP archive or yields no file; with the
+    // reader's error for an unsupported method or damaged data; with a file-system error when
+    // a file cannot be read or written. What was written so far stays (the caller owns the
+    // folder).
+    std::vector<std::filesystem::path> extract(const std::filesystem::path& archiveFile,
+                                               const std::filesystem::path& destination) const;
+
+    // Packs the plain files directly inside `folder` (no sub-folders, no links) into
+    // `outputFile`, in ascending order of their paths, each DEFLATE-compressed at level 1 with
+    // the current local time as its date. The header layout is fixed: version needed and
+    // made by 20 (host 0), UTF-8 flag on every entry, mode 0644, no extra fields, comments or
+    // data descriptors, sizes and CRC in the local headers, Zip64 records only past the
+    // classic limits. `outputFile` is replaced atomically: the archive is written beside it and
+    // renamed into place, so a failure never leaves a partial file at that path.
+    void compressDirectory(const std::filesystem::path& folder,
+                           const std::filesystem::path& outputFile) const;
+
+private:
+    Clock _clock;
+};
+
+}  // namespace quorvel
