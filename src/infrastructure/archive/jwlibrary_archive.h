@@ -13,7 +13,8 @@ namespace quorvel {
 // so memory use does not grow with the size of the backup.
 class JwLibraryArchive {
 public:
-    explicit JwLibraryArchive(Clock clock = systemClock()) : _clock(std::move(clock)) {}
+    JwLibraryArchive() : _clock(systemClock()) {}
+    explicit JwLibraryArchive(Clock clock) : _clock(std::move(clock)) {}
 
     // Unpacks every file entry of `archiveFile` directly into `destination` (created with its
     // parents) under the entry's last name component; folder structure is dropped, and of
