@@ -8,7 +8,7 @@ namespace {
 
 // Extra column names come from the backups' own schemas, so they are quoted as identifiers
 // rather than trusted as SQL.
-std::string quoted(std::string_view name) {
+std::string quoteIdentifier(std::string_view name) {
     std::string text = "\"";
     for (char c : name) {
         text += c;
@@ -47,7 +47,7 @@ std::string _insertSql(std::string_view table, std::span<const std::string_view>
         marks += "?";
     };
     for (std::string_view column : columns) add(column);
-    for (const std::string& column : extras) add(quoted(column));
+    for (const std::string& column : extras) add(quoteIdentifier(column));
     return std::string(orIgnore ? "INSERT OR IGNORE INTO " : "INSERT INTO ") + std::string(table) +
            " (" + names + ") VALUES (" + marks + ");";
 }
@@ -61,7 +61,7 @@ std::string _updateSql(std::string_view table, std::span<const std::string_view>
         assignments += " = ?";
     };
     for (std::string_view column : columns) add(column);
-    for (const std::string& column : extras) add(quoted(column));
+    for (const std::string& column : extras) add(quoteIdentifier(column));
     return "UPDATE " + std::string(table) + " SET " + assignments + " WHERE " +
            std::string(keyColumn) + " = ?;";
 }
