@@ -103,6 +103,7 @@ TEST(BackupManifest, WrongTypesAndInvalidJsonAreRefusedWithTheirKind) {
         {"trailing comma", R"({"name":"x",})", ErrorKind::Format},
         {"not JSON", "name=x", ErrorKind::Format},
         {"two values", "{} {}", ErrorKind::Format},
+        {"invalid UTF-8 in a text", "{\"name\":\"\xff\"}", ErrorKind::Format},
     };
     for (const BadCase& c : cases) {
         try {
@@ -150,18 +151,36 @@ TEST(BackupManifest, PrettyFormEscapesOnlyWhatJsonRequires) {
     manifest.deviceName = "Jürgen’s iPad 📖";
     manifest.version = -3;
     manifest.type = 9007199254740993;
+    manifest.hash = "caf\u00e9";
+    const std::string expected = std::string(
+                                     "{\n"
+                                     "  \"name\": \"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001f") +
+                                 '\x7f' +
+                                 "\\u0000end\\u0000\",\n"
+                                 "  \"creationDate\": \"\",\n"
+                                 "  \"version\": -3,\n"
+                                 "  \"type\": 9007199254740993,\n"
+                                 "  \"userDataBackup\": {\n"
+                                 "    \"lastModifiedDate\": \"\",\n"
+                                 "    \"deviceName\": \"Jürgen’s iPad 📖\",\n"
+                                 "    \"databaseName\": \"userData.db\",\n"
+                                 "    \"hash\": \"café\",\n"
+                                 "    \"schemaVersion\": 14\n"
+                                 "  }\n"
+                                 "}";
     const std::string json = manifest.toJsonString();
-    EXPECT_NE(json.find(R"("name": "q\"b\\s/\b\f\n\r\t\u0001\u001f)"
-                        "\x7f"
-                        R"(\u0000end\u0000",)"),
-              std::string::npos)
-        << json;
-    EXPECT_NE(json.find("\"deviceName\": \"Jürgen’s iPad 📖\","), std::string::npos) << json;
-    EXPECT_NE(json.find("\"version\": -3,"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"type\": 9007199254740993,"), std::string::npos) << json;
-    EXPECT_NE(json.back(), '\n');
+    EXPECT_EQ(json, expected);
     // And it reads back as it was.
     EXPECT_EQ(BackupManifest::fromJsonString(json), manifest);
+}
+
+TEST(BackupManifest, InvalidUtf8IsWrittenAsReplacementCharacters) {
+    BackupManifest manifest;
+    manifest.deviceName = "PC \xff\xfe";
+    const std::string json = manifest.toJsonString();
+    EXPECT_NE(json.find("\"deviceName\": \"PC \xEF\xBF\xBD\xEF\xBF\xBD\","), std::string::npos)
+        << json;
+    EXPECT_EQ(BackupManifest::fromJsonString(json).deviceName, "PC \uFFFD\uFFFD");
 }
 
 TEST(BackupManifest, ForMergedBackupIsDatedByTheGivenTimeInUtc) {
