@@ -68,10 +68,12 @@ std::optional<Instant> byRule(const std::string& text) {
     }
     std::string fraction = m[8].str().substr(0, 6);
     fraction.resize(6, '0');
-    const std::int64_t micros = seconds * 1'000'000 + std::stoll(fraction);
     // Instants exist only within 8.64e15 ms of the epoch.
-    if (seconds > 8'640'000'000'000 || seconds < -8'640'000'000'000 ||
-        micros > 8'640'000'000'000'000'000 || micros < -8'640'000'000'000'000'000) {
+    if (seconds > 8'640'000'000'000 || seconds < -8'640'000'000'000) {
+        return std::nullopt;
+    }
+    const std::int64_t micros = seconds * 1'000'000 + std::stoll(fraction);
+    if (micros > 8'640'000'000'000'000'000 || micros < -8'640'000'000'000'000'000) {
         return std::nullopt;
     }
     return Instant(microseconds(micros));
