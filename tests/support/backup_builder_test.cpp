@@ -206,12 +206,8 @@ TEST(BackupBuilder, OneBuilderWritesEqualCopies) {
     EXPECT_EQ(readWholeFile(dir / "one" / "manifest.json"),
               readWholeFile(dir / "two" / "manifest.json"));
     EXPECT_EQ(sha256Hex(dir / "one" / "userData.db"), sha256Hex(dir / "two" / "userData.db"));
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(dir / "one")) {
-        files.push_back(entry.path().filename().string());
-    }
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"manifest.json", "userData.db"}));
+    EXPECT_EQ(folderEntries(dir / "one"),
+              (std::vector<std::string>{"manifest.json", "userData.db"}));
 }
 
 TEST(TempDirHelper, DeletesItsFolderWithEverythingInIt) {
