@@ -196,6 +196,14 @@ TEST(BackupBuilder, MediaAndExtraEntries) {
     EXPECT_EQ(readWholeFile(raw), "PK? no");
 }
 
+TEST(BackupBuilder, WalFlaggedDatabasesArePackedWithoutSideFiles) {
+    TempDir dir;
+    const fs::path archive = BackupBuilder().walFlag().build(dir / "wal.jwlibrary");
+    EXPECT_EQ(zipEntryNames(archive), (std::vector<std::string>{"manifest.json", "userData.db"}));
+    OpenedBackup backup = openBackup(archive);
+    EXPECT_EQ(scalar(backup.db, "PRAGMA journal_mode;"), Value("wal"));
+}
+
 TEST(BackupBuilder, OneBuilderWritesEqualCopies) {
     TempDir dir;
     const BackupBuilder builder =
