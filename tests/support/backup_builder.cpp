@@ -90,6 +90,8 @@ fs::path testDataPath(std::string_view name) {
 
 std::string schemaSql(Schema schema) {
     switch (schema) {
+        case Schema::Real8:
+            return readWholeFile(testDataPath("schema-real-v8.sql"));
         case Schema::Real13:
             return readWholeFile(testDataPath("schema-real-v13.sql"));
         case Schema::Real14:

@@ -20,9 +20,10 @@
 namespace quorvel::test {
 
 // The database layouts in tests/data. The real ones declare every table, constraint, index and
-// trigger of a JW Library database of that schema version (and its seeded rows); the minimal
-// one only the tables and columns the merge uses, with no constraints.
-enum class Schema { Real13, Real14, Real16, Minimal };
+// trigger of a JW Library database of that schema version (and its seeded rows); 8 is the
+// older layout (no Note.Created, older playlist tables, no triggers). The minimal one declares
+// only the tables and columns the merge uses, with no constraints.
+enum class Schema { Real8, Real13, Real14, Real16, Minimal };
 
 // A file in tests/data.
 std::filesystem::path testDataPath(std::string_view name);
@@ -58,7 +59,7 @@ class BackupBuilder {
     // --- database ---
     // Replaces the fixture schema by `sql` (its CREATE TRIGGER statements still run last).
     BackupBuilder& schemaSql(std::string sql);
-    // PRAGMA user_version; by default whatever the schema sets (13, 14, 16; none for minimal).
+    // PRAGMA user_version; by default whatever the schema sets (8, 13, 14, 16; none for minimal).
     BackupBuilder& userVersion(std::int64_t version);
     // Statements run after the schema and before its triggers.
     BackupBuilder& sql(std::string statements);

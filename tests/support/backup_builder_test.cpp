@@ -196,6 +196,14 @@ TEST(BackupBuilder, MediaAndExtraEntries) {
     EXPECT_EQ(readWholeFile(raw), "PK? no");
 }
 
+TEST(BackupBuilder, WalFlaggedDatabasesArePackedWithoutSideFiles) {
+    TempDir dir;
+    const fs::path archive = BackupBuilder().walFlag().build(dir / "wal.jwlibrary");
+    EXPECT_EQ(zipEntryNames(archive), (std::vector<std::string>{"manifest.json", "userData.db"}));
+    OpenedBackup backup = openBackup(archive);
+    EXPECT_EQ(scalar(backup.db, "PRAGMA journal_mode;"), Value("wal"));
+}
+
 TEST(BackupBuilder, OneBuilderWritesEqualCopies) {
     TempDir dir;
     const BackupBuilder builder =
@@ -206,12 +214,8 @@ TEST(BackupBuilder, OneBuilderWritesEqualCopies) {
     EXPECT_EQ(readWholeFile(dir / "one" / "manifest.json"),
               readWholeFile(dir / "two" / "manifest.json"));
     EXPECT_EQ(sha256Hex(dir / "one" / "userData.db"), sha256Hex(dir / "two" / "userData.db"));
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(dir / "one")) {
-        files.push_back(entry.path().filename().string());
-    }
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"manifest.json", "userData.db"}));
+    EXPECT_EQ(folderEntries(dir / "one"),
+              (std::vector<std::string>{"manifest.json", "userData.db"}));
 }
 
 TEST(TempDirHelper, DeletesItsFolderWithEverythingInIt) {

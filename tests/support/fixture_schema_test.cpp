@@ -21,6 +21,8 @@ using sqlite::Value;
 
 const char* schemaName(Schema schema) {
     switch (schema) {
+        case Schema::Real8:
+            return "real 8";
         case Schema::Real13:
             return "real 13";
         case Schema::Real14:
@@ -452,6 +454,38 @@ TEST(FixtureSchemas, TheMediaIndexOfSchema16ReadsNullAsEmpty) {
         "INSERT INTO Location (LocationId, DocumentId, Track, KeySymbol, IssueTagNumber, "
         "MepsLanguage, Type, Edition) VALUES (11, 5, 1, 'sjj', 0, 0, 2, 'x');");
     EXPECT_EQ(countRows(db, "Location"), 4);
+}
+
+TEST(FixtureSchemas, Schema8IsTheOlderLayout) {
+    TempDir dir;
+    const fs::path file = dir / "v8.db";
+    BackupBuilder(Schema::Real8)
+        .lastModified("2022-05-01T10:00:00Z")
+        .sql(
+            "INSERT INTO Location (LocationId, KeySymbol, MepsLanguage, DocumentId, Type) "
+            "VALUES (1, 'w', 0, 1102021, 0);"
+            "INSERT INTO Note (NoteId, Guid, LocationId) VALUES (1, 'n-1', 1);"
+            "INSERT INTO PlaylistMedia (PlaylistMediaId, MediaType, Label, Filename) "
+            "VALUES (1, 1, 'Photo', 'a.jpg');"
+            "INSERT INTO PlaylistItem (PlaylistItemId, Label, AccuracyStatement, EndAction, "
+            "PlaylistMediaId) VALUES (1, 'Item', 0, 0, 1);")
+        .writeDatabase(file);
+    Database db = Database::open(file, Database::Mode::ReadWrite);
+    EXPECT_EQ(scalar(db, "PRAGMA user_version;"), Value(8));
+    EXPECT_FALSE(columnsOf(db, "Note").contains("Created"));
+    EXPECT_FALSE(columnsOf(db, "PlaylistItem").contains("ThumbnailFilePath"));
+    EXPECT_TRUE(columnsOf(db, "PlaylistItemAccuracy").empty());
+    EXPECT_TRUE(columnsOf(db, "TagMap").contains("NoteId"));
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger';"), Value(0));
+    EXPECT_EQ(countRows(db, "Tag"), 0);
+    // Without triggers LastModified keeps the chosen time and takes more rows.
+    EXPECT_EQ(scalar(db, "SELECT LastModified FROM LastModified;"), Value("2022-05-01T10:00:00Z"));
+    db.exec("INSERT INTO LastModified DEFAULT VALUES;");
+    EXPECT_EQ(countRows(db, "LastModified"), 2);
+    // Its language column is required.
+    EXPECT_THROW(db.exec("INSERT INTO Location (LocationId, KeySymbol, DocumentId, Type) "
+                         "VALUES (2, 'w', 5, 0);"),
+                 sqlite::SqliteError);
 }
 
 }  // namespace

@@ -71,8 +71,12 @@ fs::path TempDir::write(const fs::path& name, std::string_view bytes) const {
 }
 
 std::vector<std::string> TempDir::list() const {
+    return folderEntries(_path);
+}
+
+std::vector<std::string> folderEntries(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(_path)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         names.push_back(fileNameUtf8(entry.path()));
     }
     std::sort(names.begin(), names.end());

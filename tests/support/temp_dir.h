@@ -35,4 +35,8 @@ class TempDir {
     std::filesystem::path _path;
 };
 
+// The names of a folder's entries (not recursive), sorted; for checking that nothing but the
+// expected files is left somewhere.
+std::vector<std::string> folderEntries(const std::filesystem::path& folder);
+
 }  // namespace quorvel::test

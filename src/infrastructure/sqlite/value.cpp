@@ -1,5 +1,6 @@
 #include "infrastructure/sqlite/value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,8 +18,9 @@ std::string Value::textForm() const {
             char buffer[64];
             std::snprintf(buffer, sizeof buffer, "%.15g", real());
             std::string text = buffer;
-            if (std::isfinite(real()) && text.find_first_of(".eE") == std::string::npos) {
-                text += ".0";
+            const std::size_t exponent = std::min(text.find_first_of("eE"), text.size());
+            if (std::isfinite(real()) && text.find('.') >= exponent) {
+                text.insert(exponent, ".0");  // "1e+20" is "1.0e+20" to SQLite
             }
             return text;
         }

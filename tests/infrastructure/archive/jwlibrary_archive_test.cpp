@@ -75,12 +75,8 @@ TEST(JwLibraryArchiveExtract, DropsTheFolderStructure) {
     EXPECT_EQ(readWholeFile(destination / "a.jpg"), "A");
     EXPECT_EQ(readWholeFile(destination / "c.png"), "C");
     EXPECT_EQ(readWholeFile(destination / "z.txt"), "Z");
-    std::vector<std::string> present;
-    for (const auto& entry : fs::directory_iterator(destination)) {
-        present.push_back(fileNameUtf8(entry.path()));
-    }
-    std::sort(present.begin(), present.end());
-    EXPECT_EQ(present, (std::vector<std::string>{"a.jpg", "c.png", "userData.db", "z.txt"}));
+    EXPECT_EQ(test::folderEntries(destination),
+              (std::vector<std::string>{"a.jpg", "c.png", "userData.db", "z.txt"}));
 }
 
 struct NameCase {
@@ -116,12 +112,8 @@ TEST(JwLibraryArchiveExtract, UnsafeNamesAreSkippedAndOthersLandInsideTheDestina
         expected.push_back("keep.txt");
         EXPECT_EQ(names(written), expected) << "entry: " << c.entry;
         // Nothing was written outside the destination.
-        std::vector<std::string> besides;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            besides.push_back(fileNameUtf8(entry.path()));
-        }
-        std::sort(besides.begin(), besides.end());
-        EXPECT_EQ(besides, (std::vector<std::string>{"in.jwlibrary", "out"}))
+        EXPECT_EQ(test::folderEntries(dir.path()),
+                  (std::vector<std::string>{"in.jwlibrary", "out"}))
             << "entry: " << c.entry;
     }
 }
@@ -486,11 +478,7 @@ TEST(JwLibraryArchivePack, ReplacesAnExistingOutputAndLeavesNothingBeside) {
     const fs::path output = dir.write("out/merged.jwlibrary", "an old file");
     JwLibraryArchive().compressDirectory(dir / "folder", output);
     EXPECT_EQ(test::zipEntryNames(output), (std::vector<std::string>{"userData.db"}));
-    std::vector<std::string> besides;
-    for (const auto& entry : fs::directory_iterator(dir / "out")) {
-        besides.push_back(fileNameUtf8(entry.path()));
-    }
-    EXPECT_EQ(besides, (std::vector<std::string>{"merged.jwlibrary"}));
+    EXPECT_EQ(test::folderEntries(dir / "out"), (std::vector<std::string>{"merged.jwlibrary"}));
 }
 
 TEST(JwLibraryArchivePack, CreatesMissingParentsOfTheOutput) {
@@ -510,17 +498,14 @@ TEST(JwLibraryArchivePack, AFailedPackLeavesWhatWasThereAndNoTemporaryFile) {
     dir.write("out/merged.jwlibrary/keep.txt", "kept");
     EXPECT_ANY_THROW(JwLibraryArchive().compressDirectory(dir / "folder", occupied));
     EXPECT_EQ(readWholeFile(occupied / "keep.txt"), "kept");
-    std::vector<std::string> besides;
-    for (const auto& entry : fs::directory_iterator(dir / "out")) {
-        besides.push_back(fileNameUtf8(entry.path()));
-    }
-    EXPECT_EQ(besides, (std::vector<std::string>{"merged.jwlibrary"}));
+    EXPECT_EQ(test::folderEntries(dir / "out"), (std::vector<std::string>{"merged.jwlibrary"}));
 
     // The output's parent is a regular file: nothing can be created.
     const fs::path blocker = dir.write("blocker", "a file, not a folder");
     EXPECT_ANY_THROW(
         JwLibraryArchive().compressDirectory(dir / "folder", blocker / "merged.jwlibrary"));
     EXPECT_EQ(readWholeFile(blocker), "a file, not a folder");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"blocker", "folder", "out"}));
 }
 
 TEST(JwLibraryArchivePack, AnUnreadableFileFailsThePackAndKeepsTheOldOutput) {
@@ -541,11 +526,7 @@ TEST(JwLibraryArchivePack, AnUnreadableFileFailsThePackAndKeepsTheOldOutput) {
     EXPECT_EQ(error.kind(), ErrorKind::FileSystem);
     EXPECT_EQ(readWholeFile(output), "the previous archive");
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"folder", "out"}));
-    std::vector<std::string> besides;
-    for (const auto& entry : fs::directory_iterator(dir / "out")) {
-        besides.push_back(fileNameUtf8(entry.path()));
-    }
-    EXPECT_EQ(besides, (std::vector<std::string>{"merged.jwlibrary"}));
+    EXPECT_EQ(test::folderEntries(dir / "out"), (std::vector<std::string>{"merged.jwlibrary"}));
 #endif
 }
 

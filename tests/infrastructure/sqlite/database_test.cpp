@@ -301,5 +301,25 @@ TEST(SqliteDatabase, ClosingTwiceAndMovingAreSafe) {
     EXPECT_TRUE(pending.isFinalized());
 }
 
+TEST(SqliteValue, TextFormOfEachStorageClass) {
+    EXPECT_EQ(Value().textForm(), "null");
+    EXPECT_EQ(Value(std::int64_t{-42}).textForm(), "-42");
+    EXPECT_EQ(Value(std::numeric_limits<std::int64_t>::min()).textForm(), "-9223372036854775808");
+    EXPECT_EQ(Value("null").textForm(), "null");
+    EXPECT_EQ(Value("Jürgen").textForm(), "Jürgen");
+    EXPECT_EQ(Value(Blob{{'a', 0, 'b'}}).textForm(), std::string("a\0b", 3));
+}
+
+TEST(SqliteValue, RealsAreWrittenAsSqlitePrintsThem) {
+    TempDir dir;
+    Database db = Database::open(dir / "cast.db", Database::Mode::ReadWriteCreate);
+    for (const double real : {1.5, 3.0, 0.1, -2.0, 1e20, 1e-5, 2.5e-7, 1e14, 1e15, 1.0 / 3,
+                              123456789012345678.0, 9007199254740993.0}) {
+        const Value value(real);
+        const std::vector<Row> cast = db.query("SELECT CAST(? AS TEXT) AS t;", {value});
+        EXPECT_EQ(Value(value.textForm()), cast.at(0)["t"]) << real;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::sqlite
