@@ -189,8 +189,8 @@ void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path&
     if (!parent.empty()) {
         fs::create_directories(parent);
     }
-    PendingFile pending(parent / pathFromUtf8("." + fileNameUtf8(outputFile) + "." +
-                                              randomSuffix() + ".partial"));
+    // A short fixed-length name, so that any output name that fits the folder also fits here.
+    PendingFile pending(parent / pathFromUtf8(".quorvel-" + randomSuffix() + ".partial"));
     FilePtr out = openFile(pending.path(), "wb");
     ZipWriter writer(out.get());
     for (const fs::path& file : files) {

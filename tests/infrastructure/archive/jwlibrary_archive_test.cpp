@@ -279,10 +279,9 @@ TEST(JwLibraryArchiveExtract, UnsupportedMethodsAndDamagedDataFail) {
     }
 }
 
-// The backup format asks for entry content without CRC checks; libzip checks the CRC when an
-// entry has been read to its end and fails with "CRC error". Disabled until the extractor reads
-// entries without that check.
-TEST(JwLibraryArchiveExtract, DISABLED_ChecksumsAreNotVerified) {
+// Damaged content must not reach a merge: an entry whose CRC does not match its content fails
+// the extraction with the reader's error.
+TEST(JwLibraryArchiveExtract, DamagedContentFailsTheChecksum) {
     TempDir dir;
     const fs::path archive = dir / "crc.jwlibrary";
     test::writeZip(archive, {{"userData.db", "original content", ZipEntry::Method::Store}});
@@ -290,8 +289,13 @@ TEST(JwLibraryArchiveExtract, DISABLED_ChecksumsAreNotVerified) {
     const test::ZipLayout layout = test::readZipLayout(archive);
     bytes[layout.local[0].dataOffset] = 'O';  // content changes, the CRC in the headers does not
     writeWholeFile(archive, bytes);
-    JwLibraryArchive().extract(archive, dir / "out");
-    EXPECT_EQ(readWholeFile(dir / "out" / "userData.db"), "Original content");
+    try {
+        JwLibraryArchive().extract(archive, dir / "out");
+        ADD_FAILURE() << "extraction should fail";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Format);
+        EXPECT_NE(error.message().find("CRC error"), std::string::npos) << error.message();
+    }
 }
 
 // --- compressDirectory ----------------------------------------------------------------------
