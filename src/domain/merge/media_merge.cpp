@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "domain/error.h"
@@ -90,23 +91,49 @@ bool fileExists(const fs::path& file) {
     return true;
 }
 
-// Whether a destination name is already used by a media row or by a file of the output folder.
-bool isTaken(MergeContext& context, const std::string& name) {
-    if (context.mediaFilePaths.contains(name) || isReservedOutputName(name)) {
-        return true;
-    }
-    return isPlainFileName(name) && fileExists(context.outputDir / pathFromUtf8(name));
+std::string foldCase(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = asciiLower(c);
+    return folded;
 }
 
-std::string destinationName(MergeContext& context, const std::string& filePath) {
-    if (!isTaken(context, filePath)) {
+// The names in use in the output folder, by media rows and by files, compared without case:
+// the merged backup is unpacked on devices whose file systems do not tell "a.jpg" from
+// "A.jpg", where two such entries would overwrite each other.
+class TakenNames {
+public:
+    explicit TakenNames(MergeContext& context) : _context(context) {
+        for (const std::string& name : context.mediaFilePaths) _folded.insert(foldCase(name));
+        for (const fs::directory_entry& entry : fs::directory_iterator(context.outputDir)) {
+            _folded.insert(foldCase(pathToUtf8(entry.path().filename())));
+        }
+    }
+
+    bool contains(const std::string& name) const {
+        if (_context.mediaFilePaths.contains(name) || isReservedOutputName(name) ||
+            _folded.contains(foldCase(name))) {
+            return true;
+        }
+        return isPlainFileName(name) && fileExists(_context.outputDir / pathFromUtf8(name));
+    }
+
+    void add(const std::string& name) { _folded.insert(foldCase(name)); }
+
+private:
+    MergeContext& _context;
+    std::unordered_set<std::string> _folded;
+};
+
+std::string destinationName(MergeContext& context, const TakenNames& taken,
+                            const std::string& filePath) {
+    if (!taken.contains(filePath)) {
         return filePath;
     }
     for (int draw = 0; draw < kMaxNameDraws; ++draw) {
         std::string candidate = _randomHex(context, kPrefixLength);
         candidate += '_';
         candidate += filePath;
-        if (!isTaken(context, candidate)) {
+        if (!taken.contains(candidate)) {
             return candidate;
         }
     }
@@ -166,6 +193,7 @@ MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source) {
     const std::string name = _statementName("insertMedia", extras);
     const std::string sql = _insertSql("IndependentMedia", kMediaColumns, extras);
 
+    TakenNames taken(context);
     std::vector<Value> params;
     source.db.forEach("SELECT * FROM IndependentMedia;", {}, [&](const Row& row) {
         // Each row may copy a large file, so the cancel flag is read for every one.
@@ -182,7 +210,7 @@ MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source) {
             return;
         }
 
-        std::string target = destinationName(context, filePath);
+        std::string target = destinationName(context, taken, filePath);
         if (!copyMediaFile(source, context.outputDir, filePath, target)) {
             context.report.warnings.push_back("Media file \"" + filePath + "\" listed in " +
                                               source.fileName() +
@@ -202,6 +230,7 @@ MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source) {
 
         context.mediaByHash[hash] = MediaRef{mediaId, target};
         context.mediaFilePaths.insert(target);
+        taken.add(target);
         maps.idMap[sourceId] = mediaId;
         maps.pathMap[filePath] = std::move(target);
         ++counts.added;
