@@ -208,6 +208,40 @@ TEST(BookmarkMerge, NullSlotFailsTheMerge) {
     }
 }
 
+// Columns of a newer schema that both sides have are carried over; a column only the
+// destination has keeps its default.
+TEST(BookmarkMerge, CarriesOverColumnsBothTablesHave) {
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal)
+               .sql("ALTER TABLE Bookmark ADD COLUMN Color INTEGER;"
+                    "ALTER TABLE Bookmark ADD COLUMN Pinned INTEGER DEFAULT 7;"
+                    "ALTER TABLE InputField ADD COLUMN Kind TEXT DEFAULT 'plain';"),
+           BackupBuilder(Schema::Minimal)
+               .sql("ALTER TABLE Bookmark ADD COLUMN Color INTEGER;"
+                    "ALTER TABLE Bookmark ADD COLUMN SourceOnly TEXT;"
+                    "INSERT INTO Bookmark VALUES (1, 1, 1, 0, 'T', NULL, 0, NULL, 3, 'x');"
+                    "INSERT INTO InputField VALUES (1, 'tag', 'v');"));
+    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}});
+    detail::_mergeInputFields(*f.context, *f.source, {{1, 1}});
+    EXPECT_EQ(f.destination.query("SELECT Color, Pinned FROM Bookmark;").at(0).values(),
+              (std::vector<Value>{3, 7}));
+    EXPECT_EQ(scalar(f.destination, "SELECT Kind FROM InputField;"), Value("plain"));
+    EXPECT_EQ(f.context->cachedStatementCount(), 2u);
+}
+
+TEST(BookmarkMerge, StatementIsPreparedOncePerMerge) {
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal),
+           BackupBuilder(Schema::Minimal)
+               .sql("INSERT INTO Bookmark VALUES (1, 1, 1, 0, 'T', NULL, 0, NULL);"
+                    "INSERT INTO Bookmark VALUES (2, 2, 1, 0, 'U', NULL, 0, NULL);"));
+    // The same source merged twice stands for two sources of one merge.
+    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}, {2, 2}});
+    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}, {2, 5}});
+    EXPECT_EQ(f.context->cachedStatementCount(), 1u);
+    EXPECT_EQ(countsOf(f.report, "Bookmark"), (TableCounts{3, 0, 1}));
+}
+
 // --- Input fields ----------------------------------------------------------------------------
 
 struct Field {

@@ -278,6 +278,20 @@ TEST(MediaMerge, SourceWithoutTheTableLeavesEverythingAlone) {
     EXPECT_TRUE(f.report.warnings.empty());
 }
 
+TEST(MediaMerge, CarriesOverColumnsBothTablesHave) {
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal)
+               .sql("ALTER TABLE IndependentMedia ADD COLUMN Size INTEGER;"
+                    "ALTER TABLE IndependentMedia ADD COLUMN Added TEXT DEFAULT 'never';"),
+           BackupBuilder(Schema::Minimal)
+               .sql("ALTER TABLE IndependentMedia ADD COLUMN Size INTEGER;"
+                    "INSERT INTO IndependentMedia VALUES (1, 'o', 'A.jpg', 'image/jpeg', 'h1', 512);")
+               .media("A.jpg", "a"));
+    detail::_mergeIndependentMedia(*f.context, *f.source);
+    EXPECT_EQ(f.destination.query("SELECT Size, Added FROM IndependentMedia;").at(0).values(),
+              (std::vector<Value>{512, "never"}));
+}
+
 TEST(MediaMerge, LargeFileIsCopiedWhole) {
     std::string content(3 * 1024 * 1024 + 17, '\0');
     for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 31 % 251);

@@ -384,6 +384,29 @@ TEST(PlaylistMerge, AccuracyWithoutASourceRowIsKeptAsItIs) {
     EXPECT_EQ(scalar(f.destination, "SELECT Accuracy FROM PlaylistItem;"), Value(42));
 }
 
+TEST(PlaylistMerge, CarriesOverColumnsBothTablesHave) {
+    const std::string extras =
+        "ALTER TABLE PlaylistItem ADD COLUMN Color INTEGER;"
+        "ALTER TABLE PlaylistItemMarker ADD COLUMN Style TEXT;"
+        "ALTER TABLE PlaylistItemIndependentMediaMap ADD COLUMN Volume INTEGER;"
+        "ALTER TABLE PlaylistItemMarkerBibleVerseMap ADD COLUMN Note TEXT;";
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal).sql(extras), BackupBuilder(Schema::Minimal)
+               .sql(extras +
+                    "INSERT INTO IndependentMedia VALUES (1, 'o', 'A.jpg', 'image/jpeg', 'h1');"
+                    "INSERT INTO PlaylistItemAccuracy VALUES (1, 'Accurate');"
+                    "INSERT INTO PlaylistItem VALUES (1, 'x', 0, 0, 1, 0, NULL, 9);"
+                    "INSERT INTO PlaylistItemMarker VALUES (1, 1, 'm', 0, 5, 0, 'bold');"
+                    "INSERT INTO PlaylistItemIndependentMediaMap VALUES (1, 1, 40, 80);"
+                    "INSERT INTO PlaylistItemMarkerBibleVerseMap VALUES (1, 1001, 'n');"));
+    const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
+    detail::_mergePlaylists(*f.context, *f.source, {}, media);
+    EXPECT_EQ(scalar(f.destination, "SELECT Color FROM PlaylistItem;"), Value(9));
+    EXPECT_EQ(scalar(f.destination, "SELECT Style FROM PlaylistItemMarker;"), Value("bold"));
+    EXPECT_EQ(scalar(f.destination, "SELECT Volume FROM PlaylistItemIndependentMediaMap;"), Value(80));
+    EXPECT_EQ(scalar(f.destination, "SELECT Note FROM PlaylistItemMarkerBibleVerseMap;"), Value("n"));
+}
+
 // --- Through the engine ------------------------------------------------------------------------
 
 // Three backups of one schema: the newest is the base; the two older ones hold the same new
