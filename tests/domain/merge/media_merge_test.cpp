@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/merge/jw_merge_engine.h"
 #include "domain/merge/table_mergers.h"
 #include "infrastructure/platform/files.h"
 #include "merger_fixture.h"
@@ -299,6 +300,44 @@ TEST(MediaMerge, LargeFileIsCopiedWhole) {
     f.open(withMedia({}), withMedia({{1, "video.mp4", "h1", content}}));
     detail::_mergeIndependentMedia(*f.context, *f.source);
     EXPECT_EQ(readWholeFile(f.outDir() / "video.mp4"), content);
+}
+
+// Through the engine: a media row whose file is not in its archive is merged with the warning
+// naming the backup's file; a file of another source under a taken name arrives renamed.
+TEST(MediaMerge, EndToEndMissingFileAndClashingName) {
+    for (const Schema schema : {Schema::Real14, Schema::Real16}) {
+        SCOPED_TRACE("schema " + std::to_string(static_cast<int>(schema)));
+        TempDir dir;
+        BackupBuilder base = withMedia({{1, "A.jpg", "h-a", "base a"}}, schema);
+        base.lastModified("2024-11-04T14:49:33Z");
+        BackupBuilder phone = withMedia({{1, "A.jpg", "h-other", "phone a"},
+                                         {2, "Gone.jpg", "h-gone", std::nullopt},
+                                         {3, "Copy of A.jpg", "h-a", "base a"}},
+                                        schema);
+        phone.lastModified("2024-03-01T10:00:00+0100");
+
+        const fs::path output = dir / "merged.jwlibrary";
+        MergeOptions options;
+        options.random = [] { return 10; };
+        JwMergeEngine engine([](double, const std::string&) {}, options);
+        const MergeReport report = engine.merge(
+            {phone.build(dir / "in" / "phone.jwlibrary"), base.build(dir / "in" / "base.jwlibrary")},
+            output, dir / "work");
+
+        EXPECT_EQ(report.warnings, std::vector<std::string>{missingWarning("Gone.jpg")});
+        ASSERT_NE(report.find("IndependentMedia"), nullptr);
+        EXPECT_EQ(*report.find("IndependentMedia"), (TableCounts{2, 0, 1}));
+        OpenedBackup merged = openBackup(output);
+        EXPECT_EQ(pathsByHash(merged.db),
+                  (std::map<std::string, std::string>{
+                      {"h-a", "A.jpg"}, {"h-other", "aaaaaaaa_A.jpg"}, {"h-gone", "Gone.jpg"}}));
+        EXPECT_EQ(merged.fileBytes("A.jpg"), "base a");
+        EXPECT_EQ(merged.fileBytes("aaaaaaaa_A.jpg"), "phone a");
+        EXPECT_FALSE(merged.hasFile("Gone.jpg"));
+        EXPECT_FALSE(merged.hasFile("Copy of A.jpg"));
+        EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
+        EXPECT_TRUE(merged.db.query("PRAGMA foreign_key_check;").empty());
+    }
 }
 
 }  // namespace

@@ -475,5 +475,44 @@ TEST(PlaylistMerge, EndToEndOnRealSchemas) {
     }
 }
 
+// A backup of the older layout (playlists in PlaylistMedia, no PlaylistItem tables) merged into
+// a current one: its playlists are skipped with the warning naming its file, its media and
+// bookmarks still arrive, and the base's playlists stay as they were.
+TEST(PlaylistMerge, EndToEndOlderLayoutSourceIsSkippedWithItsWarning) {
+    TempDir dir;
+    BackupBuilder base = destinationBase(Schema::Real16);
+    base.lastModified("2024-11-04T14:49:33Z").media("P1.jpg", "p1").media("P2.jpg", "p2");
+    addItems(base, {walkItem()});
+
+    BackupBuilder old(Schema::Minimal);
+    old.lastModified("2023-01-01T00:00:00Z")
+        .sql("DROP TABLE PlaylistItemMarkerBibleVerseMap; DROP TABLE PlaylistItemMarkerParagraphMap;"
+             "DROP TABLE PlaylistItemMarker; DROP TABLE PlaylistItemLocationMap;"
+             "DROP TABLE PlaylistItemIndependentMediaMap; DROP TABLE PlaylistItem;"
+             "DROP TABLE PlaylistItemAccuracy;"
+             "CREATE TABLE PlaylistMedia (PlaylistMediaId INTEGER PRIMARY KEY, Label TEXT);"
+             "INSERT INTO PlaylistMedia VALUES (1, 'old playlist');"
+             "INSERT INTO IndependentMedia VALUES (1, 'o', 'Old.jpg', 'image/jpeg', 'hash-old');")
+        .media("Old.jpg", "old picture");
+
+    const fs::path output = dir / "merged.jwlibrary";
+    JwMergeEngine engine([](double, const std::string&) {});
+    const MergeReport report =
+        engine.merge({base.build(dir / "in" / "tablet.jwlibrary"), old.build(dir / "in" / "old phone.jwlibrary")},
+                     output, dir / "work");
+
+    EXPECT_EQ(report.warnings,
+              std::vector<std::string>{
+                  "Playlists in old phone.jwlibrary use an older database schema and were skipped; "
+                  "notes, highlights, tags and bookmarks were merged normally."});
+    EXPECT_EQ(report.find("PlaylistItem"), nullptr);
+    OpenedBackup merged = openBackup(output);
+    EXPECT_EQ(countRows(merged.db, "PlaylistItem"), 1);
+    EXPECT_EQ(countRows(merged.db, "PlaylistItemMarker"), 2);
+    EXPECT_EQ(merged.fileBytes("Old.jpg"), "old picture");
+    EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
+    EXPECT_TRUE(merged.db.query("PRAGMA foreign_key_check;").empty());
+}
+
 }  // namespace
 }  // namespace quorvel::test
