@@ -204,8 +204,15 @@ MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source) {
         const std::string& hash = _requireText(row, "IndependentMedia", "Hash");
 
         if (const auto known = context.mediaByHash.find(hash); known != context.mediaByHash.end()) {
+            const std::string& knownPath = known->second.filePath;
+            // A row whose file its own backup lacked gets the file from the first source that
+            // has the same content, rather than staying without it.
+            if (isPlainFileName(knownPath) && !isReservedOutputName(knownPath) &&
+                !fileExists(context.outputDir / pathFromUtf8(knownPath))) {
+                copyMediaFile(source, context.outputDir, filePath, knownPath);
+            }
             maps.idMap[sourceId] = known->second.id;
-            maps.pathMap[filePath] = known->second.filePath;
+            maps.pathMap[filePath] = knownPath;
             ++counts.skipped;
             return;
         }
