@@ -1,5 +1,7 @@
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/error.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "domain/merge/table_mergers.h"
 #include "infrastructure/platform/files.h"
@@ -368,6 +371,22 @@ TEST(MediaMerge, CarriesOverColumnsBothTablesHave) {
     detail::_mergeIndependentMedia(*f.context, *f.source);
     EXPECT_EQ(f.destination.query("SELECT Size, Added FROM IndependentMedia;").at(0).values(),
               (std::vector<Value>{512, "never"}));
+}
+
+TEST(MediaMerge, CancelledMergeStopsBeforeCopying) {
+    MergerFixture f;
+    f.open(withMedia({}), withMedia({{1, "A.jpg", "h1", "a"}}));
+    auto cancel = std::make_shared<std::atomic<bool>>(true);
+    detail::MergeContext cancelled(f.destination, f.outDir(), f.report, cancel);
+    cancelled.loadBaseIndexes();
+    try {
+        detail::_mergeIndependentMedia(cancelled, *f.source);
+        FAIL() << "the merge went on after it was cancelled";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Cancelled);
+    }
+    EXPECT_FALSE(fs::exists(f.outDir() / "A.jpg"));
+    EXPECT_EQ(countRows(f.destination, "IndependentMedia"), 0);
 }
 
 TEST(MediaMerge, LargeFileIsCopiedWhole) {
