@@ -34,6 +34,9 @@ struct Source {
 
 IdMap _mergeLocations(MergeContext& context, Source& source);
 MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source);
+// `length` characters drawn independently and uniformly from "0123456789abcdef" with the
+// context's random source (one draw of 0 to 15 per character).
+std::string _randomHex(MergeContext& context, std::size_t length);
 IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locationMap);
 IdMap _mergeNotes(MergeContext& context, Source& source, const IdMap& locationMap,
                   const IdMap& userMarkMap);
