@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct ThreeSourceCase {
     Schema middle;
     Schema newest;
 };
+
+void PrintTo(const ThreeSourceCase& c, std::ostream* os) { *os << c.name; }
 
 class ThreeSourceMerge : public ::testing::TestWithParam<ThreeSourceCase> {};
 
