@@ -20,6 +20,7 @@
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
+#include "support/value_printer.h"
 
 namespace quorvel::test {
 
