@@ -32,6 +32,7 @@ public:
         destination.writeDatabase(file);
         _destination = sqlite::Database::open(file, sqlite::Database::Mode::ReadWrite);
         _destination.exec("PRAGMA foreign_keys = OFF;");
+        _destination.exec("PRAGMA temp_store = MEMORY;");
         const auto noteColumns = detail::_columnNames(_destination, "Note");
         if (!noteColumns.empty() && !noteColumns.contains("Created")) {
             _destination.exec("ALTER TABLE Note ADD COLUMN Created TEXT;");
