@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -68,6 +71,61 @@ TEST(MergerStatements, WithoutExtraColumnsTheStatementsAreTheFixedOnes) {
     EXPECT_EQ(*harness.report.find("Note"), (TableCounts{1, 1, 0}));
     harness.expectConsistent();
 }
+
+// Each merger stops within a few thousand rows once the caller asks the merge to stop.
+struct CancelCase {
+    const char* name;
+    std::string rows;  // 5,000 rows of the merger's table, numbered by `n`
+    void (*run)(detail::MergeContext&, detail::Source&);
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelledMerger : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(CancelledMerger, StopsWithACancelledError) {
+    MergerHarness harness(BackupBuilder(Schema::Minimal));
+    auto& source = harness.addSource(BackupBuilder(Schema::Minimal).sql(
+        "WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 5000) " +
+        GetParam().rows + ";"));
+    auto stop = std::make_shared<std::atomic<bool>>(true);
+    detail::MergeContext context(harness.db(), std::filesystem::path(), harness.report, stop);
+    context.loadBaseIndexes();
+    try {
+        harness.inTransaction([&] { GetParam().run(context, source); });
+        FAIL() << "the merger ran to its end";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Cancelled);
+    }
+}
+
+const IdMap kIdentity = [] {
+    IdMap map;
+    for (std::int64_t i = 1; i <= 5000; ++i) map[i] = i;
+    return map;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CancelledMerger,
+    ::testing::Values(
+        CancelCase{"Locations",
+                   "INSERT INTO Location (LocationId, DocumentId, KeySymbol, Type) SELECT n, n, 'w', 0 FROM numbers",
+                   [](detail::MergeContext& c, detail::Source& s) { _mergeLocations(c, s); }},
+        CancelCase{"Highlights",
+                   "INSERT INTO UserMark (UserMarkId, LocationId, UserMarkGuid, Version) SELECT n, n, 'g' || n, 1 FROM numbers",
+                   [](detail::MergeContext& c, detail::Source& s) { _mergeUserMarks(c, s, kIdentity); }},
+        CancelCase{"Notes",
+                   "INSERT INTO Note (NoteId, Guid) SELECT n, 'g' || n FROM numbers",
+                   [](detail::MergeContext& c, detail::Source& s) { _mergeNotes(c, s, kIdentity, kIdentity); }},
+        CancelCase{"Tags",
+                   "INSERT INTO Tag (TagId, Type, Name) SELECT n, 1, 't' || n FROM numbers",
+                   [](detail::MergeContext& c, detail::Source& s) { _mergeTags(c, s); }},
+        CancelCase{"TagAssignments",
+                   "INSERT INTO TagMap (TagMapId, NoteId, TagId, Position) SELECT n, n, 1, n FROM numbers",
+                   [](detail::MergeContext& c, detail::Source& s) {
+                       _mergeTagMaps(c, s, IdMap{{1, 1}}, kIdentity, IdMap{}, IdMap{});
+                   }}),
+    [](const ::testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quorvel::test
