@@ -1,7 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -137,9 +138,13 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
         return userMarkMap;
     }
 
-    // Only the ranges of highlights that were added or updated are kept in memory.
-    std::unordered_set<std::int64_t> wanted;
-    for (const auto& [destinationId, sourceId] : rangesToCopy.entries()) wanted.insert(sourceId);
+    // Only the ranges of highlights that were added or updated are kept in memory: their values
+    // one range after the other (the four copied columns, then the carried-over ones), each
+    // tagged with its highlight's place in rangesToCopy, so that one stable sort puts them in
+    // the order of the highlights and, within one highlight, of the source's rows.
+    std::unordered_map<std::int64_t, std::size_t> placeOfSource;
+    const auto& entries = rangesToCopy.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) placeOfSource.emplace(entries[i].second, i);
 
     const std::vector<std::string> rangeExtras =
         _sharedExtraColumns(context, source, "BlockRange", kBlockRangeInsertColumns);
@@ -148,35 +153,34 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
 
     enum { kRangeType, kIdentifier, kStart, kEnd, kMark };
     RowColumns rangeColumns{"BlockType", "Identifier", "StartToken", "EndToken", "UserMarkId"};
-    // Per source highlight, the values of its ranges in source order, one range after the
-    // other: the four copied columns, then the carried-over ones.
     const std::size_t stride = 4 + rangeExtras.size();
-    std::unordered_map<std::int64_t, std::vector<Value>> groups;
+    std::vector<Value> values;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;  // (place, first value)
     rowCount = 0;
     source.db.forEach("SELECT * FROM BlockRange;", {}, [&](const Row& row) {
         if (++rowCount % kCheckInterval == 0) context.checkCancelled();
         rangeColumns.attach(row);
         const std::int64_t markId = rangeColumns.integer(row, kMark, "BlockRange");
-        if (!wanted.contains(markId)) return;
-        std::vector<Value>& values = groups[markId];
+        const auto place = placeOfSource.find(markId);
+        if (place == placeOfSource.end()) return;
+        ranges.emplace_back(place->second, values.size());
         for (std::size_t i = kRangeType; i <= kEnd; ++i) values.push_back(rangeColumns.get(row, i));
         _appendExtraValues(values, row, rangeExtras);
     });
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     rowCount = 0;
-    for (const auto& [destinationId, sourceId] : rangesToCopy.entries()) {
-        const auto group = groups.find(sourceId);
-        if (group == groups.end()) continue;
-        for (auto range = group->second.begin(); range != group->second.end(); range += stride) {
-            if (++rowCount % kCheckInterval == 0) context.checkCancelled();
-            params.clear();
-            params.emplace_back(++context.lastBlockRangeId);
-            params.insert(params.end(), range, range + 4);
-            params.emplace_back(destinationId);
-            params.insert(params.end(), range + 4, range + stride);
-            context.execPrepared(rangeName, rangeSql, params);
-            ++rangeCounts.added;
-        }
+    for (const auto& [place, first] : ranges) {
+        if (++rowCount % kCheckInterval == 0) context.checkCancelled();
+        const auto range = values.begin() + static_cast<std::ptrdiff_t>(first);
+        params.clear();
+        params.emplace_back(++context.lastBlockRangeId);
+        params.insert(params.end(), range, range + 4);
+        params.emplace_back(entries[place].first);
+        params.insert(params.end(), range + 4, range + static_cast<std::ptrdiff_t>(stride));
+        context.execPrepared(rangeName, rangeSql, params);
+        ++rangeCounts.added;
     }
     return userMarkMap;
 }
