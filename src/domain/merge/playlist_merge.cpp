@@ -130,7 +130,7 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
     });
 
     std::unordered_map<std::int64_t, std::string> signatures;
-    for (auto& [itemId, signature] : _playlistSignatures(source.db)) {
+    for (auto& [itemId, signature] : context.playlistSignatures(source.db)) {
         signatures[itemId] = std::move(signature);
     }
 
