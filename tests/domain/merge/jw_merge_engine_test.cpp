@@ -237,7 +237,7 @@ TEST_F(MergeEngineTest, RepairSkipsStatementsWhoseTablesTheBaseLacks) {
         "CREATE TABLE Note (NoteId INTEGER PRIMARY KEY, Guid TEXT, UserMarkId INTEGER, LocationId INTEGER,"
         " Title TEXT, Content TEXT, LastModified TEXT, Created TEXT, BlockType INTEGER, BlockIdentifier INTEGER);"
         "CREATE TABLE TagMap (TagMapId INTEGER PRIMARY KEY, PlaylistItemId INTEGER, LocationId INTEGER, NoteId INTEGER, TagId INTEGER, Position INTEGER);";
-    const fs::path old = BackupBuilder(Schema::Minimal).lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
+    const fs::path old = BackupBuilder().schemaSql(schema).manifestLastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
     const fs::path base = BackupBuilder()
                               .schemaSql(schema)
                               .manifestLastModified("2024-01-01T00:00:00Z")
@@ -246,7 +246,7 @@ TEST_F(MergeEngineTest, RepairSkipsStatementsWhoseTablesTheBaseLacks) {
 
     const MergeRun run = runMerge({old, base}, output(), workRoot.path());
 
-    EXPECT_TRUE(run.report.warnings.empty());
+    EXPECT_TRUE(run.report.warnings.empty()) << ::testing::PrintToString(run.report.warnings);
     auto merged = openBackup(output());
     EXPECT_EQ(scalar(merged.db, "SELECT UserMarkId FROM Note;"), Value(std::int64_t{4}));
 }

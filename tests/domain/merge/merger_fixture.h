@@ -101,6 +101,8 @@ inline BackupBuilder& addDocumentLocations(BackupBuilder& builder, std::int64_t 
 // A fixture schema's name for failure messages.
 inline std::string schemaName(Schema schema) {
     switch (schema) {
+        case Schema::Real8:
+            return "real v8";
         case Schema::Real13:
             return "real v13";
         case Schema::Real14:
