@@ -100,6 +100,11 @@ IdMap _mergeLocations(MergeContext& context, Source& source) {
         try {
             context.execPrepared(name, sql, params);
         } catch (const sqlite::SqliteError&) {
+            // A full disk or an I/O error can make SQLite roll back the whole transaction;
+            // then there is nothing to fall back on, and the error must end the merge.
+            if (!context.db.inTransaction()) {
+                throw;
+            }
             // The destination holds this place under another key (or refuses the row outright):
             // find the row its uniqueness rules tie it to. The id stays spent.
             if (const auto existing = _findLocationByUniqueKeys(context.db, row)) {

@@ -268,4 +268,6 @@ void Database::forEach(std::string_view sql, std::span<const Value> params,
 
 std::int64_t Database::changes() const { return sqlite3_changes64(_db); }
 
+bool Database::inTransaction() const { return _db != nullptr && sqlite3_get_autocommit(_db) == 0; }
+
 }  // namespace quorvel::sqlite

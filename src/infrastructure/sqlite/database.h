@@ -112,6 +112,9 @@ public:
     void forEach(std::string_view sql, std::span<const Value> params,
                  const std::function<void(const Row&)>& onRow);
     std::int64_t changes() const;
+    // Whether an explicit transaction is open (SQLite may roll one back by itself after an
+    // I/O error or a full disk).
+    bool inTransaction() const;
 
     sqlite3* handle() const noexcept { return _db; }
 

@@ -151,6 +151,21 @@ TEST(SqliteDatabase, StatementsRerunWithNewParameters) {
     EXPECT_EQ(test::scalar(db, "SELECT group_concat(a) FROM t;"), Value("0,1,2,3,4,9"));
 }
 
+TEST(SqliteDatabase, TellsWhetherATransactionIsOpen) {
+    TempDir dir;
+    Database db = openNew(dir);
+    db.exec("CREATE TABLE t (a UNIQUE);");
+    EXPECT_FALSE(db.inTransaction());
+    db.exec("BEGIN;");
+    EXPECT_TRUE(db.inTransaction());
+    // A refused row rolls back only its statement; the transaction stays open.
+    db.exec("INSERT INTO t VALUES (1);");
+    EXPECT_THROW(db.exec("INSERT INTO t VALUES (1);"), SqliteError);
+    EXPECT_TRUE(db.inTransaction());
+    db.exec("ROLLBACK;");
+    EXPECT_FALSE(db.inTransaction());
+}
+
 struct ErrorCase {
     const char* name;
     const char* sql;
