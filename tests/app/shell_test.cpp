@@ -237,7 +237,7 @@ private slots:
             ThemeController& theme = run.shell->theme();
             QPointer<QQuickItem> dashboard = run.currentScreen();
             _openSettings(run);
-            QQuickItem* settingsScreen = run.currentScreen();
+            QPointer<QQuickItem> settingsScreen = run.currentScreen();
             const QColor lightSurface = theme.schemeColor("surface", false);
             const QColor darkSurface = theme.schemeColor("surface", true);
             QCOMPARE(color(settingsScreen, "color"), lightSurface);
@@ -251,6 +251,7 @@ private slots:
             QCOMPARE(theme.transitionDuration(), 200);
             QVERIFY(theme.darkness() < 1.0);
             QTRY_COMPARE(theme.darkness(), 1.0);
+            QVERIFY2(settingsScreen, "the theme change recreated the settings screen");
             QCOMPARE(color(settingsScreen, "color"), darkSurface);
             QCOMPARE(color(run.window(), "color"), darkSurface);
             QVERIFY(_item(run, "themeOptionDark")->property("checked").toBool());
@@ -258,7 +259,7 @@ private slots:
 
             // Nothing was recreated: the dashboard and the settings screen above it remain.
             QCOMPARE(run.depth(), 2);
-            QCOMPARE(run.currentScreen(), settingsScreen);
+            QCOMPARE(run.currentScreen(), settingsScreen.data());
             QVERIFY(dashboard);
             QCOMPARE(_stackItem(run, 0), dashboard.data());
             QCOMPARE(color(dashboard, "color"), darkSurface);
