@@ -88,7 +88,8 @@ private slots:
 
     void settingsSurviveARestart() {
         {
-            AppSettings settings([this] { return std::make_shared<QSettingsPreferenceStore>(_ini); });
+            AppSettings settings(
+                [this] { return std::make_shared<QSettingsPreferenceStore>(_ini); });
             settings.load();
             settings.askUserOnConflict = true;
             settings.save();

@@ -57,7 +57,9 @@ private slots:
                 QQuickItem* pager = findItem(walkthrough, QStringLiteral("pager"));
                 QTRY_COMPARE(pager->property("contentX").toReal(),
                              pager->property("originX").toReal() + page * pager->width());
-                QTRY_COMPARE(findItem(walkthrough, QStringLiteral("pageIndicatorBar%1").arg(page))->width(), 22.0);
+                QTRY_COMPARE(
+                    findItem(walkthrough, QStringLiteral("pageIndicatorBar%1").arg(page))->width(),
+                    22.0);
                 _save(run, QStringLiteral("walkthrough-page%1").arg(page + 1), dark);
             }
         }

@@ -93,7 +93,8 @@ private slots:
             click(next);
             QTRY_COMPARE(walkthrough->property("currentPage").toInt(), step);
             for (int bar = 0; bar < 3; ++bar) {
-                QQuickItem* item = findItem(indicator, QStringLiteral("pageIndicatorBar%1").arg(bar));
+                QQuickItem* item =
+                    findItem(indicator, QStringLiteral("pageIndicatorBar%1").arg(bar));
                 QVERIFY(item);
                 QTRY_COMPARE(item->width(), bar == step ? 22.0 : 8.0);
                 QCOMPARE(item->height(), 8.0);
@@ -194,9 +195,12 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("selected");
         QTest::newRow("nothing stored") << QString() << "themeOptionSystem";
-        QTest::newRow("light") << "light" << "themeOptionLight";
-        QTest::newRow("dark") << "dark" << "themeOptionDark";
-        QTest::newRow("unknown word") << "Dark" << "themeOptionSystem";
+        QTest::newRow("light") << "light"
+                               << "themeOptionLight";
+        QTest::newRow("dark") << "dark"
+                              << "themeOptionDark";
+        QTest::newRow("unknown word") << "Dark"
+                                      << "themeOptionSystem";
     }
 
     void settingsScreenShowsTheThemeModeInForce() {
@@ -269,7 +273,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(restart.window()));
         QCOMPARE(restart.settings.themeMode, AppThemeMode::dark);
         QCOMPARE(restart.shell->theme().dark(), true);
-        QCOMPARE(color(restart.window(), "color"), restart.shell->theme().schemeColor("surface", true));
+        QCOMPARE(color(restart.window(), "color"),
+                 restart.shell->theme().schemeColor("surface", true));
     }
 
     void themeChangeKeepsTheDashboardObject() {
@@ -372,7 +377,8 @@ private slots:
 
         click(row);
         QCOMPARE(row->property("checked").toBool(), false);
-        QCOMPARE(QSettingsPreferenceStore(_ini).readBool("askUserOnConflict"), std::optional<bool>(false));
+        QCOMPARE(QSettingsPreferenceStore(_ini).readBool("askUserOnConflict"),
+                 std::optional<bool>(false));
     }
 
     void settingsScreenTextsAndDisclaimer() {
@@ -407,7 +413,8 @@ private slots:
             "other backup.",
         };
         // add_circle_outline, merge, save_alt of the icon font
-        const QString icons[] = {QString(QChar(0xe148)), QString(QChar(0xeb98)), QString(QChar(0xe171))};
+        const QString icons[] = {QString(QChar(0xe148)), QString(QChar(0xeb98)),
+                                 QString(QChar(0xe171))};
         for (int i = 0; i < 3; ++i) {
             const QVariantMap page = pages[i].toMap();
             QCOMPARE(page.value("title").toString(), titles[i]);

@@ -22,16 +22,16 @@ namespace quorvel::testing {
 
 // Runs a QtTest class offscreen, on the software renderer, with the standard locations of
 // the test mode so that nothing touches the user's profile.
-#define QUORVEL_UI_TEST_MAIN(TestClass)                                           \
-    int main(int argc, char** argv) {                                             \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                     \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                              \
-        }                                                                         \
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);             \
-        QStandardPaths::setTestModeEnabled(true);                                 \
-        QGuiApplication app(argc, argv);                                          \
-        TestClass test;                                                           \
-        return QTest::qExec(&test, argc, argv);                                   \
+#define QUORVEL_UI_TEST_MAIN(TestClass)                               \
+    int main(int argc, char** argv) {                                 \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {         \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                  \
+        }                                                             \
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); \
+        QStandardPaths::setTestModeEnabled(true);                     \
+        QGuiApplication app(argc, argv);                              \
+        TestClass test;                                               \
+        return QTest::qExec(&test, argc, argv);                       \
     }
 
 // A preference store in an INI file that counts the writes made through it.

@@ -24,7 +24,8 @@ AppThemeMode themeModeFromString(std::string_view text) {
     return AppThemeMode::system;
 }
 
-AppSettings::AppSettings(PreferenceStoreSource storeSource) : _storeSource(std::move(storeSource)) {}
+AppSettings::AppSettings(PreferenceStoreSource storeSource)
+    : _storeSource(std::move(storeSource)) {}
 
 AppSettings& AppSettings::instance() {
     static AppSettings settings;

@@ -14,7 +14,8 @@ QString toKey(std::string_view key) {
 
 QSettingsPreferenceStore::QSettingsPreferenceStore()
     : _settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Quorvel"), QStringLiteral("Quorvel"))) {}
+                                            QStringLiteral("Quorvel"), QStringLiteral("Quorvel"))) {
+}
 
 QSettingsPreferenceStore::QSettingsPreferenceStore(const QString& iniFile)
     : _settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
@@ -53,7 +54,8 @@ void QSettingsPreferenceStore::writeBool(std::string_view key, bool value) {
 }
 
 void QSettingsPreferenceStore::writeText(std::string_view key, std::string_view value) {
-    _settings->setValue(toKey(key), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    _settings->setValue(toKey(key),
+                        QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
     _settings->sync();
 }
 

@@ -29,7 +29,8 @@ bool systemIsDark() {
 #endif
     // A dark desktop gives a palette whose window is darker than its text.
     const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ OsAppearance::OsAppearance(QObject* parent) : SystemAppearance(parent), _dark(sy
 }
 
 bool OsAppearance::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp &&
-        (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange)) {
+    if (watched == qApp && (event->type() == QEvent::ApplicationPaletteChange ||
+                            event->type() == QEvent::ThemeChange)) {
         _refresh();
     }
     return SystemAppearance::eventFilter(watched, event);

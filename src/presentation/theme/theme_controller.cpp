@@ -30,7 +30,8 @@ QColor blend(std::uint32_t from, std::uint32_t to, qreal t) {
 
 QString registerIconFont() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
     }();
@@ -57,7 +58,8 @@ ThemeController::ThemeController(SettingsModel& settings, SystemAppearance& appe
             (_settings.themeMode() == SettingsModel::System && _appearance.isDark());
     _darkness = _dark ? 1 : 0;
     for (const ColorRole& role : kColorRoles) {
-        const QString name = QString::fromLatin1(role.name.data(), static_cast<qsizetype>(role.name.size()));
+        const QString name =
+            QString::fromLatin1(role.name.data(), static_cast<qsizetype>(role.name.size()));
         _color.insert(name, fromArgb(_dark ? role.dark : role.light));
     }
 
@@ -86,7 +88,8 @@ QColor ThemeController::withAlpha(const QColor& color, qreal alpha) const {
 
 void ThemeController::_rebuild() {
     const SettingsModel::ThemeMode mode = _settings.themeMode();
-    const bool dark = mode == SettingsModel::Dark || (mode == SettingsModel::System && _appearance.isDark());
+    const bool dark =
+        mode == SettingsModel::Dark || (mode == SettingsModel::System && _appearance.isDark());
     if (dark == _dark) {
         return;
     }
@@ -108,7 +111,8 @@ void ThemeController::_setDarkness(qreal darkness) {
     }
     _darkness = darkness;
     for (const ColorRole& role : kColorRoles) {
-        const QString name = QString::fromLatin1(role.name.data(), static_cast<qsizetype>(role.name.size()));
+        const QString name =
+            QString::fromLatin1(role.name.data(), static_cast<qsizetype>(role.name.size()));
         _color.insert(name, blend(role.light, role.dark, _darkness));
     }
     emit darknessChanged();
