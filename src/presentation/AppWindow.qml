@@ -26,6 +26,9 @@ ApplicationWindow {
         id: stack
         objectName: "navigationStack"
         anchors.fill: parent
+        focus: true
+        // The screen in view takes the keyboard.
+        onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
 
         Component.onCompleted: push(Settings.hasSeenWalkthrough ? dashboardScreen : firstLaunchWalkthrough,
                                     {}, StackView.Immediate)

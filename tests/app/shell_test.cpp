@@ -137,6 +137,24 @@ private slots:
                      pager->property("originX").toReal() + pager->width());
     }
 
+    void spaceMovesOnLikeTheMainButton() {
+        Run run(_ini);
+        QVERIFY(QTest::qWaitForWindowExposed(run.window()));
+        run.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(run.window()));
+        QQuickItem* walkthrough = run.currentScreen();
+        QTRY_VERIFY(_item(run, "nextButton")->hasActiveFocus());
+
+        QTest::keyClick(run.window(), Qt::Key_Space);
+        QTRY_COMPARE(walkthrough->property("currentPage").toInt(), 1);
+        QTest::keyClick(run.window(), Qt::Key_Space);
+        QTRY_COMPARE(walkthrough->property("currentPage").toInt(), 2);
+        QCOMPARE(_item(run, "nextButton")->property("text").toString(),
+                 QStringLiteral("Get started"));
+        QTest::keyClick(run.window(), Qt::Key_Space);
+        QCOMPARE(run.currentScreen()->objectName(), QStringLiteral("dashboardScreen"));
+    }
+
     void skipOnFirstLaunchShowsTheDashboardAndIsRemembered() {
         {
             Run run(_ini);

@@ -4,7 +4,7 @@ import Quorvel
 // The three-page introduction: pick backups, merge, save. Whoever opens the screen decides
 // what finishing means through `onFinished`, which runs on "Skip" and on "Get started"; the
 // screen never closes itself and writes no preference.
-Rectangle {
+FocusScope {
     id: screen
 
     // Runs when the user skips or finishes.
@@ -58,7 +58,11 @@ Rectangle {
     }
 
     objectName: "walkthroughScreen"
-    color: Theme.color.surface
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.color.surface
+    }
 
     TextButton {
         id: skip
@@ -169,6 +173,8 @@ Rectangle {
         anchors.bottomMargin: 24
         height: 56
         fontSize: 18
+        // The keyboard reaches the main button first: Space moves on.
+        focus: true
         text: screen.currentPage === screen.pages.length - 1 ? "Get started" : "Next"
         onClicked: screen._next()
     }
