@@ -18,19 +18,18 @@ Row {
 
         Rectangle {
             required property int index
-            readonly property bool isCurrent: index === indicator.current
+            // 1 for the current page's bar, 0 for the others, animated in between, so that
+            // the colours follow the theme at once while a page change moves smoothly.
+            property real emphasis: index === indicator.current ? 1 : 0
 
             objectName: "pageIndicatorBar" + index
-            width: isCurrent ? 22 : 8
+            width: 8 + 14 * emphasis
             height: 8
             radius: 4
-            color: isCurrent ? Theme.color.primary : Theme.color.primaryContainer
+            color: Theme.mix(Theme.color.primaryContainer, Theme.color.primary, emphasis)
 
-            Behavior on width {
+            Behavior on emphasis {
                 NumberAnimation { duration: indicator.animationDuration }
-            }
-            Behavior on color {
-                ColorAnimation { duration: indicator.animationDuration }
             }
         }
     }

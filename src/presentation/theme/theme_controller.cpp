@@ -86,6 +86,10 @@ QColor ThemeController::withAlpha(const QColor& color, qreal alpha) const {
     return result;
 }
 
+QColor ThemeController::mix(const QColor& from, const QColor& to, qreal t) const {
+    return blend(from.rgba(), to.rgba(), std::clamp<qreal>(t, 0, 1));
+}
+
 void ThemeController::_rebuild() {
     const SettingsModel::ThemeMode mode = _settings.themeMode();
     const bool dark =

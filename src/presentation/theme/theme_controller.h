@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE QColor schemeColor(const QString& role, bool dark) const;
     // `color` with its alpha channel set to `alpha` (0 to 1).
     Q_INVOKABLE QColor withAlpha(const QColor& color, qreal alpha) const;
+    // The colour a fraction `t` (0 to 1) of the way from `from` to `to`, channel by channel.
+    Q_INVOKABLE QColor mix(const QColor& from, const QColor& to, qreal t) const;
 
 signals:
     void darkChanged();
