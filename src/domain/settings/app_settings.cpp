@@ -1,6 +1,22 @@
 #include "domain/settings/app_settings.h"
 
 namespace quorvel {
+namespace {
+
+// The theme mode a stored text stands for: exactly "light" or "dark" give that mode, every
+// other text (absent, "system", another word, another letter case, blanks around) gives
+// system, so that an unknown value is rewritten as "system" by the next save.
+AppThemeMode _themeModeFromString(std::string_view text) {
+    if (text == "light") {
+        return AppThemeMode::light;
+    }
+    if (text == "dark") {
+        return AppThemeMode::dark;
+    }
+    return AppThemeMode::system;
+}
+
+}  // namespace
 
 std::string_view themeModeName(AppThemeMode mode) {
     switch (mode) {
@@ -12,16 +28,6 @@ std::string_view themeModeName(AppThemeMode mode) {
             break;
     }
     return "system";
-}
-
-AppThemeMode themeModeFromString(std::string_view text) {
-    if (text == "light") {
-        return AppThemeMode::light;
-    }
-    if (text == "dark") {
-        return AppThemeMode::dark;
-    }
-    return AppThemeMode::system;
 }
 
 AppSettings::AppSettings(PreferenceStoreSource storeSource)
@@ -53,7 +59,7 @@ void AppSettings::load() {
     }
     askUserOnConflict = store->readBool(askUserOnConflictKey).value_or(false);
     deviceName = store->readText(deviceNameKey).value_or("Quorvel");
-    themeMode = themeModeFromString(store->readText(themeModeKey).value_or(""));
+    themeMode = _themeModeFromString(store->readText(themeModeKey).value_or(""));
     hasSeenWalkthrough = store->readBool(hasSeenWalkthroughKey).value_or(false);
     _loaded = true;
 }

@@ -18,11 +18,6 @@ enum class AppThemeMode { system, light, dark };
 // The text under which a theme mode is stored.
 std::string_view themeModeName(AppThemeMode mode);
 
-// The theme mode a stored text stands for: exactly "light" or "dark" give that mode, every
-// other text (absent, "system", another word, another letter case, blanks around) gives
-// system.
-AppThemeMode themeModeFromString(std::string_view text);
-
 // The user's four preferences, loaded once from the preference store and written back in
 // full after every change.
 //
