@@ -8,7 +8,19 @@ packages=(
   libsqlite3-dev libzip-dev zlib1g-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
   unzip
+  qt6-base-dev qt6-declarative-dev qt6-qpa-plugins libgl-dev libgl1-mesa-dri
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-shapes
+  fonts-material-design-icons-iconfont
+  xvfb xauth
+  nodejs
 )
+# npm regenerates the colour schemes in the tests; Debian's nodejs comes without it, while
+# other node builds bring their own.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,26 @@
+#include <QGuiApplication>
+
+#include <memory>
+
+#include "domain/settings/app_settings.h"
+#include "infrastructure/platform/qsettings_preference_store.h"
+#include "quorvel_app.h"
+#include "theme/system_appearance.h"
+
+int main(int argc, char* argv[]) {
+    // The toolkit comes first: the preference store and the system appearance need it.
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+
+    // The shell picks its theme and first screen from the loaded preferences.
+    quorvel::AppSettings::setInstanceStoreSource(
+        [] { return std::make_shared<quorvel::QSettingsPreferenceStore>(); });
+    quorvel::AppSettings::instance().load();
+
+    quorvel::OsAppearance appearance;
+    quorvel::QuorvelApp shell(quorvel::AppSettings::instance(), appearance);
+    shell.show();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+
+#include "domain/settings/app_settings.h"
+#include "state/settings_model.h"
+#include "theme/theme_controller.h"
+
+class QQuickWindow;
+
+namespace quorvel {
+
+class SystemAppearance;
+
+// The application shell: the one window with its navigation stack, in the theme in force,
+// starting on the walkthrough until it has been seen and on the dashboard afterwards.
+//
+// Listens to `settings` for as long as it exists: a theme change restyles the window (over
+// 200 ms) without recreating any screen, and the end of the first-launch walkthrough puts the
+// dashboard in its place. `settings` should be loaded before the shell is made, since the
+// first screen is chosen from it. Window's thread only; `settings` and `appearance` must
+// outlive the shell. The window is hidden until `show`.
+class QuorvelApp : public QObject {
+    Q_OBJECT
+
+public:
+    QuorvelApp(AppSettings& settings, SystemAppearance& appearance, QObject* parent = nullptr);
+    ~QuorvelApp() override;
+
+    void show();
+
+    QQuickWindow* window() const { return _window; }
+    QQmlEngine& engine() { return _engine; }
+    SettingsModel& settingsModel() { return _settingsModel; }
+    ThemeController& theme() { return _theme; }
+
+private:
+    SettingsModel _settingsModel;
+    ThemeController _theme;
+    // Declared last so that the screens go before the objects they bind to.
+    QQmlApplicationEngine _engine;
+    QQuickWindow* _window = nullptr;
+};
+
+}  // namespace quorvel

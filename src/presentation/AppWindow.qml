@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvel
+
+// The one window: a navigation stack of screens in the theme in force. Its root screen is the
+// walkthrough until the user has seen it, then the dashboard, which is created once and kept
+// for the life of the window; theme changes restyle the screens without recreating them.
+ApplicationWindow {
+    id: window
+
+    function showNotice(message) {
+        notice.show(message);
+    }
+
+    objectName: "appWindow"
+    title: "Quorvel"
+    width: 960
+    height: 720
+    minimumWidth: 480
+    minimumHeight: 560
+    visible: false
+    color: Theme.color.surface
+    locale: Qt.locale("en_US")
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        focus: true
+        // The screen in view takes the keyboard.
+        onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
+
+        Component.onCompleted: push(Settings.hasSeenWalkthrough ? dashboardScreen : firstLaunchWalkthrough,
+                                    {}, StackView.Immediate)
+    }
+
+    Connections {
+        target: Settings
+
+        // The end of the first-launch walkthrough makes the dashboard the root in its place.
+        function onChanged() {
+            const root = stack.get(0, StackView.DontLoad);
+            if (Settings.hasSeenWalkthrough && root && root.firstLaunch === true) {
+                stack.replace(null, dashboardScreen, {}, StackView.Immediate);
+            }
+        }
+    }
+
+    Component {
+        id: firstLaunchWalkthrough
+
+        WalkthroughScreen {
+            readonly property bool firstLaunch: true
+
+            onFinished: Settings.markWalkthroughSeen()
+        }
+    }
+
+    Component {
+        id: dashboardScreen
+
+        DashboardScreen {
+            onSettingsRequested: stack.push(settingsScreen)
+        }
+    }
+
+    Component {
+        id: settingsScreen
+
+        SettingsScreen {
+            onBackRequested: stack.pop()
+            onReplayRequested: stack.push(replayWalkthrough)
+        }
+    }
+
+    Component {
+        id: replayWalkthrough
+
+        WalkthroughScreen {
+            onFinished: stack.pop()
+        }
+    }
+
+    Notice {
+        id: notice
+        objectName: "notice"
+        parent: window.contentItem
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import QtQuick.Templates as T
+import Quorvel
+
+// A round button holding one icon, with an optional tooltip.
+T.Button {
+    id: control
+
+    property string glyph: ""
+    property string toolTipText: ""
+    property color iconColor: Theme.color.onSurfaceVariant
+
+    implicitWidth: 40
+    implicitHeight: 40
+    padding: 8
+
+    background: Rectangle {
+        radius: width / 2
+        color: control.iconColor
+        opacity: !control.enabled ? 0 : control.down ? 0.12 : control.hovered || control.visualFocus ? 0.08 : 0
+    }
+
+    contentItem: Icon {
+        glyph: control.glyph
+        color: control.enabled ? control.iconColor : Theme.withAlpha(Theme.color.onSurface, 0.38)
+    }
+
+    Controls.ToolTip {
+        visible: control.hovered && control.toolTipText !== ""
+        delay: 600
+        text: control.toolTipText
+        contentItem: Text {
+            text: control.toolTipText
+            font.pixelSize: 12
+            color: Theme.color.inverseOnSurface
+        }
+        background: Rectangle {
+            radius: 4
+            color: Theme.color.inverseSurface
+        }
+    }
+}

@@ -1,0 +1,14 @@
+pragma Singleton
+import QtQml
+
+// The glyphs of the bundled Material Icons font that the screens use.
+QtObject {
+    readonly property string add: "\ue148"        // add_circle_outline
+    readonly property string merge: "\ueb98"      // merge
+    readonly property string save: "\ue171"       // save_alt
+    readonly property string settings: "\ue8b8"   // settings
+    readonly property string back: "\ue5c4"       // arrow_back
+    readonly property string replay: "\ue042"     // replay
+    readonly property string close: "\ue5cd"      // close
+    readonly property string archive: "\ue149"    // archive
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quorvel
+
+// A list row with a title, an optional second line and a switch at its end. The switch shows
+// `checked` as bound by the owner; a click anywhere on the row emits `clicked` and the owner
+// decides the new position.
+T.ItemDelegate {
+    id: control
+
+    property string subtitle: ""
+
+    checkable: false
+    implicitWidth: 320
+    implicitHeight: Math.max(56, texts.implicitHeight + topPadding + bottomPadding)
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 12
+    bottomPadding: 12
+    font.pixelSize: 16
+
+    background: Rectangle {
+        color: Theme.color.onSurface
+        opacity: control.down ? 0.10 : control.hovered || control.visualFocus ? 0.06 : 0
+    }
+
+    contentItem: Item {
+        implicitHeight: texts.implicitHeight
+
+        Column {
+            id: texts
+            anchors.left: parent.left
+            anchors.right: track.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                width: parent.width
+                text: control.text
+                font: control.font
+                color: Theme.color.onSurface
+                wrapMode: Text.Wrap
+            }
+
+            Text {
+                width: parent.width
+                visible: control.subtitle !== ""
+                text: control.subtitle
+                font.pixelSize: 14
+                color: Theme.color.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Rectangle {
+            id: track
+            objectName: "switchTrack"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 52
+            height: 32
+            radius: 16
+            color: control.checked ? Theme.color.primary : Theme.color.surfaceContainerHighest
+            border.width: control.checked ? 0 : 2
+            border.color: Theme.color.outline
+
+            Rectangle {
+                readonly property real diameter: control.checked ? 24 : 16
+                width: diameter
+                height: diameter
+                radius: diameter / 2
+                anchors.verticalCenter: parent.verticalCenter
+                x: control.checked ? parent.width - width - 4 : 8
+                color: control.checked ? Theme.color.onPrimary : Theme.color.outline
+
+                Behavior on x {
+                    NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
+                }
+            }
+        }
+    }
+}

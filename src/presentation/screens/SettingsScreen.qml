@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Quorvel
+
+// The settings: theme, the conflict preference, the walkthrough replay and the disclaimer.
+// Every value shown is read from `Settings` at each change; the screen keeps no copy.
+Rectangle {
+    id: screen
+
+    signal backRequested()
+    signal replayRequested()
+
+    function _setTheme(mode) {
+        if (mode === undefined || mode === null) {
+            return;
+        }
+        Settings.setThemeMode(mode);
+    }
+
+    objectName: "settingsScreen"
+    color: Theme.color.surface
+
+    TitleBar {
+        id: titleBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: "Settings"
+        showBack: true
+        onBackClicked: screen.backRequested()
+    }
+
+    Controls.ScrollView {
+        id: scroll
+        objectName: "settingsList"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: availableWidth
+        clip: true
+
+        Column {
+            width: Math.min(scroll.availableWidth, 720)
+            x: (scroll.availableWidth - width) / 2
+            bottomPadding: 24
+
+            SectionHeading {
+                objectName: "appearanceHeading"
+                text: "Appearance"
+            }
+
+            Repeater {
+                model: [
+                    { name: "themeOptionSystem", label: "Match my device", mode: Settings.System },
+                    { name: "themeOptionLight", label: "Light", mode: Settings.Light },
+                    { name: "themeOptionDark", label: "Dark", mode: Settings.Dark }
+                ]
+
+                ChoiceRow {
+                    required property var modelData
+
+                    objectName: modelData.name
+                    width: parent.width
+                    text: modelData.label
+                    checked: Settings.themeMode === modelData.mode
+                    onClicked: screen._setTheme(modelData.mode)
+                }
+            }
+
+            Divider { width: parent.width }
+
+            SwitchRow {
+                objectName: "conflictSwitch"
+                width: parent.width
+                text: "Ask me before resolving conflicts"
+                subtitle: "Saved for a future update. For now, merges always keep whichever record was changed most recently."
+                checked: Settings.askUserOnConflict
+                onClicked: Settings.askUserOnConflict = !checked
+            }
+
+            Divider { width: parent.width }
+
+            ActionRow {
+                objectName: "replayTutorialRow"
+                width: parent.width
+                glyph: Icons.replay
+                text: "Show the tutorial again"
+                subtitle: "The 3-screen intro from first launch."
+                onClicked: screen.replayRequested()
+            }
+
+            Divider { width: parent.width }
+
+            Text {
+                objectName: "disclaimerText"
+                width: parent.width
+                padding: 16
+                text: "Quorvel is an independent, unofficial tool and is not affiliated with or endorsed by the Watch Tower Bible and Tract Society of Pennsylvania. "
+                      + "\"JW Library\""
+                      + " is their trademark. All merging happens locally on this device - nothing is uploaded."
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.color.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}
