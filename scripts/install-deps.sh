@@ -14,10 +14,12 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-shapes
   fonts-material-design-icons-iconfont
   xvfb xauth
-  nodejs
 )
-# npm regenerates the colour schemes in the tests; Debian's nodejs comes without it, while
-# other node builds bring their own.
+# node and npm regenerate the colour schemes in the tests; a machine that already has a node
+# build of its own keeps it, Debian's nodejs comes without npm.
+if ! command -v node >/dev/null 2>&1; then
+  packages+=(nodejs)
+fi
 if ! command -v npm >/dev/null 2>&1; then
   packages+=(npm)
 fi
