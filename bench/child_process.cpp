@@ -1,0 +1,135 @@
+#include "child_process.h"
+
+#include <chrono>
+
+#include "domain/error.h"
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+#endif
+
+namespace quorvel::bench {
+
+namespace fs = std::filesystem;
+
+#if defined(__linux__)
+
+// The peak resident set size of one process is only known to its parent, through the
+// resource usage that wait4 returns (ru_maxrss, in KiB on Linux). That is why the merge runs
+// as a child here, and why this file is Linux-only.
+ChildRun runChild(const fs::path& program, const std::vector<std::string>& arguments,
+                  const std::vector<std::pair<std::string, std::string>>& environment,
+                  const fs::path& outputFile) {
+    const auto fail = [](const std::string& what) {
+        throw QuorvelError(ErrorKind::State, what + ": " + std::strerror(errno));
+    };
+
+    std::vector<std::string> args{program.string()};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        bool replaced = false;
+        for (const auto& [name, value] : environment) {
+            replaced = replaced || text.rfind(name + "=", 0) == 0;
+        }
+        if (!replaced)
+            env.push_back(text);
+    }
+    for (const auto& [name, value] : environment)
+        env.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        fail("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        errno = spawned;
+        fail("Cannot start " + program.string());
+    }
+
+    ChildRun run;
+    std::string pending;
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        const double at = since();
+        pending.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            run.errorLines.push_back({at, pending.substr(0, end)});
+            pending.erase(0, end + 1);
+        }
+    }
+    if (!pending.empty())
+        run.errorLines.push_back({since(), pending});
+    close(pipeEnds[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0) {
+        if (errno != EINTR)
+            fail("wait4");
+    }
+    run.wallSeconds = since();
+    run.peakRssKiB = usage.ru_maxrss;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+fs::path currentExecutable(const char* argv0) {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::absolute(argv0) : self;
+}
+
+#else
+
+ChildRun runChild(const fs::path&, const std::vector<std::string>&,
+                  const std::vector<std::pair<std::string, std::string>>&, const fs::path&) {
+    throw QuorvelError(ErrorKind::State,
+                       "Measuring a child process's peak memory is implemented for Linux only.");
+}
+
+fs::path currentExecutable(const char* argv0) {
+    return fs::absolute(argv0);
+}
+
+#endif
+
+}  // namespace quorvel::bench

@@ -1,0 +1,311 @@
+// quorvel-bench: measures a merge of large synthetic backups against the floors it is held to.
+//
+// One run generates (or reuses) the backups, merges them with the real quorvel-merge in a child
+// process, and measures in the same run:
+//   - the merge's wall time and peak memory, beside an archive floor measured the same way (a
+//     child process that inflates every input entry once and deflates the merged backup's
+//     entries at level 1 into an archive);
+//   - the table-merging phase (from the first "Merging" progress step to "Repairing orphaned
+//     records"), beside a floor that copies the same source rows into a copy of the base
+//     database with plain INSERT ... SELECT through ATTACH, one transaction per source.
+// The targets are informative: a benchmark reports, it does not fail a build.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backup_generator.h"
+#include "child_process.h"
+#include "domain/error.h"
+#include "domain/merge/timestamps.h"
+#include "floors.h"
+#include "infrastructure/archive/jwlibrary_archive.h"
+#include "infrastructure/platform/paths.h"
+#include "infrastructure/sqlite/database.h"
+
+namespace fs = std::filesystem;
+using namespace quorvel;
+using namespace quorvel::bench;
+
+namespace {
+
+constexpr double kMergeTimeTarget = 1.5;   // merge time / archive floor
+constexpr double kMemoryTargetMiB = 200;   // peak RSS of the merge
+constexpr double kTablePhaseTarget = 2.0;  // table-merging phase / INSERT ... SELECT floor
+constexpr const char* kFloorMode = "--run-archive-floor";
+
+constexpr std::string_view kUsage =
+    "Usage: quorvel-bench [options]\n"
+    "\n"
+    "Generates large synthetic backups (reused when already there), merges them with\n"
+    "quorvel-merge and compares the merge with the floors it is held to.\n"
+    "\n"
+    "Options:\n"
+    "  --folder DIR      where backups and work files go (default: quorvel-bench-data)\n"
+    "  --scale X         row counts relative to the full size (default 1: 50,000 notes,\n"
+    "                    100,000 highlights, 200,000 block ranges, 20,000 tag assignments\n"
+    "                    per backup)\n"
+    "  --media-mb N      media per backup in MiB (default 300)\n"
+    "  --backups N       number of backups (default 3)\n"
+    "  --shared F        share of rows and media common to all backups (default 0.6)\n"
+    "  --seed N          generator seed\n"
+    "  --merge FILE      the quorvel-merge to measure (default: the one of this build)\n"
+    "  --generate-only   only make sure the backups exist\n"
+    "  --keep            keep the merged backup and work files\n"
+    "  -h, --help        show this help\n";
+
+struct Options {
+    BackupSetShape shape;
+    fs::path folder = "quorvel-bench-data";
+    fs::path mergeProgram = QUORVEL_MERGE_PATH;
+    bool generateOnly = false;
+    bool keep = false;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw QuorvelError(ErrorKind::Argument, arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--folder") {
+            options.folder = value();
+        } else if (arg == "--scale") {
+            options.shape.scale = std::stod(value());
+        } else if (arg == "--media-mb") {
+            options.shape.mediaMegabytes = std::stoll(value());
+        } else if (arg == "--backups") {
+            options.shape.backups = std::stoi(value());
+        } else if (arg == "--shared") {
+            options.shape.sharedFraction = std::stod(value());
+        } else if (arg == "--seed") {
+            options.shape.seed = std::stoull(value());
+        } else if (arg == "--merge") {
+            options.mergeProgram = value();
+        } else if (arg == "--generate-only") {
+            options.generateOnly = true;
+        } else if (arg == "--keep") {
+            options.keep = true;
+        } else if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else {
+            throw QuorvelError(ErrorKind::Argument, "unknown option " + arg);
+        }
+    }
+    return options;
+}
+
+// The archive floor, run as a child of the benchmark so that it is measured like the merge:
+//   quorvel-bench --run-archive-floor OUTPUT STAGED INPUT...
+int archiveFloorMain(int argc, char** argv) {
+    if (argc < 5)
+        return 2;
+    std::vector<fs::path> inputs(argv + 4, argv + argc);
+    const ArchiveFloorBytes bytes = runArchiveFloor(inputs, argv[3], argv[2]);
+    std::cout << bytes.inflated << ' ' << bytes.deflated << '\n';
+    return 0;
+}
+
+// The time of each progress step of quorvel-merge, from its plain progress lines
+// ("[ 25%] Merging x.jwlibrary").
+struct Step {
+    double at = 0;
+    std::string text;
+};
+
+std::vector<Step> progressSteps(const ChildRun& run) {
+    std::vector<Step> steps;
+    for (const auto& line : run.errorLines) {
+        const auto close = line.text.find("] ");
+        if (line.text.rfind("[", 0) == 0 && close != std::string::npos) {
+            steps.push_back({line.atSeconds, line.text.substr(close + 2)});
+        }
+    }
+    return steps;
+}
+
+std::optional<double> firstStep(const std::vector<Step>& steps, std::string_view prefix) {
+    for (const Step& step : steps) {
+        if (step.text.rfind(prefix, 0) == 0)
+            return step.at;
+    }
+    return std::nullopt;
+}
+
+double mib(std::uint64_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+std::uint64_t folderBytes(const fs::path& folder) {
+    std::uint64_t total = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            total += entry.file_size();
+    }
+    return total;
+}
+
+std::string verdict(bool pass) {
+    return pass ? "PASS" : "FAIL";
+}
+
+void printRow(const char* label, const std::string& value, const std::string& note = "") {
+    std::printf("  %-40s %14s  %s\n", label, value.c_str(), note.c_str());
+}
+
+std::string fixed(double value, const char* unit, int digits = 2) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f %s", digits, value, unit);
+    return text;
+}
+
+int benchMain(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    const std::vector<fs::path> inputs = ensureBackupSet(options.folder, options.shape, std::cout);
+    if (options.generateOnly)
+        return 0;
+
+    const fs::path run = fs::absolute(options.folder / "run");
+    fs::remove_all(run);
+    fs::create_directories(run / "tmp");
+    const fs::path merged = run / "merged.jwlibrary";
+
+    std::vector<std::string> mergeArgs{"-o", merged.string()};
+    for (const fs::path& input : inputs)
+        mergeArgs.push_back(fs::absolute(input).string());
+    std::cout << "Merging with " << options.mergeProgram.string() << " ...\n" << std::flush;
+    const ChildRun merge = runChild(options.mergeProgram, mergeArgs,
+                                    {{"TMPDIR", (run / "tmp").string()}}, run / "merge-output.txt");
+    if (merge.exitCode != 0) {
+        std::cerr << "quorvel-merge failed with exit code " << merge.exitCode << ":\n";
+        for (const auto& line : merge.errorLines)
+            std::cerr << "  " << line.text << '\n';
+        return 1;
+    }
+    const auto steps = progressSteps(merge);
+
+    // The merged backup's entries, unpacked, are what the archive floor deflates.
+    const fs::path staged = run / "staged";
+    JwLibraryArchive().extract(merged, staged);
+    std::vector<std::string> floorArgs{kFloorMode, (run / "floor.zip").string(), staged.string()};
+    for (const fs::path& input : inputs)
+        floorArgs.push_back(fs::absolute(input).string());
+    std::cout << "Measuring the archive floor ...\n" << std::flush;
+    const ChildRun archiveFloor =
+        runChild(currentExecutable(argv[0]), floorArgs, {}, run / "floor-output.txt");
+    if (archiveFloor.exitCode != 0) {
+        std::cerr << "The archive floor failed with exit code " << archiveFloor.exitCode << '\n';
+        for (const auto& line : archiveFloor.errorLines)
+            std::cerr << "  " << line.text << '\n';
+        return 1;
+    }
+
+    // The table floor copies the rows of the same sources, in the order the merge takes them
+    // (newest first), into a copy of the base: the input whose database changed last.
+    std::cout << "Measuring the INSERT ... SELECT floor ...\n" << std::flush;
+    struct Database {
+        fs::path file;
+        Instant lastModified;
+    };
+    std::vector<Database> databases;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const fs::path file = run / ("source-" + std::to_string(i) + ".db");
+        extractEntry(inputs[i], "userData.db", file);
+        auto db = sqlite::Database::open(file, sqlite::Database::Mode::ReadOnly);
+        const auto rows = db.query("SELECT LastModified FROM LastModified;");
+        const auto instant = rows.empty() ? std::nullopt : parseTimestamp(rows[0].at(0).text());
+        databases.push_back({file, instant.value_or(Instant{})});
+    }
+    std::stable_sort(databases.begin(), databases.end(), [](const Database& a, const Database& b) {
+        return a.lastModified < b.lastModified;
+    });
+    const fs::path destination = run / "floor-destination.db";
+    fs::copy_file(databases.back().file, destination);
+    std::vector<fs::path> sources;
+    for (auto it = databases.rbegin() + 1; it != databases.rend(); ++it)
+        sources.push_back(it->file);
+    const auto tableStart = std::chrono::steady_clock::now();
+    const std::int64_t floorRows = runTableFloor(destination, sources);
+    const double tableFloorSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
+
+    // Report.
+    std::uint64_t inputBytes = 0;
+    for (const fs::path& input : inputs)
+        inputBytes += fs::file_size(input);
+    const std::uint64_t outputBytes = fs::file_size(merged);
+    const std::uint64_t stagedBytes = folderBytes(staged);
+    const double mergeMiB = static_cast<double>(merge.peakRssKiB) / 1024.0;
+    const double floorMiB = static_cast<double>(archiveFloor.peakRssKiB) / 1024.0;
+    const double timeRatio = merge.wallSeconds / archiveFloor.wallSeconds;
+
+    const auto merging = firstStep(steps, "Merging ");
+    const auto repairing = firstStep(steps, "Repairing orphaned records");
+
+    std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each\n",
+                options.shape.backups, options.shape.scale,
+                static_cast<long long>(options.shape.mediaMegabytes));
+    printRow("inputs (compressed, all)", fixed(mib(inputBytes), "MiB", 1));
+    printRow("output (compressed / unpacked)", fixed(mib(outputBytes), "MiB", 1),
+             "/ " + fixed(mib(stagedBytes), "MiB", 1));
+    std::printf("\n  %-40s %14s  %s\n", "Whole merge", "", "");
+    printRow("merge: wall time", fixed(merge.wallSeconds, "s"));
+    printRow("archive floor: wall time", fixed(archiveFloor.wallSeconds, "s"),
+             "(inflate inputs + deflate output, level 1)");
+    printRow("ratio", fixed(timeRatio, "x"),
+             "target <= " + fixed(kMergeTimeTarget, "x", 1) + "  " +
+                 verdict(timeRatio <= kMergeTimeTarget));
+    printRow("merge: peak RSS", fixed(mergeMiB, "MiB", 1),
+             "target < " + fixed(kMemoryTargetMiB, "MiB", 0) + "  " +
+                 verdict(mergeMiB < kMemoryTargetMiB));
+    printRow("archive floor: peak RSS", fixed(floorMiB, "MiB", 1));
+
+    std::printf("\n  %-40s %14s  %s\n", "Table merging", "", "");
+    if (merging && repairing) {
+        const double phase = *repairing - *merging;
+        const double ratio = phase / tableFloorSeconds;
+        printRow("merge: first \"Merging\" to \"Repairing\"", fixed(phase, "s"));
+        printRow("INSERT ... SELECT floor", fixed(tableFloorSeconds, "s"),
+                 "(" + std::to_string(floorRows) + " rows inserted)");
+        printRow("ratio", fixed(ratio, "x"),
+                 "target <= " + fixed(kTablePhaseTarget, "x", 1) + "  " +
+                     verdict(ratio <= kTablePhaseTarget));
+    } else {
+        printRow("merge: table-merging phase", "n/a", "(progress steps not found)");
+    }
+
+    std::printf("\n  %-40s %14s\n", "Merge steps (from progress)", "");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const double end = i + 1 < steps.size() ? steps[i + 1].at : merge.wallSeconds;
+        printRow(steps[i].text.substr(0, 40).c_str(), fixed(end - steps[i].at, "s"));
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+
+    if (!options.keep)
+        fs::remove_all(run);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc > 1 && std::string_view(argv[1]) == kFloorMode) {
+            return archiveFloorMain(argc, argv);
+        }
+        return benchMain(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << describeError(error) << '\n';
+        return 1;
+    }
+}
