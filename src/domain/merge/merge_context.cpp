@@ -144,8 +144,10 @@ void MergeContext::loadBaseIndexes() {
 
     const std::span<const Value> none;
     if (tableExists("Location")) {
+        const auto columns = _columnNames(db, "Location");
+        locationKeyHasEdition = columns.contains("Specialty") || columns.contains("Edition");
         db.forEach("SELECT * FROM Location;", none, [this](const Row& row) {
-            locationIdsByKey[_locationKey(row)] = _requireInteger(row, "Location", "LocationId");
+            locationIdsByKey[locationKey(row)] = _requireInteger(row, "Location", "LocationId");
         });
     }
     if (tableExists("UserMark")) {
@@ -188,7 +190,7 @@ void MergeContext::loadBaseIndexes() {
     if (tableExists("PlaylistItem") && tableExists("PlaylistItemAccuracy") &&
         tableExists("PlaylistItemIndependentMediaMap") && tableExists("PlaylistItemLocationMap") &&
         tableExists("PlaylistItemMarker")) {
-        for (auto& [id, signature] : _playlistSignatures(db)) {
+        for (auto& [id, signature] : playlistSignatures(db)) {
             playlistItemIdsBySignature[signature] = id;
         }
     }
@@ -225,6 +227,15 @@ void MergeContext::loadBaseIndexes() {
                                   _keyText(row["TextTag"]));
         });
     }
+}
+
+std::string MergeContext::locationKey(const Row& row) const {
+    return _locationKey(row, locationKeyHasEdition);
+}
+
+std::vector<std::pair<std::int64_t, std::string>> MergeContext::playlistSignatures(
+    sqlite::Database& database) const {
+    return _playlistSignatures(database, locationKeyHasEdition);
 }
 
 void MergeContext::execPrepared(const std::string& name, std::string_view sql,
@@ -283,13 +294,16 @@ std::set<std::string> _columnNames(sqlite::Database& db, std::string_view table)
 
 std::string _keyText(const Value& value) { return value.textForm(); }
 
-std::string _locationKey(const Row& row) {
+std::string _locationKey(const Row& row) { return _locationKey(row, false); }
+
+std::string _locationKey(const Row& row, bool withSpecialtyAndEdition) {
     static constexpr std::string_view kColumns[] = {
-        "BookNumber", "ChapterNumber", "DocumentId", "Track",
-        "IssueTagNumber", "KeySymbol", "MepsLanguage", "Type"};
+        "BookNumber", "ChapterNumber", "DocumentId", "Track", "IssueTagNumber",
+        "KeySymbol",  "MepsLanguage",  "Type",       "Specialty", "Edition"};
+    const std::span<const std::string_view> columns(kColumns, withSpecialtyAndEdition ? 10 : 8);
     std::string key;
     bool first = true;
-    for (std::string_view column : kColumns) {
+    for (std::string_view column : columns) {
         if (!first) key += kKeySeparator;
         first = false;
         const Value& value = row[column];
@@ -326,6 +340,11 @@ std::optional<Instant> _parseTs(const Value& value) {
 }
 
 std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db) {
+    return _playlistSignatures(db, false);
+}
+
+std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(
+    sqlite::Database& db, bool withSpecialtyAndEdition) {
     const std::span<const Value> none;
     std::unordered_map<std::int64_t, std::vector<std::string>> hashes;
     db.forEach(
@@ -339,9 +358,9 @@ std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Da
     db.forEach(
         "SELECT m.PlaylistItemId, l.* FROM PlaylistItemLocationMap m JOIN Location l ON "
         "l.LocationId = m.LocationId;",
-        none, [&locations](const Row& row) {
+        none, [&locations, withSpecialtyAndEdition](const Row& row) {
             locations[_requireInteger(row, "PlaylistItemLocationMap", "PlaylistItemId")]
-                .push_back(_locationKey(row));
+                .push_back(_locationKey(row, withSpecialtyAndEdition));
         });
     std::unordered_map<std::int64_t, std::vector<std::string>> markers;
     db.forEach("SELECT * FROM PlaylistItemMarker;", none, [&markers](const Row& row) {

@@ -80,6 +80,18 @@ public:
     // construction.
     void loadBaseIndexes();
 
+    // Whether the location keys of this merge end with Specialty and Edition. Set by
+    // loadBaseIndexes when the destination's Location table has either column, so that
+    // locations the app tells apart by them stay apart; every key of the merge, of the
+    // destination and of every source alike, must be built the same way.
+    bool locationKeyHasEdition = false;
+
+    // The location identity key of a Location row (of the destination or of a source) in the
+    // form this merge uses.
+    std::string locationKey(const sqlite::Row& row) const;
+    // The playlist item signatures of `db` with the location keys of this merge.
+    std::vector<std::pair<std::int64_t, std::string>> playlistSignatures(sqlite::Database& db) const;
+
     // The destination's table names, read on first use and kept for the whole merge.
     const std::set<std::string>& tables();
     bool tableExists(std::string_view name);
@@ -145,7 +157,10 @@ std::set<std::string> _columnNames(sqlite::Database& db, std::string_view table)
 
 // The location identity key of a Location row: BookNumber, ChapterNumber, DocumentId, Track,
 // IssueTagNumber, KeySymbol, MepsLanguage, Type joined by U+0001, NULL or missing as U+0000.
+// With `withSpecialtyAndEdition`, Specialty and Edition follow in the same way. Within one merge
+// use MergeContext::locationKey, which decides that once from the destination.
 std::string _locationKey(const sqlite::Row& row);
+std::string _locationKey(const sqlite::Row& row, bool withSpecialtyAndEdition);
 
 // The text form of a value inside a key: integer in decimal, text unchanged, NULL as "null".
 std::string _keyText(const sqlite::Value& value);
@@ -158,8 +173,11 @@ const std::string& _requireText(const sqlite::Row& row, std::string_view table,
                                 std::string_view column);
 
 // PlaylistItemId -> content signature of every playlist item of `db`, in row order. The caller
-// makes sure the playlist tables exist.
+// makes sure the playlist tables exist. Linked locations enter through _locationKey with the
+// given form; within one merge use MergeContext::playlistSignatures.
 std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db);
+std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(
+    sqlite::Database& db, bool withSpecialtyAndEdition);
 
 // The timestamp rule of the engine: NULL or a text that is not a timestamp gives none.
 std::optional<Instant> _parseTs(const sqlite::Value& value);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -33,7 +34,16 @@ struct Source {
 };
 
 IdMap _mergeLocations(MergeContext& context, Source& source);
+// The destination location that a source Location `row` whose insert was refused stands for:
+// the row of the same publication place (KeySymbol, IssueTagNumber, MepsLanguage, DocumentId,
+// Track, Type), else of the same Bible place (BookNumber, ChapterNumber, KeySymbol,
+// MepsLanguage, Type); NULL matches NULL except in IssueTagNumber and Type. A row that names a
+// Bible book is looked up by the second group only. None if neither finds a row.
+std::optional<std::int64_t> _findLocationByUniqueKeys(sqlite::Database& db, const sqlite::Row& row);
 MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source);
+// `length` characters drawn independently and uniformly from "0123456789abcdef" with the
+// context's random source (one draw of 0 to 15 per character).
+std::string _randomHex(MergeContext& context, std::size_t length);
 IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locationMap);
 IdMap _mergeNotes(MergeContext& context, Source& source, const IdMap& locationMap,
                   const IdMap& userMarkMap);

@@ -1,0 +1,291 @@
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "domain/merge/table_mergers.h"
+#include "infrastructure/platform/files.h"
+#include "merger_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using sqlite::Value;
+
+// One IndependentMedia row and, when `content` is set, its file in the backup.
+struct Medium {
+    std::int64_t id;
+    std::string filePath;
+    std::string hash;
+    std::optional<std::string> content;
+};
+
+BackupBuilder withMedia(const std::vector<Medium>& media, Schema schema = Schema::Real16) {
+    BackupBuilder builder(schema);
+    for (const Medium& medium : media) {
+        builder.row("IndependentMedia", {{"IndependentMediaId", medium.id},
+                                         {"OriginalFilename", "original " + medium.filePath},
+                                         {"FilePath", medium.filePath},
+                                         {"MimeType", "image/jpeg"},
+                                         {"Hash", medium.hash}});
+        if (medium.content) builder.media(medium.filePath, *medium.content);
+    }
+    return builder;
+}
+
+// FilePath of every media row by Hash.
+std::map<std::string, std::string> pathsByHash(sqlite::Database& db) {
+    std::map<std::string, std::string> paths;
+    for (const auto& row : db.query("SELECT FilePath, Hash FROM IndependentMedia;")) {
+        paths[row["Hash"].text()] = row["FilePath"].text();
+    }
+    return paths;
+}
+
+std::string missingWarning(const std::string& filePath) {
+    return "Media file \"" + filePath +
+           "\" listed in phone.jwlibrary was missing from the archive; its database entry was "
+           "merged anyway.";
+}
+
+// The names of the plain files of a folder.
+std::set<std::string> fileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(fileNameUtf8(entry.path()));
+    return names;
+}
+
+TEST(RandomHex, DrawsOneDigitPerCharacter) {
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal), BackupBuilder(Schema::Minimal));
+    f.context->random = countingRandom();
+    EXPECT_EQ(detail::_randomHex(*f.context, 8), "01234567");
+    EXPECT_EQ(detail::_randomHex(*f.context, 10), "89abcdef01");
+    f.context->random = [] { return 15; };
+    EXPECT_EQ(detail::_randomHex(*f.context, 3), "fff");
+    EXPECT_EQ(detail::_randomHex(*f.context, 0), "");
+
+    f.context->random = secureRandom();
+    const std::string secure = detail::_randomHex(*f.context, 64);
+    ASSERT_EQ(secure.size(), 64u);
+    EXPECT_EQ(secure.find_first_not_of("0123456789abcdef"), std::string::npos) << secure;
+}
+
+struct MediaCase {
+    std::string name;
+    std::vector<Medium> destination;  // rows and files of the output folder
+    std::vector<std::pair<std::string, std::string>> otherOutputFiles;
+    std::vector<Medium> source;
+    std::map<std::string, std::string> expectedPaths;  // Hash -> FilePath after the merge
+    std::map<std::string, std::string> expectedFiles;  // output file -> content, where it matters
+    std::vector<std::string> absentFiles;              // output files that must not exist
+    TableCounts counts;
+    std::vector<std::string> warnings;
+};
+
+std::vector<MediaCase> mediaCases() {
+    return {
+        {"NewMediumKeepsItsName", {}, {},
+         {{1, "A.jpg", "h1", "aaa"}},
+         {{"h1", "A.jpg"}}, {{"A.jpg", "aaa"}}, {}, {1, 0, 0}, {}},
+        {"EqualHashUnderAnotherNameIsNotCopied",
+         {{4, "B.jpg", "h1", "bbb"}}, {},
+         {{1, "A.jpg", "h1", "aaa"}},
+         {{"h1", "B.jpg"}}, {{"B.jpg", "bbb"}}, {"A.jpg"}, {0, 0, 1}, {}},
+        {"OtherContentUnderTheSameNameGetsAPrefix",
+         {{4, "A.jpg", "h0", "old"}}, {},
+         {{1, "A.jpg", "h1", "new"}},
+         {{"h0", "A.jpg"}, {"h1", "01234567_A.jpg"}},
+         {{"A.jpg", "old"}, {"01234567_A.jpg", "new"}}, {}, {1, 0, 0}, {}},
+        {"PrefixDrawnAgainWhileTaken",
+         {{4, "A.jpg", "h0", "old"}}, {{"01234567_A.jpg", "stray"}},
+         {{1, "A.jpg", "h1", "new"}},
+         {{"h0", "A.jpg"}, {"h1", "89abcdef_A.jpg"}},
+         {{"01234567_A.jpg", "stray"}, {"89abcdef_A.jpg", "new"}}, {}, {1, 0, 0}, {}},
+        {"FileOfTheOutputFolderWithoutARowIsNotReplaced",
+         {}, {{"default_thumbnail.png", "base thumbnail"}},
+         {{1, "default_thumbnail.png", "h1", "source thumbnail"}},
+         {{"h1", "01234567_default_thumbnail.png"}},
+         {{"default_thumbnail.png", "base thumbnail"},
+          {"01234567_default_thumbnail.png", "source thumbnail"}},
+         {}, {1, 0, 0}, {}},
+        {"NamesTheMergeWritesLaterAreNotUsed",
+         {}, {},
+         {{1, "manifest.json", "h1", "m"}, {2, "USERDATA.DB-journal", "h2", "j"}},
+         {{"h1", "01234567_manifest.json"}, {"h2", "89abcdef_USERDATA.DB-journal"}},
+         {{"01234567_manifest.json", "m"}, {"89abcdef_USERDATA.DB-journal", "j"}},
+         {"manifest.json"}, {2, 0, 0}, {}},
+        {"NameDifferingOnlyInCaseFromAMediaRow",
+         {{4, "a.jpg", "h0", "old"}}, {},
+         {{1, "A.jpg", "h1", "new"}},
+         {{"h0", "a.jpg"}, {"h1", "01234567_A.jpg"}},
+         {{"a.jpg", "old"}, {"01234567_A.jpg", "new"}}, {}, {1, 0, 0}, {}},
+        {"NameDifferingOnlyInCaseFromAFile",
+         {}, {{"Photo.JPG", "base file"}},
+         {{1, "photo.jpg", "h1", "new"}},
+         {{"h1", "01234567_photo.jpg"}},
+         {{"Photo.JPG", "base file"}, {"01234567_photo.jpg", "new"}}, {}, {1, 0, 0}, {}},
+        {"MissingFileMergesTheRowWithAWarning",
+         {}, {},
+         {{1, "C.jpg", "h1", std::nullopt}},
+         {{"h1", "C.jpg"}}, {}, {"C.jpg"}, {1, 0, 0}, {missingWarning("C.jpg")}},
+        {"TwoRowsWithOneHashShareTheFirst",
+         {}, {},
+         {{1, "A.jpg", "h1", "aaa"}, {2, "B.jpg", "h1", "aaa"}},
+         {{"h1", "A.jpg"}}, {{"A.jpg", "aaa"}}, {"B.jpg"}, {1, 0, 1}, {}},
+        {"HashesDifferingOnlyInCaseAreDifferentMedia",
+         {{4, "A.jpg", "ABC", "x"}}, {},
+         {{1, "B.jpg", "abc", "y"}},
+         {{"ABC", "A.jpg"}, {"abc", "B.jpg"}}, {{"B.jpg", "y"}}, {}, {1, 0, 0}, {}},
+    };
+}
+
+TEST(MediaMerge, CopiesRenamesAndSkips) {
+    for (const MediaCase& c : mediaCases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, std::string>> outputFiles = c.otherOutputFiles;
+        for (const Medium& medium : c.destination) {
+            if (medium.content) outputFiles.emplace_back(medium.filePath, *medium.content);
+        }
+        BackupBuilder destination = withMedia({});
+        for (const Medium& medium : c.destination) {
+            destination.row("IndependentMedia", {{"IndependentMediaId", medium.id},
+                                                 {"OriginalFilename", "o"},
+                                                 {"FilePath", medium.filePath},
+                                                 {"MimeType", "image/jpeg"},
+                                                 {"Hash", medium.hash}});
+        }
+        MergerFixture f;
+        f.open(destination, withMedia(c.source), outputFiles);
+
+        const detail::MediaMaps maps = detail::_mergeIndependentMedia(*f.context, *f.source);
+
+        EXPECT_EQ(pathsByHash(f.destination), c.expectedPaths);
+        for (const auto& [name, content] : c.expectedFiles) {
+            ASSERT_TRUE(fs::exists(f.outDir() / name)) << name;
+            EXPECT_EQ(readWholeFile(f.outDir() / name), content) << name;
+        }
+        for (const std::string& name : c.absentFiles) {
+            EXPECT_FALSE(fs::exists(f.outDir() / name)) << name;
+        }
+        EXPECT_EQ(countsOf(f.report, "IndependentMedia"), c.counts);
+        EXPECT_EQ(f.report.warnings, c.warnings);
+        // Every source row is mapped, by id and by name, onto a destination row.
+        for (const Medium& medium : c.source) {
+            ASSERT_TRUE(maps.idMap.contains(medium.id)) << medium.filePath;
+            const auto rows = f.destination.query(
+                "SELECT FilePath, Hash FROM IndependentMedia WHERE IndependentMediaId = ?;",
+                {maps.idMap.at(medium.id)});
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0]["Hash"], Value(medium.hash));
+            EXPECT_EQ(maps.pathMap.at(medium.filePath), rows[0]["FilePath"].text());
+        }
+        f.expectSoundDatabase();
+    }
+}
+
+TEST(MediaMerge, NewRowsTakeNextIdsAndKeepTheirValues) {
+    BackupBuilder destination = withMedia({});
+    destination.row("IndependentMedia", {{"IndependentMediaId", 9}, {"OriginalFilename", "o"},
+                                         {"FilePath", "Z.jpg"}, {"MimeType", "image/jpeg"},
+                                         {"Hash", "h9"}});
+    MergerFixture f;
+    f.open(destination, withMedia({{3, "A.png", "h1", "a"}, {5, "B.png", "h2", "b"}}));
+
+    const detail::MediaMaps maps = detail::_mergeIndependentMedia(*f.context, *f.source);
+
+    EXPECT_EQ(maps.idMap, (detail::IdMap{{3, 10}, {5, 11}}));
+    const auto rows = f.destination.query(
+        "SELECT * FROM IndependentMedia WHERE IndependentMediaId > 9 ORDER BY IndependentMediaId;");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].values(), (std::vector<Value>{10, "original A.png", "A.png", "image/jpeg", "h1"}));
+    EXPECT_EQ(rows[1].values(), (std::vector<Value>{11, "original B.png", "B.png", "image/jpeg", "h2"}));
+    EXPECT_EQ(f.context->lastIndependentMediaId, 11);
+    EXPECT_TRUE(f.context->mediaFilePaths.contains("B.png"));
+    EXPECT_EQ(f.context->mediaByHash.at("h2").filePath, "B.png");
+}
+
+// Names that could lead out of the source or output folder are never looked up: each such row
+// is merged with the missing-file warning, and nothing outside the two folders is read or
+// written, even when a file sits where the name points.
+TEST(MediaMerge, UnsafeFilePathsAreTreatedAsMissing) {
+    const std::vector<std::string> unsafe = {
+        "../outside.jpg",
+        "a/../../outside.jpg",
+        "sub/inner.jpg",
+        "sub\\inner.jpg",
+        "..\\outside.jpg",
+        "..",
+        ".",
+        "/tmp/outside.jpg",
+        "C:\\outside.jpg",
+        "C:outside.jpg",
+        "\\\\server\\share\\x.jpg",
+        "CON",
+        "nul.jpg",
+        "trailing.jpg.",
+        std::string("nul\0byte.jpg", 12),
+    };
+    for (const std::string& filePath : unsafe) {
+        SCOPED_TRACE(filePath);
+        MergerFixture f;
+        // Bait files where an unchecked name would lead: beside both folders and in a
+        // sub-folder of the source's.
+        f.dir.write("outside.jpg", "secret");
+        f.open(withMedia({}), withMedia({{1, filePath, "h1", std::nullopt}}));
+        f.dir.write(fs::path("src_1") / "sub" / "inner.jpg", "inner");
+        f.dir.write("src_1/trailing.jpg", "near miss");
+        const std::set<std::string> outBefore = fileNames(f.outDir());
+        const std::set<std::string> dirBefore = fileNames(f.dir.path());
+
+        detail::_mergeIndependentMedia(*f.context, *f.source);
+
+        EXPECT_EQ(f.report.warnings, std::vector<std::string>{missingWarning(filePath)});
+        EXPECT_EQ(countsOf(f.report, "IndependentMedia"), (TableCounts{1, 0, 0}));
+        EXPECT_EQ(pathsByHash(f.destination), (std::map<std::string, std::string>{{"h1", filePath}}));
+        EXPECT_EQ(fileNames(f.outDir()), outBefore);
+        EXPECT_EQ(fileNames(f.dir.path()), dirBefore);
+        EXPECT_EQ(readWholeFile(f.dir / "outside.jpg"), "secret");
+    }
+}
+
+TEST(MediaMerge, UnsafeNameAlreadyInUseStillGetsAUniqueName) {
+    MergerFixture f;
+    BackupBuilder destination = withMedia({});
+    destination.row("IndependentMedia", {{"IndependentMediaId", 1}, {"OriginalFilename", "o"},
+                                         {"FilePath", "../x.jpg"}, {"MimeType", "image/jpeg"},
+                                         {"Hash", "h0"}});
+    f.open(destination, withMedia({{1, "../x.jpg", "h1", std::nullopt}}));
+    detail::_mergeIndependentMedia(*f.context, *f.source);
+    EXPECT_EQ(pathsByHash(f.destination),
+              (std::map<std::string, std::string>{{"h0", "../x.jpg"}, {"h1", "01234567_../x.jpg"}}));
+    EXPECT_EQ(f.report.warnings, std::vector<std::string>{missingWarning("../x.jpg")});
+    f.expectSoundDatabase();
+}
+
+TEST(MediaMerge, SourceWithoutTheTableLeavesEverythingAlone) {
+    MergerFixture f;
+    f.open(withMedia({}), BackupBuilder(Schema::Minimal).sql("DROP TABLE IndependentMedia;"));
+    const detail::MediaMaps maps = detail::_mergeIndependentMedia(*f.context, *f.source);
+    EXPECT_TRUE(maps.idMap.empty());
+    EXPECT_TRUE(maps.pathMap.empty());
+    EXPECT_EQ(f.report.find("IndependentMedia"), nullptr);
+    EXPECT_TRUE(f.report.warnings.empty());
+}
+
+TEST(MediaMerge, LargeFileIsCopiedWhole) {
+    std::string content(3 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 31 % 251);
+    MergerFixture f;
+    f.open(withMedia({}), withMedia({{1, "video.mp4", "h1", content}}));
+    detail::_mergeIndependentMedia(*f.context, *f.source);
+    EXPECT_EQ(readWholeFile(f.outDir() / "video.mp4"), content);
+}
+
+}  // namespace
+}  // namespace quorvel::test

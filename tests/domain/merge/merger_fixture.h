@@ -1,0 +1,105 @@
+#pragma once
+
+// Runs one table merger the way the driver does: a destination database in an output folder,
+// opened read-write with foreign keys off, and one source backup extracted into a folder of its
+// own and opened read-only, with a merge context whose indexes were loaded from the
+// destination.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "domain/merge/merge_context.h"
+#include "domain/merge/merge_report.h"
+#include "domain/merge/table_mergers.h"
+#include "infrastructure/platform/paths.h"
+#include "infrastructure/sqlite/database.h"
+#include "support/backup_builder.h"
+#include "support/temp_dir.h"
+
+namespace quorvel::test {
+
+// A random source that hands out 0, 1, 2, ... 15, 0, ... so that new names are predictable.
+inline RandomSource countingRandom() {
+    auto next = std::make_shared<int>(0);
+    return [next]() { return (*next)++ % 16; };
+}
+
+class MergerFixture {
+public:
+    // Writes the destination database (and `outputFiles`, name and content, beside it in the
+    // output folder) and the source backup's folder (database, manifest, media), then opens
+    // both and loads the context's indexes. `sourceFileName` is the name of the source's
+    // .jwlibrary file as messages show it.
+    void open(const BackupBuilder& destinationBuilder, const BackupBuilder& sourceBuilder,
+              const std::vector<std::pair<std::string, std::string>>& outputFiles = {},
+              const std::string& sourceFileName = "phone.jwlibrary") {
+        const std::filesystem::path outDir = dir / "out";
+        const std::filesystem::path sourceDir = dir / "src_1";
+        std::filesystem::create_directories(outDir);
+        destinationBuilder.writeDatabase(outDir / "userData.db");
+        for (const auto& [name, bytes] : outputFiles) {
+            dir.write(std::filesystem::path("out") / pathFromUtf8(name), bytes);
+        }
+        sourceBuilder.writeFolder(sourceDir);
+
+        destination = sqlite::Database::open(outDir / "userData.db", sqlite::Database::Mode::ReadWrite);
+        destination.exec("PRAGMA foreign_keys = OFF;");
+        source = std::make_unique<detail::Source>();
+        source->path = pathToUtf8(dir / "inputs" / pathFromUtf8(sourceFileName));
+        source->folder = sourceDir;
+        source->db = sqlite::Database::open(sourceDir / "userData.db", sqlite::Database::Mode::ReadOnly);
+        source->tables = detail::_tableNames(source->db);
+        context = std::make_unique<detail::MergeContext>(destination, outDir, report);
+        context->random = countingRandom();
+        context->loadBaseIndexes();
+    }
+
+    std::filesystem::path outDir() const { return dir / "out"; }
+
+    // Both checks the merged output must pass.
+    void expectSoundDatabase() {
+        EXPECT_EQ(scalar(destination, "PRAGMA integrity_check;"), sqlite::Value("ok"));
+        EXPECT_TRUE(destination.query("PRAGMA foreign_key_check;").empty())
+            << "foreign key check reported problems";
+    }
+
+    // Members in this order so that the context goes first, then the handles, then the folder.
+    TempDir dir;
+    MergeReport report;
+    sqlite::Database destination;
+    std::unique_ptr<detail::Source> source;
+    std::unique_ptr<detail::MergeContext> context;
+
+    ~MergerFixture() {
+        context.reset();
+        source.reset();
+        destination.close();
+    }
+};
+
+// Adds document locations with the ids first..last (Type 0, DocumentId 1000 + id), valid under
+// the real schemas' CHECKs and unique groups.
+inline BackupBuilder& addDocumentLocations(BackupBuilder& builder, std::int64_t first,
+                                           std::int64_t last) {
+    for (std::int64_t id = first; id <= last; ++id) {
+        builder.row("Location", {{"LocationId", id},
+                                 {"DocumentId", 1000 + id},
+                                 {"KeySymbol", "w"},
+                                 {"MepsLanguage", 0},
+                                 {"Type", 0}});
+    }
+    return builder;
+}
+
+// The counts of `table`, zero when the report has none.
+inline TableCounts countsOf(const MergeReport& report, std::string_view table) {
+    const TableCounts* counts = report.find(table);
+    return counts == nullptr ? TableCounts{} : *counts;
+}
+
+}  // namespace quorvel::test
