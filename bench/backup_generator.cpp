@@ -770,12 +770,14 @@ class DeviceWriter {
         shuffle(refs, Stream::Bookmark);
         for (const Ref& ref : refs) {
             Rng rng = rngOf(Stream::Bookmark, ref);
-            // Common bookmarks fill slots 0 to 5 of each publication; each device's own ones
-            // take slots 6 to 9 of the same publications, so devices clash on those slots.
+            // Common bookmarks fill slots 0 to 4 of each publication; each device puts its own
+            // in two of slots 5 to 9, chosen by device, so devices share some of these slots
+            // and clash on others.
             const bool common = ref.owner == kCommon;
             const std::int64_t publication =
-                common ? ref.index / 6 : (ref.index / 4) % _c.publications;
-            const std::int64_t slot = common ? ref.index % 6 : 6 + ref.index % 4;
+                common ? ref.index / 5 : (ref.index / 2) % _c.publications;
+            const std::int64_t slot =
+                common ? ref.index % 5 : 5 + ((ref.index % 2) * 2 + _device) % 5;
             const Ref place = pickPlace(rng, ref.owner);
             std::string title = "Bookmark " + std::to_string(ref.index + 1);
             std::string snippet = words(rng, 8, 30);
@@ -859,7 +861,7 @@ Counts countsOf(const BackupSetShape& shape) {
     c.fields = split(shape.inputFields, shape);
     c.playlists = split(std::max<std::int64_t>(1, shape.playlistItems / 25), shape);
     c.publications =
-        std::max<std::int64_t>({1, (c.bookmarks.common + 5) / 6, (c.bookmarks.own + 3) / 4});
+        std::max<std::int64_t>({1, (c.bookmarks.common + 4) / 5, (c.bookmarks.own + 1) / 2});
     // Thumbnails average 32 KiB; the other media files share the rest of the budget (about
     // 70 % of the items carry one).
     const double budget = static_cast<double>(shape.mediaMegabytes) * 1024.0 * 1024.0;
@@ -874,7 +876,7 @@ Counts countsOf(const BackupSetShape& shape) {
 
 std::string BackupSetShape::describe() const {
     std::ostringstream text;
-    text << "quorvel synthetic backup set 1: backups=" << backups << " scale=" << scale
+    text << "quorvel synthetic backup set 2: backups=" << backups << " scale=" << scale
          << " media-mb=" << mediaMegabytes << " shared=" << sharedFraction
          << " edited=" << editedFraction << " seed=" << seed << " locations=" << locations
          << " usermarks=" << userMarks << " notes=" << notes << " tags=" << tags
