@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 extern char** environ;
@@ -110,6 +111,13 @@ ChildRun runChild(const fs::path& program, const std::vector<std::string>& argum
     run.peakRssKiB = usage.ru_maxrss;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+std::optional<double> loadAverage() {
+    double load[1];
+    if (getloadavg(load, 1) != 1)
+        return std::nullopt;
+    return load[0];
 }
 
 fs::path currentExecutable(const char* argv0) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,10 @@ struct ChildRun {
 ChildRun runChild(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                   const std::vector<std::pair<std::string, std::string>>& environment,
                   const std::filesystem::path& outputFile);
+
+// The system's load average over the last minute, where the system tells it. The machine's
+// other work skews every figure; the report shows it.
+std::optional<double> loadAverage();
 
 // The running program's own executable file.
 std::filesystem::path currentExecutable(const char* argv0);

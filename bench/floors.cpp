@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -183,6 +184,10 @@ class FloorZip {
 ArchiveFloorBytes runArchiveFloor(const std::vector<fs::path>& inputs, const fs::path& stagedOutput,
                                   const fs::path& outputFile) {
     ArchiveFloorBytes bytes;
+    const auto secondsSince = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto start = std::chrono::steady_clock::now();
     std::vector<char> buffer(kBufferSize);
     for (const fs::path& input : inputs) {
         ArchivePtr archive = openArchive(input);
@@ -192,6 +197,8 @@ ArchiveFloorBytes runArchiveFloor(const std::vector<fs::path>& inputs, const fs:
                                         [](const char*, std::size_t) {});
         }
     }
+    bytes.inflateSeconds = secondsSince(start);
+    const auto deflateStart = std::chrono::steady_clock::now();
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(stagedOutput)) {
         if (entry.is_regular_file())
@@ -202,6 +209,7 @@ ArchiveFloorBytes runArchiveFloor(const std::vector<fs::path>& inputs, const fs:
     for (const fs::path& file : files)
         bytes.deflated += zip.add(file);
     zip.finish();
+    bytes.deflateSeconds = secondsSince(deflateStart);
     return bytes;
 }
 

@@ -14,6 +14,8 @@ namespace quorvel::bench {
 struct ArchiveFloorBytes {
     std::uint64_t inflated = 0;
     std::uint64_t deflated = 0;
+    double inflateSeconds = 0;
+    double deflateSeconds = 0;  // including the flush to disk
 };
 ArchiveFloorBytes runArchiveFloor(const std::vector<std::filesystem::path>& inputs,
                                   const std::filesystem::path& stagedOutput,

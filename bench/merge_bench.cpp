@@ -16,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "domain/merge/timestamps.h"
 #include "floors.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
+#include "infrastructure/platform/files.h"
 #include "infrastructure/platform/paths.h"
 #include "infrastructure/sqlite/database.h"
 
@@ -111,7 +113,8 @@ int archiveFloorMain(int argc, char** argv) {
         return 2;
     std::vector<fs::path> inputs(argv + 4, argv + argc);
     const ArchiveFloorBytes bytes = runArchiveFloor(inputs, argv[3], argv[2]);
-    std::cout << bytes.inflated << ' ' << bytes.deflated << '\n';
+    std::cout << bytes.inflated << ' ' << bytes.deflated << ' ' << bytes.inflateSeconds << ' '
+              << bytes.deflateSeconds << '\n';
     return 0;
 }
 
@@ -174,6 +177,7 @@ int benchMain(int argc, char** argv) {
     if (options.generateOnly)
         return 0;
 
+    const auto loadBefore = loadAverage();
     const fs::path run = fs::absolute(options.folder / "run");
     fs::remove_all(run);
     fs::create_directories(run / "tmp");
@@ -239,6 +243,13 @@ int benchMain(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
 
     // Report.
+    const auto loadAfter = loadAverage();
+    ArchiveFloorBytes floorParts;
+    {
+        std::istringstream parts(readWholeFile(run / "floor-output.txt"));
+        parts >> floorParts.inflated >> floorParts.deflated >> floorParts.inflateSeconds >>
+            floorParts.deflateSeconds;
+    }
     std::uint64_t inputBytes = 0;
     for (const fs::path& input : inputs)
         inputBytes += fs::file_size(input);
@@ -254,6 +265,11 @@ int benchMain(int argc, char** argv) {
     std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each\n",
                 options.shape.backups, options.shape.scale,
                 static_cast<long long>(options.shape.mediaMegabytes));
+    if (loadBefore && loadAfter) {
+        char load[64];
+        std::snprintf(load, sizeof load, "%.2f / %.2f", *loadBefore, *loadAfter);
+        printRow("load average before / after", load, "(other work on the machine skews figures)");
+    }
     printRow("inputs (compressed, all)", fixed(mib(inputBytes), "MiB", 1));
     printRow("output (compressed / unpacked)", fixed(mib(outputBytes), "MiB", 1),
              "/ " + fixed(mib(stagedBytes), "MiB", 1));
@@ -261,6 +277,10 @@ int benchMain(int argc, char** argv) {
     printRow("merge: wall time", fixed(merge.wallSeconds, "s"));
     printRow("archive floor: wall time", fixed(archiveFloor.wallSeconds, "s"),
              "(inflate inputs + deflate output, level 1)");
+    printRow("  inflate every input entry", fixed(floorParts.inflateSeconds, "s"),
+             "(" + fixed(mib(floorParts.inflated), "MiB", 1) + ")");
+    printRow("  deflate the output's entries", fixed(floorParts.deflateSeconds, "s"),
+             "(" + fixed(mib(floorParts.deflated), "MiB", 1) + ", flushed to disk)");
     printRow("ratio", fixed(timeRatio, "x"),
              "target <= " + fixed(kMergeTimeTarget, "x", 1) + "  " +
                  verdict(timeRatio <= kMergeTimeTarget));
