@@ -1,6 +1,8 @@
 #include "child_process.h"
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "domain/error.h"
 
@@ -23,6 +25,36 @@ namespace quorvel::bench {
 namespace fs = std::filesystem;
 
 #if defined(__linux__)
+
+namespace {
+
+// User + system time of a running process, from /proc (in clock ticks, 10 ms here).
+double cpuSecondsOf(pid_t pid) {
+    std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (file == nullptr)
+        return 0;
+    char buffer[1024];
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, file);
+    std::fclose(file);
+    buffer[got] = '\0';
+    // Fields after the command name, which is in parentheses and may hold blanks: state is
+    // the first, utime the twelfth, stime the thirteenth.
+    const char* rest = std::strrchr(buffer, ')');
+    if (rest == nullptr)
+        return 0;
+    unsigned long long utime = 0, stime = 0;
+    if (std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
+                    &stime) != 2) {
+        return 0;
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+}  // namespace
 
 // The peak resident set size of one process is only known to its parent, through the
 // resource usage that wait4 returns (ru_maxrss, in KiB on Linux). That is why the merge runs
@@ -91,14 +123,15 @@ ChildRun runChild(const fs::path& program, const std::vector<std::string>& argum
         if (got <= 0)
             break;
         const double at = since();
+        const double cpu = cpuSecondsOf(pid);
         pending.append(buffer, static_cast<std::size_t>(got));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-            run.errorLines.push_back({at, pending.substr(0, end)});
+            run.errorLines.push_back({at, cpu, pending.substr(0, end)});
             pending.erase(0, end + 1);
         }
     }
     if (!pending.empty())
-        run.errorLines.push_back({since(), pending});
+        run.errorLines.push_back({since(), cpuSecondsOf(pid), pending});
     close(pipeEnds[0]);
 
     int status = 0;
@@ -109,8 +142,15 @@ ChildRun runChild(const fs::path& program, const std::vector<std::string>& argum
     }
     run.wallSeconds = since();
     run.peakRssKiB = usage.ru_maxrss;
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 std::optional<double> loadAverage() {

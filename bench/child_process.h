@@ -13,11 +13,13 @@ namespace quorvel::bench {
 struct ChildRun {
     int exitCode = -1;  // the exit status, or 128 + the signal that ended it
     double wallSeconds = 0;
+    double cpuSeconds = 0;        // user + system time of the child
     std::int64_t peakRssKiB = 0;  // the child's own peak resident set size
-    // Each line the child wrote to standard error, with the time since its start when it
-    // arrived.
+    // Each line the child wrote to standard error, with the wall time since its start and the
+    // child's CPU time so far when it arrived.
     struct Line {
         double atSeconds = 0;
+        double cpuSeconds = 0;
         std::string text;
     };
     std::vector<Line> errorLines;
@@ -34,6 +36,9 @@ ChildRun runChild(const std::filesystem::path& program, const std::vector<std::s
 // The system's load average over the last minute, where the system tells it. The machine's
 // other work skews every figure; the report shows it.
 std::optional<double> loadAverage();
+
+// User + system CPU time of the calling process so far.
+double processCpuSeconds();
 
 // The running program's own executable file.
 std::filesystem::path currentExecutable(const char* argv0);

@@ -57,6 +57,7 @@ constexpr std::string_view kUsage =
     "  --shared F        share of rows and media common to all backups (default 0.6)\n"
     "  --seed N          generator seed\n"
     "  --merge FILE      the quorvel-merge to measure (default: the one of this build)\n"
+    "  --repeat N        measure N rounds and keep the best time of each figure\n"
     "  --generate-only   only make sure the backups exist\n"
     "  --keep            keep the merged backup and work files\n"
     "  -h, --help        show this help\n";
@@ -65,6 +66,7 @@ struct Options {
     BackupSetShape shape;
     fs::path folder = "quorvel-bench-data";
     fs::path mergeProgram = QUORVEL_MERGE_PATH;
+    int repeat = 1;
     bool generateOnly = false;
     bool keep = false;
 };
@@ -92,6 +94,8 @@ Options parseOptions(int argc, char** argv) {
             options.shape.seed = std::stoull(value());
         } else if (arg == "--merge") {
             options.mergeProgram = value();
+        } else if (arg == "--repeat") {
+            options.repeat = std::max(1, std::stoi(value()));
         } else if (arg == "--generate-only") {
             options.generateOnly = true;
         } else if (arg == "--keep") {
@@ -119,9 +123,10 @@ int archiveFloorMain(int argc, char** argv) {
 }
 
 // The time of each progress step of quorvel-merge, from its plain progress lines
-// ("[ 25%] Merging x.jwlibrary").
+// ("[ 25%] Merging x.jwlibrary"): wall and CPU time since the start of the process.
 struct Step {
     double at = 0;
+    double cpu = 0;
     std::string text;
 };
 
@@ -130,18 +135,18 @@ std::vector<Step> progressSteps(const ChildRun& run) {
     for (const auto& line : run.errorLines) {
         const auto close = line.text.find("] ");
         if (line.text.rfind("[", 0) == 0 && close != std::string::npos) {
-            steps.push_back({line.atSeconds, line.text.substr(close + 2)});
+            steps.push_back({line.atSeconds, line.cpuSeconds, line.text.substr(close + 2)});
         }
     }
     return steps;
 }
 
-std::optional<double> firstStep(const std::vector<Step>& steps, std::string_view prefix) {
+const Step* firstStep(const std::vector<Step>& steps, std::string_view prefix) {
     for (const Step& step : steps) {
         if (step.text.rfind(prefix, 0) == 0)
-            return step.at;
+            return &step;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 double mib(std::uint64_t bytes) {
@@ -157,27 +162,51 @@ std::uint64_t folderBytes(const fs::path& folder) {
     return total;
 }
 
-std::string verdict(bool pass) {
-    return pass ? "PASS" : "FAIL";
-}
-
-void printRow(const char* label, const std::string& value, const std::string& note = "") {
-    std::printf("  %-40s %14s  %s\n", label, value.c_str(), note.c_str());
-}
-
 std::string fixed(double value, const char* unit, int digits = 2) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f %s", digits, value, unit);
     return text;
 }
 
-int benchMain(int argc, char** argv) {
-    const Options options = parseOptions(argc, argv);
-    const std::vector<fs::path> inputs = ensureBackupSet(options.folder, options.shape, std::cout);
-    if (options.generateOnly)
-        return 0;
+void printRow(const std::string& label, const std::string& wall, const std::string& cpu = "",
+              const std::string& note = "") {
+    std::printf("  %-38s %12s %12s  %s\n", label.c_str(), wall.c_str(), cpu.c_str(), note.c_str());
+}
 
-    const auto loadBefore = loadAverage();
+void printRatio(double ratio, double target) {
+    printRow("ratio", fixed(ratio, "x"), "",
+             "target <= " + fixed(target, "x", 1) + "  " + (ratio <= target ? "PASS" : "FAIL"));
+}
+
+// A wall and a CPU time, kept at their best (lowest) over the rounds.
+struct Time {
+    double wall = 0;
+    double cpu = 0;
+    bool set = false;
+    void keepBest(double w, double c) {
+        wall = set ? std::min(wall, w) : w;
+        cpu = set ? std::min(cpu, c) : c;
+        set = true;
+    }
+};
+
+// Everything one round measures.
+struct Figures {
+    Time merge, archiveFloor, inflate, deflate, tablePhase, tableFloor;
+    std::int64_t mergePeakKiB = 0;
+    std::int64_t floorPeakKiB = 0;
+    std::int64_t floorRows = 0;
+    std::uint64_t outputBytes = 0;
+    std::uint64_t stagedBytes = 0;
+    std::uint64_t inflatedBytes = 0;
+    std::vector<std::pair<std::string, Time>> steps;
+    std::vector<std::string> summary;
+};
+
+// One round: the merge, then the archive floor and the table floor on the same inputs.
+// Returns false when the merge failed.
+bool measureRound(const Options& options, const std::vector<fs::path>& inputs, const char* argv0,
+                  Figures& figures) {
     const fs::path run = fs::absolute(options.folder / "run");
     fs::remove_all(run);
     fs::create_directories(run / "tmp");
@@ -193,34 +222,65 @@ int benchMain(int argc, char** argv) {
         std::cerr << "quorvel-merge failed with exit code " << merge.exitCode << ":\n";
         for (const auto& line : merge.errorLines)
             std::cerr << "  " << line.text << '\n';
-        return 1;
+        return false;
     }
+    figures.merge.keepBest(merge.wallSeconds, merge.cpuSeconds);
+    figures.mergePeakKiB = std::max(figures.mergePeakKiB, merge.peakRssKiB);
     const auto steps = progressSteps(merge);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const double endWall = i + 1 < steps.size() ? steps[i + 1].at : merge.wallSeconds;
+        const double endCpu = i + 1 < steps.size() ? steps[i + 1].cpu : merge.cpuSeconds;
+        if (figures.steps.size() <= i)
+            figures.steps.push_back({steps[i].text, Time{}});
+        figures.steps[i].second.keepBest(endWall - steps[i].at, endCpu - steps[i].cpu);
+    }
+    const Step* merging = firstStep(steps, "Merging ");
+    const Step* repairing = firstStep(steps, "Repairing orphaned records");
+    if (merging != nullptr && repairing != nullptr) {
+        figures.tablePhase.keepBest(repairing->at - merging->at, repairing->cpu - merging->cpu);
+    }
+    {
+        std::istringstream lines(readWholeFile(run / "merge-output.txt"));
+        figures.summary.clear();
+        for (std::string line; std::getline(lines, line);)
+            figures.summary.push_back(line);
+    }
 
     // The merged backup's entries, unpacked, are what the archive floor deflates.
     const fs::path staged = run / "staged";
     JwLibraryArchive().extract(merged, staged);
+    figures.outputBytes = fs::file_size(merged);
+    figures.stagedBytes = folderBytes(staged);
     std::vector<std::string> floorArgs{kFloorMode, (run / "floor.zip").string(), staged.string()};
     for (const fs::path& input : inputs)
         floorArgs.push_back(fs::absolute(input).string());
     std::cout << "Measuring the archive floor ...\n" << std::flush;
-    const ChildRun archiveFloor =
-        runChild(currentExecutable(argv[0]), floorArgs, {}, run / "floor-output.txt");
-    if (archiveFloor.exitCode != 0) {
-        std::cerr << "The archive floor failed with exit code " << archiveFloor.exitCode << '\n';
-        for (const auto& line : archiveFloor.errorLines)
+    const ChildRun floor =
+        runChild(currentExecutable(argv0), floorArgs, {}, run / "floor-output.txt");
+    if (floor.exitCode != 0) {
+        for (const auto& line : floor.errorLines)
             std::cerr << "  " << line.text << '\n';
-        return 1;
+        throw QuorvelError(ErrorKind::State, "The archive floor failed.");
+    }
+    figures.archiveFloor.keepBest(floor.wallSeconds, floor.cpuSeconds);
+    figures.floorPeakKiB = std::max(figures.floorPeakKiB, floor.peakRssKiB);
+    {
+        ArchiveFloorBytes parts;
+        std::istringstream text(readWholeFile(run / "floor-output.txt"));
+        text >> parts.inflated >> parts.deflated >> parts.inflateSeconds >> parts.deflateSeconds;
+        figures.inflate.keepBest(parts.inflateSeconds, 0);
+        figures.deflate.keepBest(parts.deflateSeconds, 0);
+        figures.inflatedBytes = parts.inflated;
     }
 
     // The table floor copies the rows of the same sources, in the order the merge takes them
     // (newest first), into a copy of the base: the input whose database changed last.
     std::cout << "Measuring the INSERT ... SELECT floor ...\n" << std::flush;
-    struct Database {
+    struct SourceDatabase {
         fs::path file;
         Instant lastModified;
     };
-    std::vector<Database> databases;
+    std::vector<SourceDatabase> databases;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const fs::path file = run / ("source-" + std::to_string(i) + ".db");
         extractEntry(inputs[i], "userData.db", file);
@@ -229,90 +289,102 @@ int benchMain(int argc, char** argv) {
         const auto instant = rows.empty() ? std::nullopt : parseTimestamp(rows[0].at(0).text());
         databases.push_back({file, instant.value_or(Instant{})});
     }
-    std::stable_sort(databases.begin(), databases.end(), [](const Database& a, const Database& b) {
-        return a.lastModified < b.lastModified;
-    });
+    std::stable_sort(databases.begin(), databases.end(),
+                     [](const SourceDatabase& a, const SourceDatabase& b) {
+                         return a.lastModified < b.lastModified;
+                     });
     const fs::path destination = run / "floor-destination.db";
     fs::copy_file(databases.back().file, destination);
     std::vector<fs::path> sources;
-    for (auto it = databases.rbegin() + 1; it != databases.rend(); ++it)
+    for (auto it = databases.rbegin() + 1; it != databases.rend(); ++it) {
         sources.push_back(it->file);
-    const auto tableStart = std::chrono::steady_clock::now();
-    const std::int64_t floorRows = runTableFloor(destination, sources);
-    const double tableFloorSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
-
-    // Report.
-    const auto loadAfter = loadAverage();
-    ArchiveFloorBytes floorParts;
-    {
-        std::istringstream parts(readWholeFile(run / "floor-output.txt"));
-        parts >> floorParts.inflated >> floorParts.deflated >> floorParts.inflateSeconds >>
-            floorParts.deflateSeconds;
     }
-    std::uint64_t inputBytes = 0;
-    for (const fs::path& input : inputs)
-        inputBytes += fs::file_size(input);
-    const std::uint64_t outputBytes = fs::file_size(merged);
-    const std::uint64_t stagedBytes = folderBytes(staged);
-    const double mergeMiB = static_cast<double>(merge.peakRssKiB) / 1024.0;
-    const double floorMiB = static_cast<double>(archiveFloor.peakRssKiB) / 1024.0;
-    const double timeRatio = merge.wallSeconds / archiveFloor.wallSeconds;
-
-    const auto merging = firstStep(steps, "Merging ");
-    const auto repairing = firstStep(steps, "Repairing orphaned records");
-
-    std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each\n",
-                options.shape.backups, options.shape.scale,
-                static_cast<long long>(options.shape.mediaMegabytes));
-    if (loadBefore && loadAfter) {
-        char load[64];
-        std::snprintf(load, sizeof load, "%.2f / %.2f", *loadBefore, *loadAfter);
-        printRow("load average before / after", load, "(other work on the machine skews figures)");
-    }
-    printRow("inputs (compressed, all)", fixed(mib(inputBytes), "MiB", 1));
-    printRow("output (compressed / unpacked)", fixed(mib(outputBytes), "MiB", 1),
-             "/ " + fixed(mib(stagedBytes), "MiB", 1));
-    std::printf("\n  %-40s %14s  %s\n", "Whole merge", "", "");
-    printRow("merge: wall time", fixed(merge.wallSeconds, "s"));
-    printRow("archive floor: wall time", fixed(archiveFloor.wallSeconds, "s"),
-             "(inflate inputs + deflate output, level 1)");
-    printRow("  inflate every input entry", fixed(floorParts.inflateSeconds, "s"),
-             "(" + fixed(mib(floorParts.inflated), "MiB", 1) + ")");
-    printRow("  deflate the output's entries", fixed(floorParts.deflateSeconds, "s"),
-             "(" + fixed(mib(floorParts.deflated), "MiB", 1) + ", flushed to disk)");
-    printRow("ratio", fixed(timeRatio, "x"),
-             "target <= " + fixed(kMergeTimeTarget, "x", 1) + "  " +
-                 verdict(timeRatio <= kMergeTimeTarget));
-    printRow("merge: peak RSS", fixed(mergeMiB, "MiB", 1),
-             "target < " + fixed(kMemoryTargetMiB, "MiB", 0) + "  " +
-                 verdict(mergeMiB < kMemoryTargetMiB));
-    printRow("archive floor: peak RSS", fixed(floorMiB, "MiB", 1));
-
-    std::printf("\n  %-40s %14s  %s\n", "Table merging", "", "");
-    if (merging && repairing) {
-        const double phase = *repairing - *merging;
-        const double ratio = phase / tableFloorSeconds;
-        printRow("merge: first \"Merging\" to \"Repairing\"", fixed(phase, "s"));
-        printRow("INSERT ... SELECT floor", fixed(tableFloorSeconds, "s"),
-                 "(" + std::to_string(floorRows) + " rows inserted)");
-        printRow("ratio", fixed(ratio, "x"),
-                 "target <= " + fixed(kTablePhaseTarget, "x", 1) + "  " +
-                     verdict(ratio <= kTablePhaseTarget));
-    } else {
-        printRow("merge: table-merging phase", "n/a", "(progress steps not found)");
-    }
-
-    std::printf("\n  %-40s %14s\n", "Merge steps (from progress)", "");
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const double end = i + 1 < steps.size() ? steps[i + 1].at : merge.wallSeconds;
-        printRow(steps[i].text.substr(0, 40).c_str(), fixed(end - steps[i].at, "s"));
-    }
-    std::printf("\n");
-    std::fflush(stdout);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
+    figures.floorRows = runTableFloor(destination, sources);
+    figures.tableFloor.keepBest(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+        processCpuSeconds() - cpuStart);
 
     if (!options.keep)
         fs::remove_all(run);
+    return true;
+}
+
+int benchMain(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    const std::vector<fs::path> inputs = ensureBackupSet(options.folder, options.shape, std::cout);
+    if (options.generateOnly)
+        return 0;
+
+    const auto loadBefore = loadAverage();
+    Figures figures;
+    for (int round = 0; round < options.repeat; ++round) {
+        if (!measureRound(options, inputs, argv[0], figures))
+            return 1;
+    }
+    const auto loadAfter = loadAverage();
+
+    std::uint64_t inputBytes = 0;
+    for (const fs::path& input : inputs)
+        inputBytes += fs::file_size(input);
+    const double mergeMiB = static_cast<double>(figures.mergePeakKiB) / 1024.0;
+
+    std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each",
+                options.shape.backups, options.shape.scale,
+                static_cast<long long>(options.shape.mediaMegabytes));
+    if (options.repeat > 1)
+        std::printf(", best of %d rounds", options.repeat);
+    std::printf("\n");
+    if (loadBefore && loadAfter) {
+        char load[64];
+        std::snprintf(load, sizeof load, "%.2f / %.2f", *loadBefore, *loadAfter);
+        printRow("load average before / after", load, "",
+                 "(other work on the machine skews the figures)");
+    }
+    printRow("inputs (compressed, all)", fixed(mib(inputBytes), "MiB", 1));
+    printRow("output (compressed / unpacked)", fixed(mib(figures.outputBytes), "MiB", 1),
+             fixed(mib(figures.stagedBytes), "MiB", 1));
+
+    std::printf("\n");
+    printRow("Whole merge", "wall", "CPU");
+    printRow("merge (quorvel-merge)", fixed(figures.merge.wall, "s"),
+             fixed(figures.merge.cpu, "s"));
+    printRow("archive floor", fixed(figures.archiveFloor.wall, "s"),
+             fixed(figures.archiveFloor.cpu, "s"), "inflate inputs + deflate output, level 1");
+    printRow("  inflate every input entry", fixed(figures.inflate.wall, "s"), "",
+             fixed(mib(figures.inflatedBytes), "MiB", 1));
+    printRow("  deflate the output's entries", fixed(figures.deflate.wall, "s"), "",
+             fixed(mib(figures.stagedBytes), "MiB", 1) + ", flushed to disk");
+    printRatio(figures.merge.wall / figures.archiveFloor.wall, kMergeTimeTarget);
+    printRow("merge: peak RSS", fixed(mergeMiB, "MiB", 1), "",
+             "target < " + fixed(kMemoryTargetMiB, "MiB", 0) + "  " +
+                 (mergeMiB < kMemoryTargetMiB ? "PASS" : "FAIL"));
+    printRow("archive floor: peak RSS",
+             fixed(static_cast<double>(figures.floorPeakKiB) / 1024.0, "MiB", 1));
+
+    std::printf("\n");
+    printRow("Table merging", "wall", "CPU");
+    if (figures.tablePhase.set) {
+        printRow("merge: \"Merging\" to \"Repairing\"", fixed(figures.tablePhase.wall, "s"),
+                 fixed(figures.tablePhase.cpu, "s"));
+        printRow("INSERT ... SELECT floor", fixed(figures.tableFloor.wall, "s"),
+                 fixed(figures.tableFloor.cpu, "s"),
+                 std::to_string(figures.floorRows) + " rows inserted");
+        printRatio(figures.tablePhase.wall / figures.tableFloor.wall, kTablePhaseTarget);
+    } else {
+        printRow("merge: table-merging phase", "n/a", "", "(progress steps not found)");
+    }
+
+    std::printf("\n");
+    printRow("Merge steps (from its progress)", "wall", "CPU");
+    for (const auto& [text, time] : figures.steps) {
+        printRow(text.substr(0, 38), fixed(time.wall, "s"), fixed(time.cpu, "s"));
+    }
+    std::printf("\n");
+    for (const std::string& line : figures.summary)
+        std::printf("  %s\n", line.c_str());
+    std::fflush(stdout);
     return 0;
 }
 
