@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -916,7 +917,12 @@ std::vector<fs::path> ensureBackupSet(const fs::path& folder, const BackupSetSha
         const fs::path staging = folder / (".staging-" + std::to_string(d));
         fs::remove_all(staging);
         DeviceWriter(shape, counts, d, staging, media).write();
-        JwLibraryArchive().compressDirectory(staging, paths[static_cast<std::size_t>(d)]);
+        // Entries dated at the device's last change, not now, so the archive's bytes repeat.
+        const auto dated = std::chrono::system_clock::time_point(
+            std::chrono::seconds(deviceLastModified(d, shape.backups)));
+        JwLibraryArchive([dated] {
+            return dated;
+        }).compressDirectory(staging, paths[static_cast<std::size_t>(d)]);
         fs::remove_all(staging);
     }
     fs::remove_all(folder / ".media-cache");

@@ -40,8 +40,10 @@ struct BackupSetShape {
 };
 
 // Makes sure `folder` holds the backups of `shape` and returns their paths, in device order.
-// Generation is deterministic: the same shape gives the same bytes. A folder that already holds
-// a complete set of the same shape is reused as it is. Progress lines go to `log`.
+// Generation is deterministic: the same shape gives the same files in each backup (and, in the
+// same time zone, byte-identical archives, since ZIP entry dates are local time). A folder
+// that already holds a complete set of the same shape is reused as it is. Progress lines go to
+// `log`.
 std::vector<std::filesystem::path> ensureBackupSet(const std::filesystem::path& folder,
                                                    const BackupSetShape& shape, std::ostream& log);
 
