@@ -204,6 +204,10 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     }
     destination = Database::open(outDir / "userData.db", Database::Mode::ReadWrite);
     destination.exec("PRAGMA foreign_keys = OFF;");
+    // Every row is its own statement inside the source's transaction, and a real schema's
+    // triggers and unique indexes make each one keep a statement journal. On disk that journal
+    // costs a dozen writes per tag assignment; in memory it costs next to nothing.
+    destination.exec("PRAGMA temp_store = MEMORY;");
     _normalizeDestinationSchema(destination);
     context = std::make_unique<MergeContext>(destination, outDir, report, _options.cancel);
     context->random = _options.random;

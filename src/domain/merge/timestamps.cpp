@@ -159,6 +159,10 @@ std::optional<Instant> parseTimestamp(std::string_view text) {
         } else {
             seconds = localWallToUtcSeconds(seconds);
         }
+        // Checked before scaling: a year far out would overflow the microsecond count.
+        if (seconds > kMaxMicros / 1'000'000LL || seconds < -kMaxMicros / 1'000'000LL) {
+            return std::nullopt;
+        }
         const std::int64_t micros = seconds * 1'000'000LL + f.micros;
         if (micros > kMaxMicros || micros < -kMaxMicros) {
             return std::nullopt;

@@ -148,33 +148,32 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
 
     enum { kRangeType, kIdentifier, kStart, kEnd, kMark };
     RowColumns rangeColumns{"BlockType", "Identifier", "StartToken", "EndToken", "UserMarkId"};
-    // Per source highlight, the values of each of its ranges in source order: the four copied
-    // columns, then the carried-over ones.
-    std::unordered_map<std::int64_t, std::vector<std::vector<Value>>> groups;
+    // Per source highlight, the values of its ranges in source order, one range after the
+    // other: the four copied columns, then the carried-over ones.
+    const std::size_t stride = 4 + rangeExtras.size();
+    std::unordered_map<std::int64_t, std::vector<Value>> groups;
     rowCount = 0;
     source.db.forEach("SELECT * FROM BlockRange;", {}, [&](const Row& row) {
         if (++rowCount % kCheckInterval == 0) context.checkCancelled();
         rangeColumns.attach(row);
         const std::int64_t markId = rangeColumns.integer(row, kMark, "BlockRange");
         if (!wanted.contains(markId)) return;
-        std::vector<Value> values;
-        values.reserve(4 + rangeExtras.size());
+        std::vector<Value>& values = groups[markId];
         for (std::size_t i = kRangeType; i <= kEnd; ++i) values.push_back(rangeColumns.get(row, i));
         _appendExtraValues(values, row, rangeExtras);
-        groups[markId].push_back(std::move(values));
     });
 
     rowCount = 0;
     for (const auto& [destinationId, sourceId] : rangesToCopy.entries()) {
         const auto group = groups.find(sourceId);
         if (group == groups.end()) continue;
-        for (const std::vector<Value>& values : group->second) {
+        for (auto range = group->second.begin(); range != group->second.end(); range += stride) {
             if (++rowCount % kCheckInterval == 0) context.checkCancelled();
             params.clear();
             params.emplace_back(++context.lastBlockRangeId);
-            params.insert(params.end(), values.begin(), values.begin() + 4);
+            params.insert(params.end(), range, range + 4);
             params.emplace_back(destinationId);
-            params.insert(params.end(), values.begin() + 4, values.end());
+            params.insert(params.end(), range + 4, range + stride);
             context.execPrepared(rangeName, rangeSql, params);
             ++rangeCounts.added;
         }

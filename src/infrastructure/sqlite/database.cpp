@@ -86,8 +86,11 @@ void Statement::bind(int index, const Value& value) {
                                      SQLITE_TRANSIENT, SQLITE_UTF8);
             break;
         case Value::Type::Blob:
-            rc = sqlite3_bind_blob64(_stmt, index, value.blob().bytes.data(),
-                                     value.blob().bytes.size(), SQLITE_TRANSIENT);
+            // An empty vector has no data pointer, and a null pointer would bind NULL.
+            rc = value.blob().bytes.empty()
+                     ? sqlite3_bind_zeroblob(_stmt, index, 0)
+                     : sqlite3_bind_blob64(_stmt, index, value.blob().bytes.data(),
+                                           value.blob().bytes.size(), SQLITE_TRANSIENT);
             break;
     }
     if (rc != SQLITE_OK) {

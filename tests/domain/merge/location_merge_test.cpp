@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,14 +87,17 @@ struct RefusedInsertCase {
     std::string destinationRows;
     std::string sourceRows;  // one location, LocationId 17
     std::optional<std::int64_t> mappedTo;
+    Schema sourceSchema = Schema::Minimal;
 };
+
+void PrintTo(const RefusedInsertCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedLocationInsert : public ::testing::TestWithParam<RefusedInsertCase> {};
 
 TEST_P(RefusedLocationInsert, IsResolvedByTheLookupsOrWarned) {
     const RefusedInsertCase& c = GetParam();
     MergerHarness harness(BackupBuilder(c.schema).sql(c.destinationRows));
-    auto& source = harness.addSource(BackupBuilder(Schema::Minimal).sql(c.sourceRows), "b.jwlibrary");
+    auto& source = harness.addSource(BackupBuilder(c.sourceSchema).sql(c.sourceRows), "b.jwlibrary");
     auto& context = harness.context();
     const std::int64_t lastIdBefore = context.lastLocationId;
     const std::int64_t rowsBefore = countRows(harness.db(), "Location");
@@ -149,7 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                           "KEY, BookNumber, ChapterNumber, DocumentId, Track, IssueTagNumber, "
                           "KeySymbol, MepsLanguage, Type);"
                           "INSERT INTO Location VALUES (12, NULL, NULL, 77, NULL, 0, 'w', 0, 0);",
-                          locations("(17, 0, NULL, 77, NULL, 0, 'w', 0, 0, 'Title')"), 12}),
+                          locations("(17, 0, NULL, 77, NULL, 0, 'w', 0, 0, 'Title')"), 12},
+        // The current schema's media index reads a NULL edition as an empty one; the key does
+        // not, so the insert is tried and the first lookup finds the place.
+        RefusedInsertCase{"EmptyEditionMeetsNullEdition", Schema::Real16,
+                          locations("(5, NULL, NULL, 0, 4, 0, 'sjjm', 0, 2, 'Song 4')"),
+                          "INSERT INTO Location (LocationId, DocumentId, Track, IssueTagNumber, "
+                          "KeySymbol, MepsLanguage, Type, Edition) VALUES (17, 0, 4, 0, 'sjjm', 0, 2, '');",
+                          5, Schema::Real16}),
     [](const ::testing::TestParamInfo<RefusedInsertCase>& info) { return info.param.name; });
 
 TEST(LocationMerge, RefusedRowsAreTriedAgainAndLaterRowsGetTheFollowingIds) {

@@ -20,6 +20,7 @@
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
+#include "support/value_printer.h"
 
 namespace quorvel::test {
 
@@ -31,6 +32,7 @@ public:
         destination.writeDatabase(file);
         _destination = sqlite::Database::open(file, sqlite::Database::Mode::ReadWrite);
         _destination.exec("PRAGMA foreign_keys = OFF;");
+        _destination.exec("PRAGMA temp_store = MEMORY;");
         const auto noteColumns = detail::_columnNames(_destination, "Note");
         if (!noteColumns.empty() && !noteColumns.contains("Created")) {
             _destination.exec("ALTER TABLE Note ADD COLUMN Created TEXT;");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct EditCase {
     std::optional<std::string> sourceTime;
     bool replaced;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class NoteEditedOnTwoDevices : public ::testing::TestWithParam<EditCase> {};
 
@@ -148,6 +151,8 @@ struct CreatedCase {
     Value expectedCreated;  // of the note inserted from the source
 };
 
+void PrintTo(const CreatedCase& c, std::ostream* os) { *os << c.name; }
+
 class NoteCreationTime : public ::testing::TestWithParam<CreatedCase> {};
 
 std::string noteTable(bool withCreated) {
@@ -187,7 +192,8 @@ TEST(NoteMerge, OlderLayoutIntoCurrentSchemaTakesTheLastEditAsCreation) {
     // NOT NULL: the note must still come over.
     MergerHarness harness(BackupBuilder(Schema::Real16));
     auto& source = harness.addSource(
-        BackupBuilder().schemaSql(noteTable(false)).sql(note(1, "old", "text", "2019-03-01T10:00:00Z")));
+        BackupBuilder().schemaSql(noteTable(false)).sql(note(1, "old", "text", "2019-03-01T10:00:00Z") +
+                                                         "UPDATE Note SET BlockType = 0;"));
     harness.inTransaction([&] { _mergeNotes(harness.context(), source, IdMap{}, IdMap{}); });
     EXPECT_EQ(scalar(harness.db(), "SELECT Created FROM Note;"), Value("2019-03-01T10:00:00Z"));
     harness.expectConsistent();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct AssignmentCase {
     std::vector<std::string> expected;  // the destination's assignments afterwards
     TableCounts counts;
 };
+
+void PrintTo(const AssignmentCase& c, std::ostream* os) { *os << c.name; }
 
 class TagAssignments : public ::testing::TestWithParam<AssignmentCase> {};
 

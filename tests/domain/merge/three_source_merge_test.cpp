@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
+#include "support/value_printer.h"
 
 namespace quorvel::test {
 namespace {
@@ -65,6 +67,8 @@ struct ThreeSourceCase {
     Schema middle;
     Schema newest;
 };
+
+void PrintTo(const ThreeSourceCase& c, std::ostream* os) { *os << c.name; }
 
 class ThreeSourceMerge : public ::testing::TestWithParam<ThreeSourceCase> {};
 
@@ -132,6 +136,34 @@ INSTANTIATE_TEST_SUITE_P(
                       ThreeSourceCase{"OlderBackupsIntoCurrentSchema", Schema::Real13,
                                       Schema::Real14, Schema::Real16}),
     [](const ::testing::TestParamInfo<ThreeSourceCase>& info) { return info.param.name; });
+
+// A playlist item is known by a signature that names its locations by their keys; on a current
+// destination those keys end with Specialty and Edition, and the source's items must be named the
+// same way, or every item of every source would come over a second time.
+TEST(CurrentSchemaMerge, PlaylistItemOnALocationIsKeptOnce) {
+    const std::string item =
+        "INSERT INTO Location (LocationId, KeySymbol, IssueTagNumber, MepsLanguage, DocumentId, "
+        "Track, Type, Title) VALUES (4, 'sjjm', 0, 0, 0, 1, 2, 'Song 1');"
+        "INSERT INTO PlaylistItem (PlaylistItemId, Label, Accuracy, EndAction) "
+        "VALUES (1, 'Song 1', 1, 0);"
+        "INSERT INTO PlaylistItemLocationMap (PlaylistItemId, LocationId, MajorMultimediaType) "
+        "VALUES (1, 4, 1);";
+    for (Schema older : {Schema::Real14, Schema::Real16}) {
+        TempDir dir;
+        const auto a = BackupBuilder(older).lastModified("2024-01-01T00:00:00Z").sql(item).build(dir / "a.jwlibrary");
+        const auto b = BackupBuilder(Schema::Real16).lastModified("2024-02-01T00:00:00Z").sql(item).build(dir / "b.jwlibrary");
+
+        JwMergeEngine engine([](double, const std::string&) {});
+        const MergeReport report = engine.merge({a, b}, dir / "merged.jwlibrary", dir / "work");
+
+        EXPECT_TRUE(report.warnings.empty());
+        EXPECT_EQ(*report.find("Location"), (TableCounts{0, 0, 1}));
+        OpenedBackup merged = openBackup(dir / "merged.jwlibrary");
+        EXPECT_EQ(countRows(merged.db, "Location"), 1);
+        EXPECT_EQ(countRows(merged.db, "PlaylistItem"), 1);
+        EXPECT_EQ(countRows(merged.db, "PlaylistItemLocationMap"), 1);
+    }
+}
 
 }  // namespace
 }  // namespace quorvel::test

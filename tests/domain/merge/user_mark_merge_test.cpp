@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct VersionCase {
     int sourceVersion;
     bool replaced;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 
 class HighlightEditedOnTwoDevices : public ::testing::TestWithParam<VersionCase> {};
 
@@ -161,6 +164,8 @@ struct MissingValueCase {
     std::string row;
 };
 
+void PrintTo(const MissingValueCase& c, std::ostream* os) { *os << c.name; }
+
 class HighlightWithoutRequiredValue : public ::testing::TestWithParam<MissingValueCase> {};
 
 TEST_P(HighlightWithoutRequiredValue, FailsTheMerge) {
@@ -196,9 +201,9 @@ TEST(HighlightMerge, CarriesOverColumnsBothTablesHave) {
         "CREATE TABLE BlockRange (BlockRangeId INTEGER PRIMARY KEY, BlockType, Identifier, "
         "StartToken, EndToken, UserMarkId, Weight);";
     MergerHarness harness(BackupBuilder().schemaSql(schema).sql(
-        kMarkColumns + "(1, 0, 1, 0, 'old', 1, 0.5);"));
+        "INSERT INTO UserMark VALUES (1, 0, 1, 0, 'old', 1, 0.5);"));
     auto& source = harness.addSource(BackupBuilder().schemaSql(schema).sql(
-        kMarkColumns + "(1, 2, 1, 0, 'old', 2, 0.9), (2, 3, 1, 0, 'new', 1, 0.1);"
+        "INSERT INTO UserMark VALUES (1, 2, 1, 0, 'old', 2, 0.9), (2, 3, 1, 0, 'new', 1, 0.1);"
         "INSERT INTO BlockRange VALUES (1, 1, 5, 0, 1, 1, 'heavy'), (2, 1, 6, 0, 1, 2, 'light');"));
 
     _mergeUserMarks(harness.context(), source, IdMap{{1, 1}});

@@ -1,0 +1,75 @@
+#include "infrastructure/archive/zip_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "infrastructure/platform/files.h"
+#include "support/temp_dir.h"
+#include "support/zip_fixture.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 65,536 entries are more than the classic end record can count: the archive needs the Zip64
+// end record and locator, while each entry keeps its classic headers. Opt-in
+// (--gtest_also_run_disabled_tests): packing that many entries takes several seconds, since every
+// entry gets its own DEFLATE stream and a header patched in place.
+TEST(ZipWriter, DISABLED_MoreEntriesThanTheClassicEndRecordCountsUseZip64EndRecords) {
+    constexpr std::size_t kEntries = 65536;
+    test::TempDir dir;
+    const fs::path source = dir.write("source.txt", "x");
+    const fs::path output = dir / "many.zip";
+    {
+        FilePtr out = openFile(output, "w+b");
+        ZipWriter writer(out.get());
+        const CivilTime time{2024, 5, 6, 7, 8, 10, 0};
+        for (std::size_t i = 0; i < kEntries; ++i) {
+            writer.addFile(std::to_string(i), source, time);
+        }
+        writer.finish();
+    }
+    const test::ZipLayout layout = test::readZipLayout(output);
+    EXPECT_TRUE(layout.end.zip64);
+    EXPECT_EQ(layout.end.entries, 0xFFFF);
+    EXPECT_EQ(layout.end.entriesOnDisk, 0xFFFF);
+    EXPECT_EQ(layout.end.zip64Entries, kEntries);
+    ASSERT_EQ(layout.central.size(), kEntries);
+    EXPECT_EQ(layout.central.back().name, "65535");
+    EXPECT_EQ(layout.central.back().versionNeeded, 20);
+    EXPECT_EQ(layout.central.back().extra, "");
+    EXPECT_EQ(layout.local.back().extra, "");
+    EXPECT_EQ(layout.inflated(kEntries - 1), "x");
+    EXPECT_EQ(layout.end.zip64DirectoryOffset + layout.end.zip64DirectorySize,
+              layout.bytes.size() - 22 - 20 - 56);
+
+    // An independent reader agrees.
+    const std::vector<std::string> names = test::zipEntryNames(output);
+    ASSERT_EQ(names.size(), kEntries);
+    EXPECT_EQ(names[12345], "12345");
+}
+
+TEST(ZipWriter, SmallArchivesNeedNoZip64AndOldDatesBecome1980) {
+    test::TempDir dir;
+    const fs::path source = dir.write("source.txt", "x");
+    const fs::path output = dir / "few.zip";
+    {
+        FilePtr out = openFile(output, "w+b");
+        ZipWriter writer(out.get());
+        for (std::size_t i = 0; i < 65534; i += 4096) {
+            writer.addFile(std::to_string(i), source, CivilTime{});
+        }
+        writer.finish();
+    }
+    const test::ZipLayout layout = test::readZipLayout(output);
+    EXPECT_FALSE(layout.end.zip64);
+    EXPECT_EQ(layout.end.entries, 16);
+    // A time before 1980 has no MS-DOS form; it is written as 1980-01-01 00:00.
+    EXPECT_EQ(layout.central.front().dosDate, (1 << 5) | 1);
+    EXPECT_EQ(layout.central.front().dosTime, 0);
+}
+
+}  // namespace
+}  // namespace quorvel
