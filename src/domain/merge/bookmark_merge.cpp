@@ -20,8 +20,8 @@ constexpr std::int64_t kCancelCheckInterval = 4096;
 constexpr std::int64_t kSlotsPerPublication = 10;
 
 constexpr std::array<std::string_view, 8> kBookmarkColumns = {
-    "BookmarkId", "LocationId", "PublicationLocationId", "Slot",
-    "Title",      "Snippet",    "BlockType",             "BlockIdentifier"};
+    "BookmarkId", "LocationId", "PublicationLocationId", "Slot", "Title",
+    "Snippet",    "BlockType",  "BlockIdentifier"};
 
 constexpr std::array<std::string_view, 3> kInputFieldColumns = {"LocationId", "TextTag", "Value"};
 

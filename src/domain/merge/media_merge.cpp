@@ -19,35 +19,42 @@ namespace fs = std::filesystem;
 using sqlite::Row;
 using sqlite::Value;
 
-constexpr std::array<std::string_view, 5> kMediaColumns = {
-    "IndependentMediaId", "OriginalFilename", "FilePath", "MimeType", "Hash"};
+constexpr std::array<std::string_view, 5> kMediaColumns = {"IndependentMediaId", "OriginalFilename",
+                                                           "FilePath", "MimeType", "Hash"};
 
 // Length of the random prefix that sets a clashing media name apart.
 constexpr std::size_t kPrefixLength = 8;
 // A secure source finds a free prefix at the first draw; a broken one must not spin forever.
 constexpr int kMaxNameDraws = 1000;
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
     }
     return true;
 }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 // Names that Windows resolves to devices whatever folder they are put in.
 bool isDeviceName(std::string_view name) {
     const std::string_view stem = name.substr(0, name.find('.'));
     for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
-        if (equalsIgnoringCase(stem, device)) return true;
+        if (equalsIgnoringCase(stem, device))
+            return true;
     }
-    if (stem.size() == 4 && (startsWithIgnoringCase(stem, "COM") || startsWithIgnoringCase(stem, "LPT"))) {
+    if (stem.size() == 4 &&
+        (startsWithIgnoringCase(stem, "COM") || startsWithIgnoringCase(stem, "LPT"))) {
         return stem[3] >= '0' && stem[3] <= '9';
     }
     return false;
@@ -58,7 +65,8 @@ bool isDeviceName(std::string_view name) {
 // steps, device names) could reach outside the source or output folder, so such a name is
 // never used to touch the file system.
 bool isPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..")
+        return false;
     for (char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
@@ -66,7 +74,8 @@ bool isPlainFileName(std::string_view name) {
         }
     }
     // Windows drops trailing dots and blanks, which would make the name another file's.
-    if (name.back() == '.' || name.back() == ' ') return false;
+    if (name.back() == '.' || name.back() == ' ')
+        return false;
     return !isDeviceName(name);
 }
 
@@ -93,7 +102,8 @@ bool fileExists(const fs::path& file) {
 
 std::string foldCase(std::string_view name) {
     std::string folded(name);
-    for (char& c : folded) c = asciiLower(c);
+    for (char& c : folded)
+        c = asciiLower(c);
     return folded;
 }
 
@@ -101,9 +111,10 @@ std::string foldCase(std::string_view name) {
 // the merged backup is unpacked on devices whose file systems do not tell "a.jpg" from
 // "A.jpg", where two such entries would overwrite each other.
 class TakenNames {
-public:
+  public:
     explicit TakenNames(MergeContext& context) : _context(context) {
-        for (const std::string& name : context.mediaFilePaths) _folded.insert(foldCase(name));
+        for (const std::string& name : context.mediaFilePaths)
+            _folded.insert(foldCase(name));
         for (const fs::directory_entry& entry : fs::directory_iterator(context.outputDir)) {
             _folded.insert(foldCase(pathToUtf8(entry.path().filename())));
         }
@@ -119,7 +130,7 @@ public:
 
     void add(const std::string& name) { _folded.insert(foldCase(name)); }
 
-private:
+  private:
     MergeContext& _context;
     std::unordered_set<std::string> _folded;
 };
@@ -204,8 +215,15 @@ MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source) {
         const std::string& hash = _requireText(row, "IndependentMedia", "Hash");
 
         if (const auto known = context.mediaByHash.find(hash); known != context.mediaByHash.end()) {
+            const std::string& knownPath = known->second.filePath;
+            // A row whose file its own backup lacked gets the file from the first source that
+            // has the same content, rather than staying without it.
+            if (isPlainFileName(knownPath) && !isReservedOutputName(knownPath) &&
+                !fileExists(context.outputDir / pathFromUtf8(knownPath))) {
+                copyMediaFile(source, context.outputDir, filePath, knownPath);
+            }
             maps.idMap[sourceId] = known->second.id;
-            maps.pathMap[filePath] = known->second.filePath;
+            maps.pathMap[filePath] = knownPath;
             ++counts.skipped;
             return;
         }

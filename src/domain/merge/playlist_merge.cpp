@@ -63,13 +63,12 @@ using RowsByParent = std::unordered_map<std::int64_t, std::vector<Row>>;
 
 RowsByParent readGrouped(Source& source, std::string_view table, std::string_view parentColumn) {
     RowsByParent groups;
-    source.db.forEach("SELECT * FROM " + std::string(table) + ";", {},
-                      [&](const Row& row) {
-                          const Value& parent = row[parentColumn];
-                          if (parent.isInteger()) {
-                              groups[parent.integer()].push_back(row);
-                          }
-                      });
+    source.db.forEach("SELECT * FROM " + std::string(table) + ";", {}, [&](const Row& row) {
+        const Value& parent = row[parentColumn];
+        if (parent.isInteger()) {
+            groups[parent.integer()].push_back(row);
+        }
+    });
     return groups;
 }
 
@@ -87,7 +86,8 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
 
     bool bothHavePlaylists = true;
     for (std::string_view table : kPlaylistTables) {
-        bothHavePlaylists = bothHavePlaylists && source.hasTable(table) && context.tableExists(table);
+        bothHavePlaylists =
+            bothHavePlaylists && source.hasTable(table) && context.tableExists(table);
     }
     if (!bothHavePlaylists) {
         if (source.hasTable("PlaylistItem") || source.hasTable("PlaylistMedia")) {
@@ -116,8 +116,7 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
     source.db.forEach("SELECT * FROM PlaylistItemAccuracy;", {}, [&](const Row& row) {
         const std::int64_t sourceId =
             _requireInteger(row, "PlaylistItemAccuracy", "PlaylistItemAccuracyId");
-        const std::string& description =
-            _requireText(row, "PlaylistItemAccuracy", "Description");
+        const std::string& description = _requireText(row, "PlaylistItemAccuracy", "Description");
         auto known = context.accuracyIdsByDescription.find(description);
         if (known == context.accuracyIdsByDescription.end()) {
             const std::int64_t accuracyId = ++context.lastPlaylistItemAccuracyId;
@@ -145,8 +144,9 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
     const bool hasVerseMaps = source.hasTable("PlaylistItemMarkerBibleVerseMap");
     const bool hasParagraphMaps = source.hasTable("PlaylistItemMarkerParagraphMap");
     const RowsByParent verseMaps =
-        hasVerseMaps ? readGrouped(source, "PlaylistItemMarkerBibleVerseMap", "PlaylistItemMarkerId")
-                     : RowsByParent{};
+        hasVerseMaps
+            ? readGrouped(source, "PlaylistItemMarkerBibleVerseMap", "PlaylistItemMarkerId")
+            : RowsByParent{};
     const RowsByParent paragraphMaps =
         hasParagraphMaps
             ? readGrouped(source, "PlaylistItemMarkerParagraphMap", "PlaylistItemMarkerId")

@@ -32,7 +32,8 @@ constexpr std::int64_t kFoldedLocation = 14;
 
 IdMap identityLocations() {
     IdMap map;
-    for (std::int64_t id = 1; id <= 12; ++id) map[id] = id;
+    for (std::int64_t id = 1; id <= 12; ++id)
+        map[id] = id;
     map[kFoldedLocation] = 1;
     return map;
 }
@@ -65,7 +66,8 @@ BackupBuilder withBookmarks(Schema schema, const std::vector<Mark>& marks) {
 
 std::set<Mark> bookmarksOf(sqlite::Database& db) {
     std::set<Mark> marks;
-    for (const auto& row : db.query("SELECT LocationId, PublicationLocationId, Slot FROM Bookmark;")) {
+    for (const auto& row :
+         db.query("SELECT LocationId, PublicationLocationId, Slot FROM Bookmark;")) {
         marks.insert({row["LocationId"].integer(), row["PublicationLocationId"].integer(),
                       row["Slot"].integer()});
     }
@@ -122,10 +124,10 @@ std::vector<SlotCase> slotCases() {
     };
 }
 
-TEST(BookmarkMerge, SlotClashesOnEveryRealSchema) {
+TEST(BookmarkMerge, SlotClashesOnEverySchema) {
     for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16, Schema::Minimal}) {
         for (const SlotCase& c : slotCases()) {
-            SCOPED_TRACE(c.name + " on schema " + std::to_string(static_cast<int>(schema)));
+            SCOPED_TRACE(c.name + " on the " + schemaName(schema) + " schema");
             BackupBuilder sourceBuilder = withBookmarks(schema, c.source);
             addSourceOnlyLocations(sourceBuilder);
             MergerFixture f;
@@ -140,7 +142,8 @@ TEST(BookmarkMerge, SlotClashesOnEveryRealSchema) {
             EXPECT_EQ(countsOf(f.report, "Bookmark"), (TableCounts{added, 0, c.skipped}));
             EXPECT_EQ(f.context->lastBookmarkId,
                       static_cast<std::int64_t>(c.destination.size()) + added);
-            if (schema != Schema::Minimal) f.expectSoundDatabase();
+            if (schema != Schema::Minimal)
+                f.expectSoundDatabase();
         }
     }
 }
@@ -148,15 +151,28 @@ TEST(BookmarkMerge, SlotClashesOnEveryRealSchema) {
 TEST(BookmarkMerge, NewRowsTakeNextIdsAndCopyTheirValues) {
     BackupBuilder destination(Schema::Real16);
     addDocumentLocations(destination, 1, 12);
-    destination.row("Bookmark", {{"BookmarkId", 7}, {"LocationId", 2}, {"PublicationLocationId", 1},
-                                 {"Slot", 0}, {"Title", "Mine"}, {"BlockType", 0}});
+    destination.row("Bookmark", {{"BookmarkId", 7},
+                                 {"LocationId", 2},
+                                 {"PublicationLocationId", 1},
+                                 {"Slot", 0},
+                                 {"Title", "Mine"},
+                                 {"BlockType", 0}});
     BackupBuilder source(Schema::Real16);
     addDocumentLocations(source, 1, 12);
-    source.row("Bookmark", {{"BookmarkId", 1}, {"LocationId", 3}, {"PublicationLocationId", 1},
-                            {"Slot", 0}, {"Title", "Genesis 1"}, {"Snippet", "In the beginning"},
-                            {"BlockType", 2}, {"BlockIdentifier", 4}});
-    source.row("Bookmark", {{"BookmarkId", 2}, {"LocationId", 5}, {"PublicationLocationId", 4},
-                            {"Slot", 9}, {"Title", "Psalms"}, {"BlockType", 0}});
+    source.row("Bookmark", {{"BookmarkId", 1},
+                            {"LocationId", 3},
+                            {"PublicationLocationId", 1},
+                            {"Slot", 0},
+                            {"Title", "Genesis 1"},
+                            {"Snippet", "In the beginning"},
+                            {"BlockType", 2},
+                            {"BlockIdentifier", 4}});
+    source.row("Bookmark", {{"BookmarkId", 2},
+                            {"LocationId", 5},
+                            {"PublicationLocationId", 4},
+                            {"Slot", 9},
+                            {"Title", "Psalms"},
+                            {"BlockType", 0}});
     MergerFixture f;
     f.open(destination, source);
     IdMap locations = identityLocations();
@@ -168,7 +184,8 @@ TEST(BookmarkMerge, NewRowsTakeNextIdsAndCopyTheirValues) {
         "SELECT BookmarkId, LocationId, PublicationLocationId, Slot, Title, Snippet, BlockType, "
         "BlockIdentifier FROM Bookmark WHERE BookmarkId > 7 ORDER BY BookmarkId;");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].values(), (std::vector<Value>{8, 3, 1, 1, "Genesis 1", "In the beginning", 2, 4}));
+    EXPECT_EQ(rows[0].values(),
+              (std::vector<Value>{8, 3, 1, 1, "Genesis 1", "In the beginning", 2, 4}));
     EXPECT_EQ(rows[1].values(), (std::vector<Value>{9, 5, 11, 9, "Psalms", nullptr, 0, nullptr}));
     EXPECT_TRUE(f.context->bookmarkSlots.contains("11:9"));
     f.expectSoundDatabase();
@@ -208,6 +225,40 @@ TEST(BookmarkMerge, NullSlotFailsTheMerge) {
     }
 }
 
+// Columns of a newer schema that both sides have are carried over; a column only the
+// destination has keeps its default.
+TEST(BookmarkMerge, CarriesOverColumnsBothTablesHave) {
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal)
+               .sql("ALTER TABLE Bookmark ADD COLUMN Color INTEGER;"
+                    "ALTER TABLE Bookmark ADD COLUMN Pinned INTEGER DEFAULT 7;"
+                    "ALTER TABLE InputField ADD COLUMN Kind TEXT DEFAULT 'plain';"),
+           BackupBuilder(Schema::Minimal)
+               .sql("ALTER TABLE Bookmark ADD COLUMN Color INTEGER;"
+                    "ALTER TABLE Bookmark ADD COLUMN SourceOnly TEXT;"
+                    "INSERT INTO Bookmark VALUES (1, 1, 1, 0, 'T', NULL, 0, NULL, 3, 'x');"
+                    "INSERT INTO InputField VALUES (1, 'tag', 'v');"));
+    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}});
+    detail::_mergeInputFields(*f.context, *f.source, {{1, 1}});
+    EXPECT_EQ(f.destination.query("SELECT Color, Pinned FROM Bookmark;").at(0).values(),
+              (std::vector<Value>{3, 7}));
+    EXPECT_EQ(scalar(f.destination, "SELECT Kind FROM InputField;"), Value("plain"));
+    EXPECT_EQ(f.context->cachedStatementCount(), 2u);
+}
+
+TEST(BookmarkMerge, StatementIsPreparedOncePerMerge) {
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal),
+           BackupBuilder(Schema::Minimal)
+               .sql("INSERT INTO Bookmark VALUES (1, 1, 1, 0, 'T', NULL, 0, NULL);"
+                    "INSERT INTO Bookmark VALUES (2, 2, 1, 0, 'U', NULL, 0, NULL);"));
+    // The same source merged twice stands for two sources of one merge.
+    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}, {2, 2}});
+    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}, {2, 5}});
+    EXPECT_EQ(f.context->cachedStatementCount(), 1u);
+    EXPECT_EQ(countsOf(f.report, "Bookmark"), (TableCounts{3, 0, 1}));
+}
+
 // --- Input fields ----------------------------------------------------------------------------
 
 struct Field {
@@ -221,9 +272,9 @@ BackupBuilder withFields(Schema schema, const std::vector<Field>& fields) {
     BackupBuilder builder(schema);
     addDocumentLocations(builder, 1, 12);
     for (const Field& field : fields) {
-        builder.row("InputField", {{"LocationId", field.location},
-                                   {"TextTag", field.textTag},
-                                   {"Value", field.value}});
+        builder.row(
+            "InputField",
+            {{"LocationId", field.location}, {"TextTag", field.textTag}, {"Value", field.value}});
     }
     return builder;
 }
@@ -247,14 +298,26 @@ struct FieldCase {
 TEST(InputFieldMerge, FieldsAddedOrKept) {
     const std::vector<FieldCase> cases = {
         {"NewFieldIsAdded", {}, {{2, "tt12", "yes"}}, {{2, "tt12", "yes"}}, 0},
-        {"PresentFieldKeepsTheDestinationValue", {{2, "tt12", "mine"}}, {{2, "tt12", "theirs"}}, {}, 1},
-        {"SameTagInAnotherLocationIsAdded", {{2, "tt12", "mine"}}, {{3, "tt12", "theirs"}}, {{3, "tt12", "theirs"}}, 0},
-        {"OtherTagInSameLocationIsAdded", {{2, "tt12", "mine"}}, {{2, "tt13", "x"}}, {{2, "tt13", "x"}}, 0},
+        {"PresentFieldKeepsTheDestinationValue",
+         {{2, "tt12", "mine"}},
+         {{2, "tt12", "theirs"}},
+         {},
+         1},
+        {"SameTagInAnotherLocationIsAdded",
+         {{2, "tt12", "mine"}},
+         {{3, "tt12", "theirs"}},
+         {{3, "tt12", "theirs"}},
+         0},
+        {"OtherTagInSameLocationIsAdded",
+         {{2, "tt12", "mine"}},
+         {{2, "tt13", "x"}},
+         {{2, "tt13", "x"}},
+         0},
         {"UnmappedLocationIsSkipped", {}, {{kUnmappedLocation, "tt1", "x"}}, {}, 1},
     };
     for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16}) {
         for (const FieldCase& c : cases) {
-            SCOPED_TRACE(c.name + " on schema " + std::to_string(static_cast<int>(schema)));
+            SCOPED_TRACE(c.name + " on the " + schemaName(schema) + " schema");
             BackupBuilder sourceBuilder = withFields(schema, {});
             addSourceOnlyLocations(sourceBuilder);
             for (const Field& field : c.source) {
@@ -297,9 +360,9 @@ TEST(InputFieldMerge, MissingTableOnEitherSideLeavesTheReportAlone) {
         MergerFixture f;
         f.open(BackupBuilder(Schema::Minimal).sql(destinationSql),
                BackupBuilder(Schema::Minimal)
-                   .sql(sourceSql.empty()
-                            ? "INSERT INTO InputField (LocationId, TextTag, Value) VALUES (1, 'a', 'b');"
-                            : sourceSql));
+                   .sql(sourceSql.empty() ? "INSERT INTO InputField (LocationId, TextTag, Value) "
+                                            "VALUES (1, 'a', 'b');"
+                                          : sourceSql));
         detail::_mergeInputFields(*f.context, *f.source, {{1, 1}});
         EXPECT_EQ(f.report.find("InputField"), nullptr);
         EXPECT_TRUE(f.report.warnings.empty());

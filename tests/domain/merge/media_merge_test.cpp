@@ -1,5 +1,7 @@
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/error.h"
+#include "domain/merge/jw_merge_engine.h"
 #include "domain/merge/table_mergers.h"
 #include "infrastructure/platform/files.h"
 #include "merger_fixture.h"
@@ -33,7 +37,8 @@ BackupBuilder withMedia(const std::vector<Medium>& media, Schema schema = Schema
                                          {"FilePath", medium.filePath},
                                          {"MimeType", "image/jpeg"},
                                          {"Hash", medium.hash}});
-        if (medium.content) builder.media(medium.filePath, *medium.content);
+        if (medium.content)
+            builder.media(medium.filePath, *medium.content);
     }
     return builder;
 }
@@ -56,7 +61,8 @@ std::string missingWarning(const std::string& filePath) {
 // The names of the plain files of a folder.
 std::set<std::string> fileNames(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(fileNameUtf8(entry.path()));
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(fileNameUtf8(entry.path()));
     return names;
 }
 
@@ -90,58 +96,124 @@ struct MediaCase {
 
 std::vector<MediaCase> mediaCases() {
     return {
-        {"NewMediumKeepsItsName", {}, {},
+        {"NewMediumKeepsItsName",
+         {},
+         {},
          {{1, "A.jpg", "h1", "aaa"}},
-         {{"h1", "A.jpg"}}, {{"A.jpg", "aaa"}}, {}, {1, 0, 0}, {}},
+         {{"h1", "A.jpg"}},
+         {{"A.jpg", "aaa"}},
+         {},
+         {1, 0, 0},
+         {}},
         {"EqualHashUnderAnotherNameIsNotCopied",
-         {{4, "B.jpg", "h1", "bbb"}}, {},
+         {{4, "B.jpg", "h1", "bbb"}},
+         {},
          {{1, "A.jpg", "h1", "aaa"}},
-         {{"h1", "B.jpg"}}, {{"B.jpg", "bbb"}}, {"A.jpg"}, {0, 0, 1}, {}},
+         {{"h1", "B.jpg"}},
+         {{"B.jpg", "bbb"}},
+         {"A.jpg"},
+         {0, 0, 1},
+         {}},
         {"OtherContentUnderTheSameNameGetsAPrefix",
-         {{4, "A.jpg", "h0", "old"}}, {},
+         {{4, "A.jpg", "h0", "old"}},
+         {},
          {{1, "A.jpg", "h1", "new"}},
          {{"h0", "A.jpg"}, {"h1", "01234567_A.jpg"}},
-         {{"A.jpg", "old"}, {"01234567_A.jpg", "new"}}, {}, {1, 0, 0}, {}},
+         {{"A.jpg", "old"}, {"01234567_A.jpg", "new"}},
+         {},
+         {1, 0, 0},
+         {}},
         {"PrefixDrawnAgainWhileTaken",
-         {{4, "A.jpg", "h0", "old"}}, {{"01234567_A.jpg", "stray"}},
+         {{4, "A.jpg", "h0", "old"}},
+         {{"01234567_A.jpg", "stray"}},
          {{1, "A.jpg", "h1", "new"}},
          {{"h0", "A.jpg"}, {"h1", "89abcdef_A.jpg"}},
-         {{"01234567_A.jpg", "stray"}, {"89abcdef_A.jpg", "new"}}, {}, {1, 0, 0}, {}},
+         {{"01234567_A.jpg", "stray"}, {"89abcdef_A.jpg", "new"}},
+         {},
+         {1, 0, 0},
+         {}},
         {"FileOfTheOutputFolderWithoutARowIsNotReplaced",
-         {}, {{"default_thumbnail.png", "base thumbnail"}},
+         {},
+         {{"default_thumbnail.png", "base thumbnail"}},
          {{1, "default_thumbnail.png", "h1", "source thumbnail"}},
          {{"h1", "01234567_default_thumbnail.png"}},
          {{"default_thumbnail.png", "base thumbnail"},
           {"01234567_default_thumbnail.png", "source thumbnail"}},
-         {}, {1, 0, 0}, {}},
+         {},
+         {1, 0, 0},
+         {}},
         {"NamesTheMergeWritesLaterAreNotUsed",
-         {}, {},
+         {},
+         {},
          {{1, "manifest.json", "h1", "m"}, {2, "USERDATA.DB-journal", "h2", "j"}},
          {{"h1", "01234567_manifest.json"}, {"h2", "89abcdef_USERDATA.DB-journal"}},
          {{"01234567_manifest.json", "m"}, {"89abcdef_USERDATA.DB-journal", "j"}},
-         {"manifest.json"}, {2, 0, 0}, {}},
+         {"manifest.json"},
+         {2, 0, 0},
+         {}},
         {"NameDifferingOnlyInCaseFromAMediaRow",
-         {{4, "a.jpg", "h0", "old"}}, {},
+         {{4, "a.jpg", "h0", "old"}},
+         {},
          {{1, "A.jpg", "h1", "new"}},
          {{"h0", "a.jpg"}, {"h1", "01234567_A.jpg"}},
-         {{"a.jpg", "old"}, {"01234567_A.jpg", "new"}}, {}, {1, 0, 0}, {}},
+         {{"a.jpg", "old"}, {"01234567_A.jpg", "new"}},
+         {},
+         {1, 0, 0},
+         {}},
         {"NameDifferingOnlyInCaseFromAFile",
-         {}, {{"Photo.JPG", "base file"}},
+         {},
+         {{"Photo.JPG", "base file"}},
          {{1, "photo.jpg", "h1", "new"}},
          {{"h1", "01234567_photo.jpg"}},
-         {{"Photo.JPG", "base file"}, {"01234567_photo.jpg", "new"}}, {}, {1, 0, 0}, {}},
+         {{"Photo.JPG", "base file"}, {"01234567_photo.jpg", "new"}},
+         {},
+         {1, 0, 0},
+         {}},
         {"MissingFileMergesTheRowWithAWarning",
-         {}, {},
+         {},
+         {},
          {{1, "C.jpg", "h1", std::nullopt}},
-         {{"h1", "C.jpg"}}, {}, {"C.jpg"}, {1, 0, 0}, {missingWarning("C.jpg")}},
+         {{"h1", "C.jpg"}},
+         {},
+         {"C.jpg"},
+         {1, 0, 0},
+         {missingWarning("C.jpg")}},
         {"TwoRowsWithOneHashShareTheFirst",
-         {}, {},
+         {},
+         {},
          {{1, "A.jpg", "h1", "aaa"}, {2, "B.jpg", "h1", "aaa"}},
-         {{"h1", "A.jpg"}}, {{"A.jpg", "aaa"}}, {"B.jpg"}, {1, 0, 1}, {}},
+         {{"h1", "A.jpg"}},
+         {{"A.jpg", "aaa"}},
+         {"B.jpg"},
+         {1, 0, 1},
+         {}},
+        {"KnownMediumWithoutItsFileGetsTheSourceCopy",
+         {{4, "B.jpg", "h1", std::nullopt}},
+         {},
+         {{1, "A.jpg", "h1", "aaa"}},
+         {{"h1", "B.jpg"}},
+         {{"B.jpg", "aaa"}},
+         {"A.jpg"},
+         {0, 0, 1},
+         {}},
+        {"KnownMediumMissingOnBothSidesStaysWithoutFile",
+         {{4, "B.jpg", "h1", std::nullopt}},
+         {},
+         {{1, "A.jpg", "h1", std::nullopt}},
+         {{"h1", "B.jpg"}},
+         {},
+         {"A.jpg", "B.jpg"},
+         {0, 0, 1},
+         {}},
         {"HashesDifferingOnlyInCaseAreDifferentMedia",
-         {{4, "A.jpg", "ABC", "x"}}, {},
+         {{4, "A.jpg", "ABC", "x"}},
+         {},
          {{1, "B.jpg", "abc", "y"}},
-         {{"ABC", "A.jpg"}, {"abc", "B.jpg"}}, {{"B.jpg", "y"}}, {}, {1, 0, 0}, {}},
+         {{"ABC", "A.jpg"}, {"abc", "B.jpg"}},
+         {{"B.jpg", "y"}},
+         {},
+         {1, 0, 0},
+         {}},
     };
 }
 
@@ -150,7 +222,8 @@ TEST(MediaMerge, CopiesRenamesAndSkips) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<std::string, std::string>> outputFiles = c.otherOutputFiles;
         for (const Medium& medium : c.destination) {
-            if (medium.content) outputFiles.emplace_back(medium.filePath, *medium.content);
+            if (medium.content)
+                outputFiles.emplace_back(medium.filePath, *medium.content);
         }
         BackupBuilder destination = withMedia({});
         for (const Medium& medium : c.destination) {
@@ -191,8 +264,10 @@ TEST(MediaMerge, CopiesRenamesAndSkips) {
 
 TEST(MediaMerge, NewRowsTakeNextIdsAndKeepTheirValues) {
     BackupBuilder destination = withMedia({});
-    destination.row("IndependentMedia", {{"IndependentMediaId", 9}, {"OriginalFilename", "o"},
-                                         {"FilePath", "Z.jpg"}, {"MimeType", "image/jpeg"},
+    destination.row("IndependentMedia", {{"IndependentMediaId", 9},
+                                         {"OriginalFilename", "o"},
+                                         {"FilePath", "Z.jpg"},
+                                         {"MimeType", "image/jpeg"},
                                          {"Hash", "h9"}});
     MergerFixture f;
     f.open(destination, withMedia({{3, "A.png", "h1", "a"}, {5, "B.png", "h2", "b"}}));
@@ -203,8 +278,10 @@ TEST(MediaMerge, NewRowsTakeNextIdsAndKeepTheirValues) {
     const auto rows = f.destination.query(
         "SELECT * FROM IndependentMedia WHERE IndependentMediaId > 9 ORDER BY IndependentMediaId;");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].values(), (std::vector<Value>{10, "original A.png", "A.png", "image/jpeg", "h1"}));
-    EXPECT_EQ(rows[1].values(), (std::vector<Value>{11, "original B.png", "B.png", "image/jpeg", "h2"}));
+    EXPECT_EQ(rows[0].values(),
+              (std::vector<Value>{10, "original A.png", "A.png", "image/jpeg", "h1"}));
+    EXPECT_EQ(rows[1].values(),
+              (std::vector<Value>{11, "original B.png", "B.png", "image/jpeg", "h2"}));
     EXPECT_EQ(f.context->lastIndependentMediaId, 11);
     EXPECT_TRUE(f.context->mediaFilePaths.contains("B.png"));
     EXPECT_EQ(f.context->mediaByHash.at("h2").filePath, "B.png");
@@ -247,7 +324,8 @@ TEST(MediaMerge, UnsafeFilePathsAreTreatedAsMissing) {
 
         EXPECT_EQ(f.report.warnings, std::vector<std::string>{missingWarning(filePath)});
         EXPECT_EQ(countsOf(f.report, "IndependentMedia"), (TableCounts{1, 0, 0}));
-        EXPECT_EQ(pathsByHash(f.destination), (std::map<std::string, std::string>{{"h1", filePath}}));
+        EXPECT_EQ(pathsByHash(f.destination),
+                  (std::map<std::string, std::string>{{"h1", filePath}}));
         EXPECT_EQ(fileNames(f.outDir()), outBefore);
         EXPECT_EQ(fileNames(f.dir.path()), dirBefore);
         EXPECT_EQ(readWholeFile(f.dir / "outside.jpg"), "secret");
@@ -257,13 +335,15 @@ TEST(MediaMerge, UnsafeFilePathsAreTreatedAsMissing) {
 TEST(MediaMerge, UnsafeNameAlreadyInUseStillGetsAUniqueName) {
     MergerFixture f;
     BackupBuilder destination = withMedia({});
-    destination.row("IndependentMedia", {{"IndependentMediaId", 1}, {"OriginalFilename", "o"},
-                                         {"FilePath", "../x.jpg"}, {"MimeType", "image/jpeg"},
+    destination.row("IndependentMedia", {{"IndependentMediaId", 1},
+                                         {"OriginalFilename", "o"},
+                                         {"FilePath", "../x.jpg"},
+                                         {"MimeType", "image/jpeg"},
                                          {"Hash", "h0"}});
     f.open(destination, withMedia({{1, "../x.jpg", "h1", std::nullopt}}));
     detail::_mergeIndependentMedia(*f.context, *f.source);
-    EXPECT_EQ(pathsByHash(f.destination),
-              (std::map<std::string, std::string>{{"h0", "../x.jpg"}, {"h1", "01234567_../x.jpg"}}));
+    EXPECT_EQ(pathsByHash(f.destination), (std::map<std::string, std::string>{
+                                              {"h0", "../x.jpg"}, {"h1", "01234567_../x.jpg"}}));
     EXPECT_EQ(f.report.warnings, std::vector<std::string>{missingWarning("../x.jpg")});
     f.expectSoundDatabase();
 }
@@ -278,13 +358,83 @@ TEST(MediaMerge, SourceWithoutTheTableLeavesEverythingAlone) {
     EXPECT_TRUE(f.report.warnings.empty());
 }
 
+TEST(MediaMerge, CarriesOverColumnsBothTablesHave) {
+    MergerFixture f;
+    f.open(
+        BackupBuilder(Schema::Minimal)
+            .sql("ALTER TABLE IndependentMedia ADD COLUMN Size INTEGER;"
+                 "ALTER TABLE IndependentMedia ADD COLUMN Added TEXT DEFAULT 'never';"),
+        BackupBuilder(Schema::Minimal)
+            .sql("ALTER TABLE IndependentMedia ADD COLUMN Size INTEGER;"
+                 "INSERT INTO IndependentMedia VALUES (1, 'o', 'A.jpg', 'image/jpeg', 'h1', 512);")
+            .media("A.jpg", "a"));
+    detail::_mergeIndependentMedia(*f.context, *f.source);
+    EXPECT_EQ(f.destination.query("SELECT Size, Added FROM IndependentMedia;").at(0).values(),
+              (std::vector<Value>{512, "never"}));
+}
+
+TEST(MediaMerge, CancelledMergeStopsBeforeCopying) {
+    MergerFixture f;
+    f.open(withMedia({}), withMedia({{1, "A.jpg", "h1", "a"}}));
+    auto cancel = std::make_shared<std::atomic<bool>>(true);
+    detail::MergeContext cancelled(f.destination, f.outDir(), f.report, cancel);
+    cancelled.loadBaseIndexes();
+    try {
+        detail::_mergeIndependentMedia(cancelled, *f.source);
+        FAIL() << "the merge went on after it was cancelled";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Cancelled);
+    }
+    EXPECT_FALSE(fs::exists(f.outDir() / "A.jpg"));
+    EXPECT_EQ(countRows(f.destination, "IndependentMedia"), 0);
+}
+
 TEST(MediaMerge, LargeFileIsCopiedWhole) {
     std::string content(3 * 1024 * 1024 + 17, '\0');
-    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 31 % 251);
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 31 % 251);
     MergerFixture f;
     f.open(withMedia({}), withMedia({{1, "video.mp4", "h1", content}}));
     detail::_mergeIndependentMedia(*f.context, *f.source);
     EXPECT_EQ(readWholeFile(f.outDir() / "video.mp4"), content);
+}
+
+// Through the engine: a media row whose file is not in its archive is merged with the warning
+// naming the backup's file; a file of another source under a taken name arrives renamed.
+TEST(MediaMerge, EndToEndMissingFileAndClashingName) {
+    for (const Schema schema : {Schema::Real14, Schema::Real16}) {
+        SCOPED_TRACE(schemaName(schema));
+        TempDir dir;
+        BackupBuilder base = withMedia({{1, "A.jpg", "h-a", "base a"}}, schema);
+        base.lastModified("2024-11-04T14:49:33Z");
+        BackupBuilder phone = withMedia({{1, "A.jpg", "h-other", "phone a"},
+                                         {2, "Gone.jpg", "h-gone", std::nullopt},
+                                         {3, "Copy of A.jpg", "h-a", "base a"}},
+                                        schema);
+        phone.lastModified("2024-03-01T10:00:00+0100");
+
+        const fs::path output = dir / "merged.jwlibrary";
+        MergeOptions options;
+        options.random = [] { return 10; };
+        JwMergeEngine engine([](double, const std::string&) {}, options);
+        const MergeReport report = engine.merge({phone.build(dir / "in" / "phone.jwlibrary"),
+                                                 base.build(dir / "in" / "base.jwlibrary")},
+                                                output, dir / "work");
+
+        EXPECT_EQ(report.warnings, std::vector<std::string>{missingWarning("Gone.jpg")});
+        ASSERT_NE(report.find("IndependentMedia"), nullptr);
+        EXPECT_EQ(*report.find("IndependentMedia"), (TableCounts{2, 0, 1}));
+        OpenedBackup merged = openBackup(output);
+        EXPECT_EQ(pathsByHash(merged.db),
+                  (std::map<std::string, std::string>{
+                      {"h-a", "A.jpg"}, {"h-other", "aaaaaaaa_A.jpg"}, {"h-gone", "Gone.jpg"}}));
+        EXPECT_EQ(merged.fileBytes("A.jpg"), "base a");
+        EXPECT_EQ(merged.fileBytes("aaaaaaaa_A.jpg"), "phone a");
+        EXPECT_FALSE(merged.hasFile("Gone.jpg"));
+        EXPECT_FALSE(merged.hasFile("Copy of A.jpg"));
+        EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
+        EXPECT_TRUE(merged.db.query("PRAGMA foreign_key_check;").empty());
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ inline RandomSource countingRandom() {
 }
 
 class MergerFixture {
-public:
+  public:
     // Writes the destination database (and `outputFiles`, name and content, beside it in the
     // output folder) and the source backup's folder (database, manifest, media), then opens
     // both and loads the context's indexes. `sourceFileName` is the name of the source's
@@ -47,12 +47,14 @@ public:
         }
         sourceBuilder.writeFolder(sourceDir);
 
-        destination = sqlite::Database::open(outDir / "userData.db", sqlite::Database::Mode::ReadWrite);
+        destination =
+            sqlite::Database::open(outDir / "userData.db", sqlite::Database::Mode::ReadWrite);
         destination.exec("PRAGMA foreign_keys = OFF;");
         source = std::make_unique<detail::Source>();
         source->path = pathToUtf8(dir / "inputs" / pathFromUtf8(sourceFileName));
         source->folder = sourceDir;
-        source->db = sqlite::Database::open(sourceDir / "userData.db", sqlite::Database::Mode::ReadOnly);
+        source->db =
+            sqlite::Database::open(sourceDir / "userData.db", sqlite::Database::Mode::ReadOnly);
         source->tables = detail::_tableNames(source->db);
         context = std::make_unique<detail::MergeContext>(destination, outDir, report);
         context->random = countingRandom();
@@ -94,6 +96,21 @@ inline BackupBuilder& addDocumentLocations(BackupBuilder& builder, std::int64_t 
                                  {"Type", 0}});
     }
     return builder;
+}
+
+// A fixture schema's name for failure messages.
+inline std::string schemaName(Schema schema) {
+    switch (schema) {
+        case Schema::Real13:
+            return "real v13";
+        case Schema::Real14:
+            return "real v14";
+        case Schema::Real16:
+            return "real v16";
+        case Schema::Minimal:
+            return "minimal";
+    }
+    return "unknown";
 }
 
 // The counts of `table`, zero when the report has none.

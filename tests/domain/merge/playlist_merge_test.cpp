@@ -24,8 +24,9 @@ struct Marker {
     std::string label;
     std::int64_t start;
     std::int64_t duration;
-    std::vector<std::int64_t> verses;                              // VerseIds
-    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> paragraphs;  // doc, paragraph, index
+    std::vector<std::int64_t> verses;  // VerseIds
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>
+        paragraphs;  // doc, paragraph, index
 };
 
 struct Item {
@@ -48,8 +49,10 @@ BackupBuilder destinationBase(Schema schema) {
     addDocumentLocations(builder, 1, 4);
     for (const auto& [id, path, hash] : std::vector<std::tuple<int, std::string, std::string>>{
              {1, "P1.jpg", "hash-1"}, {2, "P2.jpg", "hash-2"}}) {
-        builder.row("IndependentMedia", {{"IndependentMediaId", id}, {"OriginalFilename", "o"},
-                                         {"FilePath", path}, {"MimeType", "image/jpeg"},
+        builder.row("IndependentMedia", {{"IndependentMediaId", id},
+                                         {"OriginalFilename", "o"},
+                                         {"FilePath", path},
+                                         {"MimeType", "image/jpeg"},
                                          {"Hash", hash}});
     }
     return builder;
@@ -64,8 +67,10 @@ BackupBuilder sourceBase(Schema schema, const std::string& newHash = "hash-new",
              {5, "X2.jpg", "hash-2", "content of X2.jpg"},
              {6, "X1.jpg", "hash-1", "content of X1.jpg"},
              {7, "N.jpg", newHash, newContent}}) {
-        builder.row("IndependentMedia", {{"IndependentMediaId", id}, {"OriginalFilename", "o"},
-                                         {"FilePath", path}, {"MimeType", "image/jpeg"},
+        builder.row("IndependentMedia", {{"IndependentMediaId", id},
+                                         {"OriginalFilename", "o"},
+                                         {"FilePath", path},
+                                         {"MimeType", "image/jpeg"},
                                          {"Hash", hash}});
         builder.media(path, content);
     }
@@ -85,9 +90,12 @@ BackupBuilder& addItems(BackupBuilder& builder, const std::vector<Item>& items,
                         bool withMarkerMaps = true) {
     for (const Item& item : items) {
         builder.row("PlaylistItem",
-                    {{"PlaylistItemId", item.id}, {"Label", item.label},
-                     {"StartTrimOffsetTicks", 0}, {"EndTrimOffsetTicks", item.endTrim},
-                     {"Accuracy", item.accuracy}, {"EndAction", item.endAction},
+                    {{"PlaylistItemId", item.id},
+                     {"Label", item.label},
+                     {"StartTrimOffsetTicks", 0},
+                     {"EndTrimOffsetTicks", item.endTrim},
+                     {"Accuracy", item.accuracy},
+                     {"EndAction", item.endAction},
                      {"ThumbnailFilePath", item.thumbnail ? Value(*item.thumbnail) : Value()}});
         for (const std::int64_t media : item.media) {
             builder.row("PlaylistItemIndependentMediaMap", {{"PlaylistItemId", item.id},
@@ -107,26 +115,36 @@ BackupBuilder& addItems(BackupBuilder& builder, const std::vector<Item>& items,
                                                {"StartTimeTicks", marker.start},
                                                {"DurationTicks", marker.duration},
                                                {"EndTransitionDurationTicks", 5}});
-            if (!withMarkerMaps) continue;
+            if (!withMarkerMaps)
+                continue;
             for (const std::int64_t verse : marker.verses) {
                 builder.row("PlaylistItemMarkerBibleVerseMap",
                             {{"PlaylistItemMarkerId", marker.id}, {"VerseId", verse}});
             }
             for (const auto& [document, paragraph, index] : marker.paragraphs) {
                 builder.row("PlaylistItemMarkerParagraphMap",
-                            {{"PlaylistItemMarkerId", marker.id}, {"MepsDocumentId", document},
-                             {"ParagraphIndex", paragraph}, {"MarkerIndexWithinParagraph", index}});
+                            {{"PlaylistItemMarkerId", marker.id},
+                             {"MepsDocumentId", document},
+                             {"ParagraphIndex", paragraph},
+                             {"MarkerIndexWithinParagraph", index}});
             }
         }
     }
     return builder;
 }
 
-IdMap identityLocations() { return {{1, 1}, {2, 2}, {3, 3}, {4, 4}}; }
+IdMap identityLocations() {
+    return {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+}
 
 // The destination's playlist item: two media, two locations, two markers.
 Item walkItem() {
-    return {1, "Walk", 1, "P1.jpg", {1, 2}, {1, 3},
+    return {1,
+            "Walk",
+            1,
+            "P1.jpg",
+            {1, 2},
+            {1, 3},
             {{1, "a", 0, 10, {}, {}}, {2, "b", 100, 10, {}, {}}}};
 }
 
@@ -144,19 +162,36 @@ std::vector<DedupCase> dedupCases() {
     // The source's ids and row order differ from the destination's throughout.
     const std::vector<Marker> sameMarkers = {{8, "b", 100, 10, {}, {}}, {9, "a", 0, 10, {}, {}}};
     return {
-        {"SameContentStoredInAnotherOrder", {4, "Walk", 1, "X1.jpg", {5, 6}, {3, 1}, sameMarkers}, false},
-        {"DiffersOnlyInAccuracyAndThumbnail", {4, "Walk", 2, "X2.jpg", {5, 6}, {3, 1}, sameMarkers}, false},
+        {"SameContentStoredInAnotherOrder",
+         {4, "Walk", 1, "X1.jpg", {5, 6}, {3, 1}, sameMarkers},
+         false},
+        {"DiffersOnlyInAccuracyAndThumbnail",
+         {4, "Walk", 2, "X2.jpg", {5, 6}, {3, 1}, sameMarkers},
+         false},
         {"DiffersOnlyInMarkerMaps",
-         {4, "Walk", 1, std::nullopt, {6, 5}, {1, 3},
+         {4,
+          "Walk",
+          1,
+          std::nullopt,
+          {6, 5},
+          {1, 3},
           {{8, "b", 100, 10, {1001}, {{7, 1, 0}}}, {9, "a", 0, 10, {}, {}}}},
          false},
         {"OtherLabel", {4, "Run", 1, "X1.jpg", {5, 6}, {3, 1}, sameMarkers}, true},
         {"OtherEndAction", {4, "Walk", 1, "X1.jpg", {5, 6}, {3, 1}, sameMarkers, 2}, true},
         {"OtherTrim", {4, "Walk", 1, "X1.jpg", {5, 6}, {3, 1}, sameMarkers, 0, 30}, true},
         {"OtherMarkerDuration",
-         {4, "Walk", 1, "X1.jpg", {5, 6}, {3, 1}, {{8, "b", 100, 11, {}, {}}, {9, "a", 0, 10, {}, {}}}},
+         {4,
+          "Walk",
+          1,
+          "X1.jpg",
+          {5, 6},
+          {3, 1},
+          {{8, "b", 100, 11, {}, {}}, {9, "a", 0, 10, {}, {}}}},
          true},
-        {"OneMarkerLess", {4, "Walk", 1, "X1.jpg", {5, 6}, {3, 1}, {{9, "a", 0, 10, {}, {}}}}, true},
+        {"OneMarkerLess",
+         {4, "Walk", 1, "X1.jpg", {5, 6}, {3, 1}, {{9, "a", 0, 10, {}, {}}}},
+         true},
         {"OtherLocation", {4, "Walk", 1, "X1.jpg", {5, 6}, {2, 1}, sameMarkers}, true},
         {"OtherMedium", {4, "Walk", 1, "X1.jpg", {7, 6}, {3, 1}, sameMarkers}, true},
         {"ExtraMedium", {4, "Walk", 1, "X1.jpg", {5, 6, 7}, {3, 1}, sameMarkers}, true},
@@ -166,7 +201,7 @@ std::vector<DedupCase> dedupCases() {
 TEST(PlaylistMerge, ItemsAreIdentifiedByContentNotByOrder) {
     for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16}) {
         for (const DedupCase& c : dedupCases()) {
-            SCOPED_TRACE(c.name + " on schema " + std::to_string(static_cast<int>(schema)));
+            SCOPED_TRACE(c.name + " on the " + schemaName(schema) + " schema");
             BackupBuilder destination = destinationBase(schema);
             addItems(destination, {walkItem()});
             BackupBuilder source = sourceBase(schema);
@@ -175,7 +210,8 @@ TEST(PlaylistMerge, ItemsAreIdentifiedByContentNotByOrder) {
             f.open(destination, source, {{"P1.jpg", "p1"}, {"P2.jpg", "p2"}});
             const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
 
-            const IdMap items = detail::_mergePlaylists(*f.context, *f.source, identityLocations(), media);
+            const IdMap items =
+                detail::_mergePlaylists(*f.context, *f.source, identityLocations(), media);
 
             if (c.stored) {
                 EXPECT_EQ(items, (IdMap{{4, 2}}));
@@ -200,7 +236,7 @@ TEST(PlaylistMerge, ItemsAreIdentifiedByContentNotByOrder) {
 
 TEST(PlaylistMerge, NewItemBringsItsLinksMarkersAndMaps) {
     for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16}) {
-        SCOPED_TRACE("schema " + std::to_string(static_cast<int>(schema)));
+        SCOPED_TRACE(schemaName(schema));
         BackupBuilder destination = destinationBase(schema);
         addItems(destination, {walkItem()});
         BackupBuilder source = sourceBase(schema);
@@ -210,21 +246,27 @@ TEST(PlaylistMerge, NewItemBringsItsLinksMarkersAndMaps) {
             "INSERT INTO PlaylistItemAccuracy (PlaylistItemAccuracyId, Description) VALUES "
             "(4, 'Custom'), (5, 'NeedsUserVerification'), (6, 'Accurate');");
         // Media 8 has no row in the source, location 9 is not mapped: those links are dropped.
-        source.sql("INSERT INTO Location (LocationId, DocumentId, KeySymbol, MepsLanguage, Type) "
-                   "VALUES (9, 9999, 'w', 0, 0);");
-        addItems(source,
-                 {{11, "Talk", 5, "N.jpg", {7, 8, 6}, {9, 2},
-                   {{21, "intro", 0, 50, {1001, 1002}, {{7, 1, 0}}},
-                    {22, "close", 500, 50, {}, {{7, 9, 1}, {7, 9, 2}}}}},
-                  {12, "Song", 4, std::nullopt, {}, {4}, {}},
-                  {13, "Clip", 6, "X1.jpg", {6}, {}, {}}});
+        source.sql(
+            "INSERT INTO Location (LocationId, DocumentId, KeySymbol, MepsLanguage, Type) "
+            "VALUES (9, 9999, 'w', 0, 0);");
+        addItems(source, {{11,
+                           "Talk",
+                           5,
+                           "N.jpg",
+                           {7, 8, 6},
+                           {9, 2},
+                           {{21, "intro", 0, 50, {1001, 1002}, {{7, 1, 0}}},
+                            {22, "close", 500, 50, {}, {{7, 9, 1}, {7, 9, 2}}}}},
+                          {12, "Song", 4, std::nullopt, {}, {4}, {}},
+                          {13, "Clip", 6, "X1.jpg", {6}, {}, {}}});
         MergerFixture f;
         // A file without a media row already bears the name N.jpg in the output folder.
         f.open(destination, source, {{"P1.jpg", "p1"}, {"P2.jpg", "p2"}, {"N.jpg", "stray"}});
         const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
         ASSERT_EQ(media.pathMap.at("N.jpg"), "01234567_N.jpg");
 
-        const IdMap items = detail::_mergePlaylists(*f.context, *f.source, identityLocations(), media);
+        const IdMap items =
+            detail::_mergePlaylists(*f.context, *f.source, identityLocations(), media);
 
         EXPECT_EQ(items, (IdMap{{11, 2}, {12, 3}, {13, 4}}));
         EXPECT_EQ(countsOf(f.report, "PlaylistItem"), (TableCounts{3, 0, 0}));
@@ -234,9 +276,11 @@ TEST(PlaylistMerge, NewItemBringsItsLinksMarkersAndMaps) {
                              "PlaylistItemAccuracy ORDER BY id;")
                       .size(),
                   3u);
-        EXPECT_EQ(scalar(f.destination,
-                         "SELECT Description FROM PlaylistItemAccuracy WHERE PlaylistItemAccuracyId = 3;"),
-                  Value("Custom"));
+        EXPECT_EQ(
+            scalar(
+                f.destination,
+                "SELECT Description FROM PlaylistItemAccuracy WHERE PlaylistItemAccuracyId = 3;"),
+            Value("Custom"));
 
         std::vector<std::vector<Value>> rows;
         for (const auto& row : f.destination.query(
@@ -255,30 +299,36 @@ TEST(PlaylistMerge, NewItemBringsItsLinksMarkersAndMaps) {
             mediaLinks.insert({row.at(0).integer(), row.at(1).integer()});
         }
         // Source media 7 became 3, media 6 is the destination's 1; media 8 was dropped.
-        EXPECT_EQ(mediaLinks, (std::set<std::tuple<std::int64_t, std::int64_t>>{{2, 3}, {2, 1}, {4, 1}}));
+        EXPECT_EQ(mediaLinks,
+                  (std::set<std::tuple<std::int64_t, std::int64_t>>{{2, 3}, {2, 1}, {4, 1}}));
 
         std::set<std::tuple<std::int64_t, std::int64_t>> locationLinks;
-        for (const auto& row : f.destination.query(
-                 "SELECT PlaylistItemId, LocationId FROM PlaylistItemLocationMap WHERE PlaylistItemId > 1;")) {
+        for (const auto& row :
+             f.destination.query("SELECT PlaylistItemId, LocationId FROM PlaylistItemLocationMap "
+                                 "WHERE PlaylistItemId > 1;")) {
             locationLinks.insert({row.at(0).integer(), row.at(1).integer()});
         }
-        EXPECT_EQ(locationLinks, (std::set<std::tuple<std::int64_t, std::int64_t>>{{2, 2}, {3, 4}}));
+        EXPECT_EQ(locationLinks,
+                  (std::set<std::tuple<std::int64_t, std::int64_t>>{{2, 2}, {3, 4}}));
 
         std::vector<std::vector<Value>> markers;
-        for (const auto& row : f.destination.query(
-                 "SELECT * FROM PlaylistItemMarker WHERE PlaylistItemId > 1 ORDER BY PlaylistItemMarkerId;")) {
+        for (const auto& row :
+             f.destination.query("SELECT * FROM PlaylistItemMarker WHERE PlaylistItemId > 1 ORDER "
+                                 "BY PlaylistItemMarkerId;")) {
             markers.push_back(row.values());
         }
         EXPECT_EQ(markers, (std::vector<std::vector<Value>>{{3, 2, "intro", 0, 50, 5},
                                                             {4, 2, "close", 500, 50, 5}}));
         std::set<std::tuple<std::int64_t, std::int64_t>> verses;
-        for (const auto& row : f.destination.query("SELECT * FROM PlaylistItemMarkerBibleVerseMap;")) {
+        for (const auto& row :
+             f.destination.query("SELECT * FROM PlaylistItemMarkerBibleVerseMap;")) {
             verses.insert({row["PlaylistItemMarkerId"].integer(), row["VerseId"].integer()});
         }
         EXPECT_EQ(verses, (std::set<std::tuple<std::int64_t, std::int64_t>>{{3, 1001}, {3, 1002}}));
         EXPECT_EQ(rowCount(f.destination, "PlaylistItemMarkerParagraphMap"), 3);
         EXPECT_EQ(scalar(f.destination,
-                         "SELECT COUNT(*) FROM PlaylistItemMarkerParagraphMap WHERE PlaylistItemMarkerId = 4;"),
+                         "SELECT COUNT(*) FROM PlaylistItemMarkerParagraphMap WHERE "
+                         "PlaylistItemMarkerId = 4;"),
                   Value(2));
 
         EXPECT_EQ(f.context->lastPlaylistItemId, 4);
@@ -316,7 +366,8 @@ TEST(PlaylistMerge, SourcesWhosePlaylistsAreSkipped) {
         "DROP TABLE PlaylistItemIndependentMediaMap; DROP TABLE PlaylistItem;"
         "DROP TABLE PlaylistItemAccuracy;";
     const std::string oneItem =
-        "INSERT INTO PlaylistItem (PlaylistItemId, Label, Accuracy, EndAction) VALUES (1, 'x', 1, 0);";
+        "INSERT INTO PlaylistItem (PlaylistItemId, Label, Accuracy, EndAction) VALUES (1, 'x', 1, "
+        "0);";
     struct SkipCase {
         std::string name;
         std::string destinationSql;
@@ -324,20 +375,27 @@ TEST(PlaylistMerge, SourcesWhosePlaylistsAreSkipped) {
         std::vector<std::string> warnings;
     };
     const std::vector<SkipCase> cases = {
-        {"OlderPlaylistMediaTables", "",
+        {"OlderPlaylistMediaTables",
+         "",
          dropAll + "CREATE TABLE PlaylistMedia (PlaylistMediaId INTEGER PRIMARY KEY, Label TEXT);"
                    "CREATE TABLE PlaylistItemChild (PlaylistItemChildId INTEGER PRIMARY KEY);"
                    "INSERT INTO PlaylistMedia VALUES (1, 'old');",
          {older}},
         {"SourceWithoutMarkerTable", "", "DROP TABLE PlaylistItemMarker;" + oneItem, {older}},
         {"SourceWithoutAccuracyTable", "", "DROP TABLE PlaylistItemAccuracy;" + oneItem, {older}},
-        {"DestinationWithoutLocationMapTable", "DROP TABLE PlaylistItemLocationMap;", oneItem, {older}},
+        {"DestinationWithoutLocationMapTable",
+         "DROP TABLE PlaylistItemLocationMap;",
+         oneItem,
+         {older}},
         {"DestinationWithoutAnyPlaylistTable", dropAll, oneItem, {older}},
-        {"ItemWithoutThumbnailFilePath", "",
+        {"ItemWithoutThumbnailFilePath",
+         "",
          "DROP TABLE PlaylistItem; CREATE TABLE PlaylistItem (PlaylistItemId INTEGER PRIMARY KEY, "
-         "Label TEXT, StartTrimOffsetTicks, EndTrimOffsetTicks, Accuracy INTEGER, EndAction);" + oneItem,
+         "Label TEXT, StartTrimOffsetTicks, EndTrimOffsetTicks, Accuracy INTEGER, EndAction);" +
+             oneItem,
          {unsupported}},
-        {"ItemWithoutAccuracy", "",
+        {"ItemWithoutAccuracy",
+         "",
          "DROP TABLE PlaylistItem; CREATE TABLE PlaylistItem (PlaylistItemId INTEGER PRIMARY KEY, "
          "Label TEXT, StartTrimOffsetTicks, EndTrimOffsetTicks, EndAction, ThumbnailFilePath TEXT);"
          "INSERT INTO PlaylistItem (PlaylistItemId, Label, EndAction) VALUES (1, 'x', 0);",
@@ -363,9 +421,12 @@ TEST(PlaylistMerge, SourcesWhosePlaylistsAreSkipped) {
 TEST(PlaylistMerge, SourceWithoutMarkerMapsCopiesMarkersAlone) {
     MergerFixture f;
     BackupBuilder source(Schema::Minimal);
-    source.sql("DROP TABLE PlaylistItemMarkerBibleVerseMap; DROP TABLE PlaylistItemMarkerParagraphMap;");
-    addItems(source, {{3, "Talk", 1, std::nullopt, {}, {}, {{7, "m", 0, 5, {}, {}}, {8, "n", 9, 5, {}, {}}}}},
-             false);
+    source.sql(
+        "DROP TABLE PlaylistItemMarkerBibleVerseMap; DROP TABLE PlaylistItemMarkerParagraphMap;");
+    addItems(
+        source,
+        {{3, "Talk", 1, std::nullopt, {}, {}, {{7, "m", 0, 5, {}, {}}, {8, "n", 9, 5, {}, {}}}}},
+        false);
     f.open(BackupBuilder(Schema::Minimal), source);
     const IdMap items = detail::_mergePlaylists(*f.context, *f.source, {}, {});
     EXPECT_EQ(items, (IdMap{{3, 1}}));
@@ -384,6 +445,32 @@ TEST(PlaylistMerge, AccuracyWithoutASourceRowIsKeptAsItIs) {
     EXPECT_EQ(scalar(f.destination, "SELECT Accuracy FROM PlaylistItem;"), Value(42));
 }
 
+TEST(PlaylistMerge, CarriesOverColumnsBothTablesHave) {
+    const std::string extras =
+        "ALTER TABLE PlaylistItem ADD COLUMN Color INTEGER;"
+        "ALTER TABLE PlaylistItemMarker ADD COLUMN Style TEXT;"
+        "ALTER TABLE PlaylistItemIndependentMediaMap ADD COLUMN Volume INTEGER;"
+        "ALTER TABLE PlaylistItemMarkerBibleVerseMap ADD COLUMN Note TEXT;";
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal).sql(extras),
+           BackupBuilder(Schema::Minimal)
+               .sql(extras +
+                    "INSERT INTO IndependentMedia VALUES (1, 'o', 'A.jpg', 'image/jpeg', 'h1');"
+                    "INSERT INTO PlaylistItemAccuracy VALUES (1, 'Accurate');"
+                    "INSERT INTO PlaylistItem VALUES (1, 'x', 0, 0, 1, 0, NULL, 9);"
+                    "INSERT INTO PlaylistItemMarker VALUES (1, 1, 'm', 0, 5, 0, 'bold');"
+                    "INSERT INTO PlaylistItemIndependentMediaMap VALUES (1, 1, 40, 80);"
+                    "INSERT INTO PlaylistItemMarkerBibleVerseMap VALUES (1, 1001, 'n');"));
+    const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
+    detail::_mergePlaylists(*f.context, *f.source, {}, media);
+    EXPECT_EQ(scalar(f.destination, "SELECT Color FROM PlaylistItem;"), Value(9));
+    EXPECT_EQ(scalar(f.destination, "SELECT Style FROM PlaylistItemMarker;"), Value("bold"));
+    EXPECT_EQ(scalar(f.destination, "SELECT Volume FROM PlaylistItemIndependentMediaMap;"),
+              Value(80));
+    EXPECT_EQ(scalar(f.destination, "SELECT Note FROM PlaylistItemMarkerBibleVerseMap;"),
+              Value("n"));
+}
+
 // --- Through the engine ------------------------------------------------------------------------
 
 // Three backups of one schema: the newest is the base; the two older ones hold the same new
@@ -391,7 +478,7 @@ TEST(PlaylistMerge, AccuracyWithoutASourceRowIsKeptAsItIs) {
 // name and by hash.
 TEST(PlaylistMerge, EndToEndOnRealSchemas) {
     for (const Schema schema : {Schema::Real14, Schema::Real16}) {
-        SCOPED_TRACE("schema " + std::to_string(static_cast<int>(schema)));
+        SCOPED_TRACE(schemaName(schema));
         TempDir dir;
         BackupBuilder base = destinationBase(schema);
         base.lastModified("2024-11-04T14:49:33Z").media("P1.jpg", "p1").media("P2.jpg", "p2");
@@ -399,15 +486,31 @@ TEST(PlaylistMerge, EndToEndOnRealSchemas) {
 
         BackupBuilder middle = sourceBase(schema);
         middle.lastModified("2024-10-01T08:00:00+0200");
-        addItems(middle, {{4, "Walk", 2, "X1.jpg", {5, 6}, {3, 1},
-                           {{8, "b", 100, 10, {}, {}}, {9, "a", 0, 10, {}, {}}}},
-                          {5, "Talk", 1, "N.jpg", {7, 6}, {},
-                           {{10, "intro", 0, 50, {1001}, {{7, 1, 0}}}, {11, "end", 90, 5, {}, {}}}}});
+        addItems(middle,
+                 {{4,
+                   "Walk",
+                   2,
+                   "X1.jpg",
+                   {5, 6},
+                   {3, 1},
+                   {{8, "b", 100, 10, {}, {}}, {9, "a", 0, 10, {}, {}}}},
+                  {5,
+                   "Talk",
+                   1,
+                   "N.jpg",
+                   {7, 6},
+                   {},
+                   {{10, "intro", 0, 50, {1001}, {{7, 1, 0}}}, {11, "end", 90, 5, {}, {}}}}});
 
         // "N.jpg" here is other content than the middle backup's N.jpg.
         BackupBuilder oldest = sourceBase(schema, "hash-other", "other content");
         oldest.lastModified("2024-01-01T00:00:00Z");
-        addItems(oldest, {{2, "Talk", 1, "X1.jpg", {6, 7}, {},
+        addItems(oldest, {{2,
+                           "Talk",
+                           1,
+                           "X1.jpg",
+                           {6, 7},
+                           {},
                            {{3, "end", 90, 5, {}, {}}, {4, "intro", 0, 50, {}, {}}}},
                           {3, "Talk", 1, "N.jpg", {7}, {}, {}}});
 
@@ -415,10 +518,10 @@ TEST(PlaylistMerge, EndToEndOnRealSchemas) {
         MergeOptions options;
         options.random = countingRandom();
         JwMergeEngine engine([](double, const std::string&) {}, options);
-        const MergeReport report = engine.merge(
-            {oldest.build(dir / "in" / "oldest.jwlibrary"), base.build(dir / "in" / "base.jwlibrary"),
-             middle.build(dir / "in" / "middle.jwlibrary")},
-            output, dir / "work");
+        const MergeReport report = engine.merge({oldest.build(dir / "in" / "oldest.jwlibrary"),
+                                                 base.build(dir / "in" / "base.jwlibrary"),
+                                                 middle.build(dir / "in" / "middle.jwlibrary")},
+                                                output, dir / "work");
 
         EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
         // The middle backup adds "Talk" and skips "Walk"; the oldest adds its two "Talk" items,
@@ -440,8 +543,8 @@ TEST(PlaylistMerge, EndToEndOnRealSchemas) {
         EXPECT_EQ(merged.fileBytes("01234567_N.jpg"), "other content");
         EXPECT_FALSE(merged.hasFile("X1.jpg"));
         // Every thumbnail names a media row whose file travels in the backup.
-        for (const auto& row : merged.db.query(
-                 "SELECT ThumbnailFilePath FROM PlaylistItem WHERE ThumbnailFilePath IS NOT NULL;")) {
+        for (const auto& row : merged.db.query("SELECT ThumbnailFilePath FROM PlaylistItem WHERE "
+                                               "ThumbnailFilePath IS NOT NULL;")) {
             const std::string thumbnail = row.at(0).text();
             EXPECT_TRUE(merged.hasFile(thumbnail)) << thumbnail;
         }
@@ -450,6 +553,46 @@ TEST(PlaylistMerge, EndToEndOnRealSchemas) {
         EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
         EXPECT_TRUE(merged.db.query("PRAGMA foreign_key_check;").empty());
     }
+}
+
+// A backup of the older layout (playlists in PlaylistMedia, no PlaylistItem tables) merged into
+// a current one: its playlists are skipped with the warning naming its file, its media and
+// bookmarks still arrive, and the base's playlists stay as they were.
+TEST(PlaylistMerge, EndToEndOlderLayoutSourceIsSkippedWithItsWarning) {
+    TempDir dir;
+    BackupBuilder base = destinationBase(Schema::Real16);
+    base.lastModified("2024-11-04T14:49:33Z").media("P1.jpg", "p1").media("P2.jpg", "p2");
+    addItems(base, {walkItem()});
+
+    BackupBuilder old(Schema::Minimal);
+    old.lastModified("2023-01-01T00:00:00Z")
+        .sql(
+            "DROP TABLE PlaylistItemMarkerBibleVerseMap; DROP TABLE PlaylistItemMarkerParagraphMap;"
+            "DROP TABLE PlaylistItemMarker; DROP TABLE PlaylistItemLocationMap;"
+            "DROP TABLE PlaylistItemIndependentMediaMap; DROP TABLE PlaylistItem;"
+            "DROP TABLE PlaylistItemAccuracy;"
+            "CREATE TABLE PlaylistMedia (PlaylistMediaId INTEGER PRIMARY KEY, Label TEXT);"
+            "INSERT INTO PlaylistMedia VALUES (1, 'old playlist');"
+            "INSERT INTO IndependentMedia VALUES (1, 'o', 'Old.jpg', 'image/jpeg', 'hash-old');")
+        .media("Old.jpg", "old picture");
+
+    const fs::path output = dir / "merged.jwlibrary";
+    JwMergeEngine engine([](double, const std::string&) {});
+    const MergeReport report = engine.merge({base.build(dir / "in" / "tablet.jwlibrary"),
+                                             old.build(dir / "in" / "old phone.jwlibrary")},
+                                            output, dir / "work");
+
+    EXPECT_EQ(report.warnings,
+              std::vector<std::string>{
+                  "Playlists in old phone.jwlibrary use an older database schema and were skipped; "
+                  "notes, highlights, tags and bookmarks were merged normally."});
+    EXPECT_EQ(report.find("PlaylistItem"), nullptr);
+    OpenedBackup merged = openBackup(output);
+    EXPECT_EQ(countRows(merged.db, "PlaylistItem"), 1);
+    EXPECT_EQ(countRows(merged.db, "PlaylistItemMarker"), 2);
+    EXPECT_EQ(merged.fileBytes("Old.jpg"), "old picture");
+    EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
+    EXPECT_TRUE(merged.db.query("PRAGMA foreign_key_check;").empty());
 }
 
 }  // namespace
