@@ -230,8 +230,10 @@ void extractEntry(const fs::path& archivePath, const std::string& name, const fs
 }
 
 std::int64_t runTableFloor(const fs::path& destination, const std::vector<fs::path>& sources) {
+    // Set up as the engine sets up its destination; when the engine tunes its connection
+    // further (cache size, journal), this one should follow, or the floor stops being one.
     Database db = Database::open(destination, Database::Mode::ReadWrite);
-    db.exec("PRAGMA foreign_keys = OFF;");
+    db.exec("PRAGMA foreign_keys = OFF; PRAGMA temp_store = MEMORY;");
     const auto quote = [](const std::string& name) { return "\"" + name + "\""; };
     const auto columnsOf = [&db, &quote](const std::string& schema, const std::string& table) {
         std::vector<std::pair<std::string, bool>> columns;  // name, is the rowid alias
