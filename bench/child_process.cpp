@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -8,6 +9,7 @@
 
 #if defined(__linux__)
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,15 +52,35 @@ double cpuSecondsOf(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The high-water mark of a running process's resident set in KiB; 0 once it is gone.
+std::int64_t peakRssOf(pid_t pid) {
+    std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (file == nullptr)
+        return 0;
+    std::int64_t kib = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kib = std::strtoll(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(file);
+    return kib;
+}
+
 double seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
 }  // namespace
 
-// The peak resident set size of one process is only known to its parent, through the
-// resource usage that wait4 returns (ru_maxrss, in KiB on Linux). That is why the merge runs
-// as a child here, and why this file is Linux-only.
+// The peak memory of a child is sampled from /proc while it runs (VmHWM, the high-water mark of
+// its resident set), not taken from wait4's ru_maxrss: at exec, Linux folds the peak of the
+// memory image being replaced into ru_maxrss, and after a vfork-style spawn that image is the
+// benchmark's own, so ru_maxrss would report the benchmark's peak when it is the larger.
+// Samples every 20 ms miss only what the last 20 ms before exit add. This is why the file is
+// Linux-only.
 ChildRun runChild(const fs::path& program, const std::vector<std::string>& arguments,
                   const std::vector<std::pair<std::string, std::string>>& environment,
                   const fs::path& outputFile) {
@@ -116,7 +138,16 @@ ChildRun runChild(const fs::path& program, const std::vector<std::string>& argum
     ChildRun run;
     std::string pending;
     char buffer[4096];
+    pollfd readable{pipeEnds[0], POLLIN, 0};
     while (true) {
+        const int ready = poll(&readable, 1, 20);
+        run.peakRssKiB = std::max(run.peakRssKiB, peakRssOf(pid));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            fail("poll");
+        if (ready == 0)
+            continue;
         const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -141,7 +172,6 @@ ChildRun runChild(const fs::path& program, const std::vector<std::string>& argum
             fail("wait4");
     }
     run.wallSeconds = since();
-    run.peakRssKiB = usage.ru_maxrss;
     run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;

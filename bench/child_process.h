@@ -14,7 +14,7 @@ struct ChildRun {
     int exitCode = -1;  // the exit status, or 128 + the signal that ended it
     double wallSeconds = 0;
     double cpuSeconds = 0;        // user + system time of the child
-    std::int64_t peakRssKiB = 0;  // the child's own peak resident set size
+    std::int64_t peakRssKiB = 0;  // the child's own peak resident set size, in KiB
     // Each line the child wrote to standard error, with the wall time since its start and the
     // child's CPU time so far when it arrived.
     struct Line {
@@ -28,7 +28,7 @@ struct ChildRun {
 // Starts `program` with `arguments` (without the program name) and the current environment,
 // in which `environment` sets or replaces variables; sends its standard output to
 // `outputFile`; reads its standard error line by line as it comes; waits for it to end.
-// Linux only (posix_spawn, wait4): on other systems it fails with a state error.
+// Linux only (posix_spawn, wait4, /proc): on other systems it fails with a state error.
 ChildRun runChild(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                   const std::vector<std::pair<std::string, std::string>>& environment,
                   const std::filesystem::path& outputFile);
