@@ -157,12 +157,12 @@ ChildRun runChild(const fs::path& program, const std::vector<std::string>& argum
         const double cpu = cpuSecondsOf(pid);
         pending.append(buffer, static_cast<std::size_t>(got));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-            run.errorLines.push_back({at, cpu, pending.substr(0, end)});
+            run.errorLines.push_back({at, cpu, run.peakRssKiB, pending.substr(0, end)});
             pending.erase(0, end + 1);
         }
     }
     if (!pending.empty())
-        run.errorLines.push_back({since(), cpuSecondsOf(pid), pending});
+        run.errorLines.push_back({since(), cpuSecondsOf(pid), run.peakRssKiB, pending});
     close(pipeEnds[0]);
 
     int status = 0;

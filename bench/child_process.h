@@ -15,11 +15,12 @@ struct ChildRun {
     double wallSeconds = 0;
     double cpuSeconds = 0;        // user + system time of the child
     std::int64_t peakRssKiB = 0;  // the child's own peak resident set size, in KiB
-    // Each line the child wrote to standard error, with the wall time since its start and the
-    // child's CPU time so far when it arrived.
+    // Each line the child wrote to standard error, with the wall time since its start, the
+    // child's CPU time and its peak resident set (KiB) so far when it arrived.
     struct Line {
         double atSeconds = 0;
         double cpuSeconds = 0;
+        std::int64_t peakRssKiB = 0;
         std::string text;
     };
     std::vector<Line> errorLines;

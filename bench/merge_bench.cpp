@@ -127,6 +127,7 @@ int archiveFloorMain(int argc, char** argv) {
 struct Step {
     double at = 0;
     double cpu = 0;
+    std::int64_t peakKiB = 0;
     std::string text;
 };
 
@@ -135,7 +136,8 @@ std::vector<Step> progressSteps(const ChildRun& run) {
     for (const auto& line : run.errorLines) {
         const auto close = line.text.find("] ");
         if (line.text.rfind("[", 0) == 0 && close != std::string::npos) {
-            steps.push_back({line.atSeconds, line.cpuSeconds, line.text.substr(close + 2)});
+            steps.push_back(
+                {line.atSeconds, line.cpuSeconds, line.peakRssKiB, line.text.substr(close + 2)});
         }
     }
     return steps;
@@ -193,13 +195,18 @@ struct Time {
 // Everything one round measures.
 struct Figures {
     Time merge, archiveFloor, inflate, deflate, tablePhase, tableFloor;
+    struct StepFigures {
+        std::string text;
+        Time time;
+        std::int64_t peakKiB = 0;  // the merge's peak memory at the end of the step
+    };
     std::int64_t mergePeakKiB = 0;
     std::int64_t floorPeakKiB = 0;
     std::int64_t floorRows = 0;
     std::uint64_t outputBytes = 0;
     std::uint64_t stagedBytes = 0;
     std::uint64_t inflatedBytes = 0;
-    std::vector<std::pair<std::string, Time>> steps;
+    std::vector<StepFigures> steps;
     std::vector<std::string> summary;
 };
 
@@ -230,9 +237,12 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const double endWall = i + 1 < steps.size() ? steps[i + 1].at : merge.wallSeconds;
         const double endCpu = i + 1 < steps.size() ? steps[i + 1].cpu : merge.cpuSeconds;
-        if (figures.steps.size() <= i)
-            figures.steps.push_back({steps[i].text, Time{}});
-        figures.steps[i].second.keepBest(endWall - steps[i].at, endCpu - steps[i].cpu);
+        const std::int64_t endPeak = i + 1 < steps.size() ? steps[i + 1].peakKiB : merge.peakRssKiB;
+        if (figures.steps.size() <= i) {
+            figures.steps.push_back({steps[i].text, Time{}, 0});
+        }
+        figures.steps[i].time.keepBest(endWall - steps[i].at, endCpu - steps[i].cpu);
+        figures.steps[i].peakKiB = std::max(figures.steps[i].peakKiB, endPeak);
     }
     const Step* merging = firstStep(steps, "Merging ");
     const Step* repairing = firstStep(steps, "Repairing orphaned records");
@@ -377,9 +387,10 @@ int benchMain(int argc, char** argv) {
     }
 
     std::printf("\n");
-    printRow("Merge steps (from its progress)", "wall", "CPU");
-    for (const auto& [text, time] : figures.steps) {
-        printRow(text.substr(0, 38), fixed(time.wall, "s"), fixed(time.cpu, "s"));
+    printRow("Merge steps (from its progress)", "wall", "CPU", "peak RSS by its end");
+    for (const auto& step : figures.steps) {
+        printRow(step.text.substr(0, 38), fixed(step.time.wall, "s"), fixed(step.time.cpu, "s"),
+                 fixed(static_cast<double>(step.peakKiB) / 1024.0, "MiB", 1));
     }
     std::printf("\n");
     for (const std::string& line : figures.summary)
