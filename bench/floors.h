@@ -10,7 +10,8 @@ namespace quorvel::bench {
 // The least work any merge of these archives does with their bytes: every entry of every input
 // inflated once (the bytes are checked and dropped), and the files of `stagedOutput` (the
 // merged backup's entries, unpacked) DEFLATE-compressed at level 1 into a ZIP archive at
-// `outputFile`, flushed to disk. Returns the uncompressed bytes read and written.
+// `outputFile`, flushed to disk. Returns the uncompressed bytes read and written, and the time
+// each half took.
 struct ArchiveFloorBytes {
     std::uint64_t inflated = 0;
     std::uint64_t deflated = 0;

@@ -7,14 +7,14 @@
 //     entries at level 1 into an archive);
 //   - the table-merging phase (from the first "Merging" progress step to "Repairing orphaned
 //     records"), beside a floor that copies the same source rows into a copy of the base
-//     database with plain INSERT ... SELECT through ATTACH, one transaction per source.
+//     database with plain INSERT OR IGNORE ... SELECT through ATTACH, one transaction per
+//     source.
 // The targets are informative: a benchmark reports, it does not fail a build.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
