@@ -1,0 +1,414 @@
+// quorvel-bench: measures a merge of large synthetic backups against the floors it is held to.
+//
+// One run generates (or reuses) the backups, merges them with the real quorvel-merge in a child
+// process, and measures in the same run:
+//   - the merge's wall time and peak memory, beside an archive floor measured the same way (a
+//     child process that inflates every input entry once and deflates the merged backup's
+//     entries at level 1 into an archive);
+//   - the table-merging phase (from the first "Merging" progress step to "Repairing orphaned
+//     records"), beside a floor that copies the same source rows into a copy of the base
+//     database with plain INSERT OR IGNORE ... SELECT through ATTACH, one transaction per
+//     source.
+// The targets are informative: a benchmark reports, it does not fail a build.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backup_generator.h"
+#include "child_process.h"
+#include "domain/error.h"
+#include "domain/merge/timestamps.h"
+#include "floors.h"
+#include "infrastructure/archive/jwlibrary_archive.h"
+#include "infrastructure/platform/files.h"
+#include "infrastructure/platform/paths.h"
+#include "infrastructure/sqlite/database.h"
+
+namespace fs = std::filesystem;
+using namespace quorvel;
+using namespace quorvel::bench;
+
+namespace {
+
+constexpr double kMergeTimeTarget = 1.5;   // merge time / archive floor
+constexpr double kMemoryTargetMiB = 200;   // peak RSS of the merge
+constexpr double kTablePhaseTarget = 2.0;  // table-merging phase / INSERT ... SELECT floor
+constexpr const char* kFloorMode = "--run-archive-floor";
+
+constexpr std::string_view kUsage =
+    "Usage: quorvel-bench [options]\n"
+    "\n"
+    "Generates large synthetic backups (reused when already there), merges them with\n"
+    "quorvel-merge and compares the merge with the floors it is held to.\n"
+    "\n"
+    "Options:\n"
+    "  --folder DIR      where backups and work files go (default: quorvel-bench-data)\n"
+    "  --scale X         row counts relative to the full size (default 1: 50,000 notes,\n"
+    "                    100,000 highlights, 200,000 block ranges, 20,000 tag assignments\n"
+    "                    per backup)\n"
+    "  --media-mb N      media per backup in MiB (default 300)\n"
+    "  --backups N       number of backups (default 3)\n"
+    "  --shared F        share of rows and media common to all backups (default 0.6)\n"
+    "  --seed N          generator seed\n"
+    "  --merge FILE      the quorvel-merge to measure (default: the one of this build)\n"
+    "  --repeat N        measure N rounds and keep the best time of each figure\n"
+    "  --generate-only   only make sure the backups exist\n"
+    "  --keep            keep the merged backup and work files\n"
+    "  -h, --help        show this help\n";
+
+struct Options {
+    BackupSetShape shape;
+    fs::path folder = "quorvel-bench-data";
+    fs::path mergeProgram = QUORVEL_MERGE_PATH;
+    int repeat = 1;
+    bool generateOnly = false;
+    bool keep = false;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw QuorvelError(ErrorKind::Argument, arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--folder") {
+            options.folder = value();
+        } else if (arg == "--scale") {
+            options.shape.scale = std::stod(value());
+        } else if (arg == "--media-mb") {
+            options.shape.mediaMegabytes = std::stoll(value());
+        } else if (arg == "--backups") {
+            options.shape.backups = std::stoi(value());
+        } else if (arg == "--shared") {
+            options.shape.sharedFraction = std::stod(value());
+        } else if (arg == "--seed") {
+            options.shape.seed = std::stoull(value());
+        } else if (arg == "--merge") {
+            options.mergeProgram = value();
+        } else if (arg == "--repeat") {
+            options.repeat = std::max(1, std::stoi(value()));
+        } else if (arg == "--generate-only") {
+            options.generateOnly = true;
+        } else if (arg == "--keep") {
+            options.keep = true;
+        } else if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else {
+            throw QuorvelError(ErrorKind::Argument, "unknown option " + arg);
+        }
+    }
+    return options;
+}
+
+// The archive floor, run as a child of the benchmark so that it is measured like the merge:
+//   quorvel-bench --run-archive-floor OUTPUT STAGED INPUT...
+int archiveFloorMain(int argc, char** argv) {
+    if (argc < 5)
+        return 2;
+    std::vector<fs::path> inputs(argv + 4, argv + argc);
+    const ArchiveFloorBytes bytes = runArchiveFloor(inputs, argv[3], argv[2]);
+    std::cout << bytes.inflated << ' ' << bytes.deflated << ' ' << bytes.inflateSeconds << ' '
+              << bytes.deflateSeconds << '\n';
+    return 0;
+}
+
+// The time of each progress step of quorvel-merge, from its plain progress lines
+// ("[ 25%] Merging x.jwlibrary"): wall and CPU time since the start of the process.
+struct Step {
+    double at = 0;
+    double cpu = 0;
+    std::int64_t peakKiB = 0;
+    std::string text;
+};
+
+std::vector<Step> progressSteps(const ChildRun& run) {
+    std::vector<Step> steps;
+    for (const auto& line : run.errorLines) {
+        const auto close = line.text.find("] ");
+        if (line.text.rfind("[", 0) == 0 && close != std::string::npos) {
+            steps.push_back(
+                {line.atSeconds, line.cpuSeconds, line.peakRssKiB, line.text.substr(close + 2)});
+        }
+    }
+    return steps;
+}
+
+const Step* firstStep(const std::vector<Step>& steps, std::string_view prefix) {
+    for (const Step& step : steps) {
+        if (step.text.rfind(prefix, 0) == 0)
+            return &step;
+    }
+    return nullptr;
+}
+
+double mib(std::uint64_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+std::uint64_t folderBytes(const fs::path& folder) {
+    std::uint64_t total = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            total += entry.file_size();
+    }
+    return total;
+}
+
+std::string fixed(double value, const char* unit, int digits = 2) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f %s", digits, value, unit);
+    return text;
+}
+
+void printRow(const std::string& label, const std::string& wall, const std::string& cpu = "",
+              const std::string& note = "") {
+    std::printf("  %-38s %12s %12s  %s\n", label.c_str(), wall.c_str(), cpu.c_str(), note.c_str());
+}
+
+void printRatio(double ratio, double target) {
+    printRow("ratio", fixed(ratio, "x"), "",
+             "target <= " + fixed(target, "x", 1) + "  " + (ratio <= target ? "PASS" : "FAIL"));
+}
+
+// A wall and a CPU time, kept at their best (lowest) over the rounds.
+struct Time {
+    double wall = 0;
+    double cpu = 0;
+    bool set = false;
+    void keepBest(double w, double c) {
+        wall = set ? std::min(wall, w) : w;
+        cpu = set ? std::min(cpu, c) : c;
+        set = true;
+    }
+};
+
+// Everything one round measures.
+struct Figures {
+    Time merge, archiveFloor, inflate, deflate, tablePhase, tableFloor;
+    struct StepFigures {
+        std::string text;
+        Time time;
+        std::int64_t peakKiB = 0;  // the merge's peak memory at the end of the step
+    };
+    std::int64_t mergePeakKiB = 0;
+    std::int64_t floorPeakKiB = 0;
+    std::int64_t floorRows = 0;
+    std::uint64_t outputBytes = 0;
+    std::uint64_t stagedBytes = 0;
+    std::uint64_t inflatedBytes = 0;
+    std::vector<StepFigures> steps;
+    std::vector<std::string> summary;
+};
+
+// One round: the merge, then the archive floor and the table floor on the same inputs.
+// Returns false when the merge failed.
+bool measureRound(const Options& options, const std::vector<fs::path>& inputs, const char* argv0,
+                  Figures& figures) {
+    const fs::path run = fs::absolute(options.folder / "run");
+    fs::remove_all(run);
+    fs::create_directories(run / "tmp");
+    const fs::path merged = run / "merged.jwlibrary";
+
+    std::vector<std::string> mergeArgs{"-o", merged.string()};
+    for (const fs::path& input : inputs)
+        mergeArgs.push_back(fs::absolute(input).string());
+    std::cout << "Merging with " << options.mergeProgram.string() << " ...\n" << std::flush;
+    const ChildRun merge = runChild(options.mergeProgram, mergeArgs,
+                                    {{"TMPDIR", (run / "tmp").string()}}, run / "merge-output.txt");
+    if (merge.exitCode != 0) {
+        std::cerr << "quorvel-merge failed with exit code " << merge.exitCode << ":\n";
+        for (const auto& line : merge.errorLines)
+            std::cerr << "  " << line.text << '\n';
+        return false;
+    }
+    figures.merge.keepBest(merge.wallSeconds, merge.cpuSeconds);
+    figures.mergePeakKiB = std::max(figures.mergePeakKiB, merge.peakRssKiB);
+    const auto steps = progressSteps(merge);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const double endWall = i + 1 < steps.size() ? steps[i + 1].at : merge.wallSeconds;
+        const double endCpu = i + 1 < steps.size() ? steps[i + 1].cpu : merge.cpuSeconds;
+        const std::int64_t endPeak = i + 1 < steps.size() ? steps[i + 1].peakKiB : merge.peakRssKiB;
+        if (figures.steps.size() <= i) {
+            figures.steps.push_back({steps[i].text, Time{}, 0});
+        }
+        figures.steps[i].time.keepBest(endWall - steps[i].at, endCpu - steps[i].cpu);
+        figures.steps[i].peakKiB = std::max(figures.steps[i].peakKiB, endPeak);
+    }
+    const Step* merging = firstStep(steps, "Merging ");
+    const Step* repairing = firstStep(steps, "Repairing orphaned records");
+    if (merging != nullptr && repairing != nullptr) {
+        figures.tablePhase.keepBest(repairing->at - merging->at, repairing->cpu - merging->cpu);
+    }
+    {
+        std::istringstream lines(readWholeFile(run / "merge-output.txt"));
+        figures.summary.clear();
+        for (std::string line; std::getline(lines, line);)
+            figures.summary.push_back(line);
+    }
+
+    // The merged backup's entries, unpacked, are what the archive floor deflates.
+    const fs::path staged = run / "staged";
+    JwLibraryArchive().extract(merged, staged);
+    figures.outputBytes = fs::file_size(merged);
+    figures.stagedBytes = folderBytes(staged);
+    std::vector<std::string> floorArgs{kFloorMode, (run / "floor.zip").string(), staged.string()};
+    for (const fs::path& input : inputs)
+        floorArgs.push_back(fs::absolute(input).string());
+    std::cout << "Measuring the archive floor ...\n" << std::flush;
+    const ChildRun floor =
+        runChild(currentExecutable(argv0), floorArgs, {}, run / "floor-output.txt");
+    if (floor.exitCode != 0) {
+        for (const auto& line : floor.errorLines)
+            std::cerr << "  " << line.text << '\n';
+        throw QuorvelError(ErrorKind::State, "The archive floor failed.");
+    }
+    figures.archiveFloor.keepBest(floor.wallSeconds, floor.cpuSeconds);
+    figures.floorPeakKiB = std::max(figures.floorPeakKiB, floor.peakRssKiB);
+    {
+        ArchiveFloorBytes parts;
+        std::istringstream text(readWholeFile(run / "floor-output.txt"));
+        text >> parts.inflated >> parts.deflated >> parts.inflateSeconds >> parts.deflateSeconds;
+        figures.inflate.keepBest(parts.inflateSeconds, 0);
+        figures.deflate.keepBest(parts.deflateSeconds, 0);
+        figures.inflatedBytes = parts.inflated;
+    }
+
+    // The table floor copies the rows of the same sources, in the order the merge takes them
+    // (newest first), into a copy of the base: the input whose database changed last.
+    std::cout << "Measuring the INSERT ... SELECT floor ...\n" << std::flush;
+    struct SourceDatabase {
+        fs::path file;
+        Instant lastModified;
+    };
+    std::vector<SourceDatabase> databases;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const fs::path file = run / ("source-" + std::to_string(i) + ".db");
+        extractEntry(inputs[i], "userData.db", file);
+        auto db = sqlite::Database::open(file, sqlite::Database::Mode::ReadOnly);
+        const auto rows = db.query("SELECT LastModified FROM LastModified;");
+        const auto instant = rows.empty() ? std::nullopt : parseTimestamp(rows[0].at(0).text());
+        databases.push_back({file, instant.value_or(Instant{})});
+    }
+    std::stable_sort(databases.begin(), databases.end(),
+                     [](const SourceDatabase& a, const SourceDatabase& b) {
+                         return a.lastModified < b.lastModified;
+                     });
+    const fs::path destination = run / "floor-destination.db";
+    fs::copy_file(databases.back().file, destination);
+    std::vector<fs::path> sources;
+    for (auto it = databases.rbegin() + 1; it != databases.rend(); ++it) {
+        sources.push_back(it->file);
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
+    figures.floorRows = runTableFloor(destination, sources);
+    figures.tableFloor.keepBest(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+        processCpuSeconds() - cpuStart);
+
+    if (!options.keep)
+        fs::remove_all(run);
+    return true;
+}
+
+int benchMain(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    const std::vector<fs::path> inputs = ensureBackupSet(options.folder, options.shape, std::cout);
+    if (options.generateOnly)
+        return 0;
+
+    const auto loadBefore = loadAverage();
+    Figures figures;
+    for (int round = 0; round < options.repeat; ++round) {
+        if (!measureRound(options, inputs, argv[0], figures))
+            return 1;
+    }
+    const auto loadAfter = loadAverage();
+
+    std::uint64_t inputBytes = 0;
+    for (const fs::path& input : inputs)
+        inputBytes += fs::file_size(input);
+    const double mergeMiB = static_cast<double>(figures.mergePeakKiB) / 1024.0;
+
+    std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each",
+                options.shape.backups, options.shape.scale,
+                static_cast<long long>(options.shape.mediaMegabytes));
+    if (options.repeat > 1)
+        std::printf(", best of %d rounds", options.repeat);
+    std::printf("\n");
+    if (loadBefore && loadAfter) {
+        char load[64];
+        std::snprintf(load, sizeof load, "%.2f / %.2f", *loadBefore, *loadAfter);
+        printRow("load average before / after", load, "",
+                 "(other work on the machine skews the figures)");
+    }
+    printRow("inputs (compressed, all)", fixed(mib(inputBytes), "MiB", 1));
+    printRow("output (compressed / unpacked)", fixed(mib(figures.outputBytes), "MiB", 1),
+             fixed(mib(figures.stagedBytes), "MiB", 1));
+
+    std::printf("\n");
+    printRow("Whole merge", "wall", "CPU");
+    printRow("merge (quorvel-merge)", fixed(figures.merge.wall, "s"),
+             fixed(figures.merge.cpu, "s"));
+    printRow("archive floor", fixed(figures.archiveFloor.wall, "s"),
+             fixed(figures.archiveFloor.cpu, "s"), "inflate inputs + deflate output, level 1");
+    printRow("  inflate every input entry", fixed(figures.inflate.wall, "s"), "",
+             fixed(mib(figures.inflatedBytes), "MiB", 1));
+    printRow("  deflate the output's entries", fixed(figures.deflate.wall, "s"), "",
+             fixed(mib(figures.stagedBytes), "MiB", 1) + ", flushed to disk");
+    printRatio(figures.merge.wall / figures.archiveFloor.wall, kMergeTimeTarget);
+    printRow("merge: peak RSS", fixed(mergeMiB, "MiB", 1), "",
+             "target < " + fixed(kMemoryTargetMiB, "MiB", 0) + "  " +
+                 (mergeMiB < kMemoryTargetMiB ? "PASS" : "FAIL"));
+    printRow("archive floor: peak RSS",
+             fixed(static_cast<double>(figures.floorPeakKiB) / 1024.0, "MiB", 1));
+
+    std::printf("\n");
+    printRow("Table merging", "wall", "CPU");
+    if (figures.tablePhase.set) {
+        printRow("merge: \"Merging\" to \"Repairing\"", fixed(figures.tablePhase.wall, "s"),
+                 fixed(figures.tablePhase.cpu, "s"));
+        printRow("INSERT ... SELECT floor", fixed(figures.tableFloor.wall, "s"),
+                 fixed(figures.tableFloor.cpu, "s"),
+                 std::to_string(figures.floorRows) + " rows inserted");
+        printRatio(figures.tablePhase.wall / figures.tableFloor.wall, kTablePhaseTarget);
+    } else {
+        printRow("merge: table-merging phase", "n/a", "", "(progress steps not found)");
+    }
+
+    std::printf("\n");
+    printRow("Merge steps (from its progress)", "wall", "CPU", "peak RSS by its end");
+    for (const auto& step : figures.steps) {
+        printRow(step.text.substr(0, 38), fixed(step.time.wall, "s"), fixed(step.time.cpu, "s"),
+                 fixed(static_cast<double>(step.peakKiB) / 1024.0, "MiB", 1));
+    }
+    std::printf("\n");
+    for (const std::string& line : figures.summary)
+        std::printf("  %s\n", line.c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc > 1 && std::string_view(argv[1]) == kFloorMode) {
+            return archiveFloorMain(argc, argv);
+        }
+        return benchMain(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << describeError(error) << '\n';
+        return 1;
+    }
+}
