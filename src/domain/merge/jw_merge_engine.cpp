@@ -208,6 +208,9 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     // triggers and unique indexes make each one keep a statement journal. On disk that journal
     // costs a dozen writes per tag assignment; in memory it costs next to nothing.
     destination.exec("PRAGMA temp_store = MEMORY;");
+    // A larger page cache than SQLite's 2 MB default keeps the indexes the merge and the checks
+    // walk in memory; it is bounded, so memory does not grow with the backup.
+    destination.exec("PRAGMA cache_size = -32768;");
     _normalizeDestinationSchema(destination);
     context = std::make_unique<MergeContext>(destination, outDir, report, _options.cancel);
     context->random = _options.random;
@@ -277,6 +280,9 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     context->disposeStatements();
     if (changeTotal >= kVacuumThreshold) {
         _progress("Optimising database", 0.88);
+        // VACUUM builds a whole copy of the database in temporary storage: on disk, so that
+        // memory does not grow with the size of the database.
+        destination.exec("PRAGMA temp_store = FILE;");
         destination.exec("VACUUM;");
     }
     context.reset();

@@ -192,10 +192,12 @@ void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path&
     // A short fixed-length name, so that any output name that fits the folder also fits here.
     PendingFile pending(parent / pathFromUtf8(".quorvel-" + randomSuffix() + ".partial"));
     FilePtr out = openFile(pending.path(), "wb");
-    ZipWriter writer(out.get());
+    ZipWriter writer(out.get(), parent.empty() ? fs::path(".") : parent);
+    std::vector<ZipWriter::FileEntry> entries;
     for (const fs::path& file : files) {
-        writer.addFile(fileNameUtf8(file), file, toLocalCivil(toInstant(_clock())));
+        entries.push_back({fileNameUtf8(file), file});
     }
+    writer.addFiles(entries, [this] { return toLocalCivil(toInstant(_clock())); });
     writer.finish();
     flushToDisk(out.get());
     if (std::fclose(out.release()) != 0) {

@@ -2,8 +2,13 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <deque>
+#include <future>
 
 #include "domain/error.h"
 #include "infrastructure/platform/files.h"
@@ -57,13 +62,6 @@ std::uint16_t dosDate(const CivilTime& t) {
     return static_cast<std::uint16_t>(((year - 1980) << 9) | (t.month << 5) | t.day);
 }
 
-// Deflate's worst case is a little above the input size; an entry that might cross 4 GiB gets
-// Zip64 sizes in its local header, decided before its data is written.
-bool mayNeedZip64(std::uint64_t size) {
-    const std::uint64_t worst = size + (size >> 12) + (size >> 14) + (size >> 25) + 64;
-    return worst >= kMax32;
-}
-
 }  // namespace
 
 void ZipWriter::write(const void* data, std::size_t size) {
@@ -75,44 +73,86 @@ void ZipWriter::write(const void* data, std::size_t size) {
 
 std::uint64_t ZipWriter::position() { return fileTell(_out); }
 
-void ZipWriter::seek(std::uint64_t offset) { fileSeek(_out, offset); }
 
-void ZipWriter::addFile(const std::string& name, const std::filesystem::path& source,
-                        const CivilTime& localTime) {
-    if (_inBuffer.empty()) {
-        _inBuffer.resize(kBufferSize);
-        _outBuffer.resize(kBufferSize);
+namespace {
+
+// Compressed data of small entries stays in memory; past this size it goes to a spool file, so
+// memory does not grow with the size of a media file.
+constexpr std::size_t kInMemoryLimit = 4 << 20;
+// Entries compressed ahead of the one being written: one per core of a typical machine.
+constexpr std::size_t kCompressAhead = 2;
+
+std::string spoolName() {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return ".quorvel-spool-" + std::to_string(ticks) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+// The raw DEFLATE data of one entry, with its CRC and sizes, in memory or in a spool file that
+// is deleted with this object.
+struct ZipWriter::Compressed {
+    std::uint32_t crc = 0;
+    std::uint64_t uncompressedSize = 0;
+    std::uint64_t compressedSize = 0;
+    std::vector<unsigned char> memory;
+    std::filesystem::path spoolPath;
+    FilePtr spool;
+
+    Compressed() = default;
+    Compressed(Compressed&&) = default;
+    Compressed& operator=(Compressed&&) = default;
+    ~Compressed() {
+        if (!spoolPath.empty()) {
+            spool.reset();
+            std::error_code ignored;
+            std::filesystem::remove(spoolPath, ignored);
+        }
     }
+
+    void append(const unsigned char* data, std::size_t size, const std::filesystem::path& folder) {
+        compressedSize += size;
+        if (!spool && memory.size() + size <= kInMemoryLimit) {
+            memory.insert(memory.end(), data, data + size);
+            return;
+        }
+        if (!spool) {
+            spoolPath = folder / spoolName();
+            spool = openFile(spoolPath, "w+b");
+            writeTo(spool.get(), memory.data(), memory.size());
+            memory.clear();
+            memory.shrink_to_fit();
+        }
+        writeTo(spool.get(), data, size);
+    }
+
+    static void writeTo(std::FILE* file, const unsigned char* data, std::size_t size) {
+        if (size != 0 && std::fwrite(data, 1, size, file) != size) {
+            throw QuorvelError(ErrorKind::FileSystem,
+                               std::string("Cannot write archive: ") + std::strerror(errno));
+        }
+    }
+};
+
+ZipWriter::ZipWriter(std::FILE* output, std::filesystem::path spoolFolder)
+    : _out(output),
+      _spoolFolder(spoolFolder.empty() ? std::filesystem::temp_directory_path()
+                                       : std::move(spoolFolder)) {}
+
+ZipWriter::~ZipWriter() = default;
+
+ZipWriter::Compressed ZipWriter::_compress(const std::filesystem::path& source,
+                                           const std::filesystem::path& spoolFolder) {
     FilePtr in = openFile(source, "rb");
-
-    Entry entry;
-    entry.name = name;
-    entry.dosTime = dosTime(localTime);
-    entry.dosDate = dosDate(localTime);
-    entry.offset = position();
+    // Buffers sized to the file, so that many small files cost no large allocations.
     std::error_code sizeError;
-    const std::uint64_t expectedSize = std::filesystem::file_size(source, sizeError);
-    entry.zip64Local = !sizeError && mayNeedZip64(expectedSize);
-
-    // Local header with placeholders for CRC and sizes, patched once the data is written.
-    Bytes header;
-    header.u32(0x04034b50)
-        .u16(entry.zip64Local ? kVersionNeededZip64 : kVersionNeeded)
-        .u16(kFlagUtf8)
-        .u16(kMethodDeflate)
-        .u16(entry.dosTime)
-        .u16(entry.dosDate)
-        .u32(0)
-        .u32(entry.zip64Local ? kMax32 : 0)
-        .u32(entry.zip64Local ? kMax32 : 0)
-        .u16(name.size())
-        .u16(entry.zip64Local ? 20 : 0)
-        .text(name);
-    if (entry.zip64Local) {
-        header.u16(0x0001).u16(16).u64(0).u64(0);
-    }
-    write(header.data().data(), header.data().size());
-    const std::uint64_t dataStart = position();
+    const std::uint64_t size = std::filesystem::file_size(source, sizeError);
+    const std::size_t inputSize =
+        sizeError ? kBufferSize : static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, size + 1));
+    const std::size_t outputSize = std::min<std::size_t>(kBufferSize, inputSize + inputSize / 8 + 64);
+    std::vector<unsigned char> input(inputSize);
+    std::vector<unsigned char> output(outputSize);
 
     z_stream stream{};
     if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -123,57 +163,105 @@ void ZipWriter::addFile(const std::string& name, const std::filesystem::path& so
         ~StreamEnd() { deflateEnd(s); }
     } streamEnd{&stream};
 
+    Compressed result;
     std::uint32_t crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
-    std::uint64_t total = 0;
     int flush = Z_NO_FLUSH;
     do {
-        const std::size_t got = std::fread(_inBuffer.data(), 1, _inBuffer.size(), in.get());
+        const std::size_t got = std::fread(input.data(), 1, input.size(), in.get());
         if (std::ferror(in.get())) {
             raiseFileError("Cannot read", source, errno);
         }
-        total += got;
-        crc = static_cast<std::uint32_t>(crc32_z(crc, _inBuffer.data(), got));
+        result.uncompressedSize += got;
+        crc = static_cast<std::uint32_t>(crc32_z(crc, input.data(), got));
         flush = std::feof(in.get()) ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = _inBuffer.data();
+        stream.next_in = input.data();
         stream.avail_in = static_cast<uInt>(got);
         do {
-            stream.next_out = _outBuffer.data();
-            stream.avail_out = static_cast<uInt>(_outBuffer.size());
+            stream.next_out = output.data();
+            stream.avail_out = static_cast<uInt>(output.size());
             if (deflate(&stream, flush) == Z_STREAM_ERROR) {
                 throw QuorvelError(ErrorKind::State, "DEFLATE compression failed.");
             }
-            write(_outBuffer.data(), _outBuffer.size() - stream.avail_out);
+            result.append(output.data(), output.size() - stream.avail_out, spoolFolder);
         } while (stream.avail_out == 0);
     } while (flush != Z_FINISH);
-
-    entry.crc = crc;
-    entry.uncompressedSize = total;
-    entry.compressedSize = position() - dataStart;
-    if (!entry.zip64Local && (entry.compressedSize >= kMax32 || entry.uncompressedSize >= kMax32)) {
-        // The file grew past the classic limit while being read.
-        throw QuorvelError(ErrorKind::FileSystem,
-                           "File changed while it was being packed: " + name);
+    result.crc = crc;
+    if (result.spool && std::fflush(result.spool.get()) != 0) {
+        raiseFileError("Cannot write", result.spoolPath, errno);
     }
+    return result;
+}
 
-    // Patch CRC and sizes into the local header.
-    const std::uint64_t end = position();
-    Bytes patch;
-    patch.u32(entry.crc);
+void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Compressed& data) {
+    Entry entry;
+    entry.name = name;
+    entry.dosTime = dosTime(localTime);
+    entry.dosDate = dosDate(localTime);
+    entry.offset = position();
+    entry.crc = data.crc;
+    entry.uncompressedSize = data.uncompressedSize;
+    entry.compressedSize = data.compressedSize;
+    entry.zip64Local = entry.uncompressedSize >= kMax32 || entry.compressedSize >= kMax32;
+
+    // Sizes and CRC are known before the header is written, so it needs no later patch.
+    Bytes header;
+    header.u32(0x04034b50)
+        .u16(entry.zip64Local ? kVersionNeededZip64 : kVersionNeeded)
+        .u16(kFlagUtf8)
+        .u16(kMethodDeflate)
+        .u16(entry.dosTime)
+        .u16(entry.dosDate)
+        .u32(entry.crc)
+        .u32(entry.zip64Local ? kMax32 : entry.compressedSize)
+        .u32(entry.zip64Local ? kMax32 : entry.uncompressedSize)
+        .u16(name.size())
+        .u16(entry.zip64Local ? 20 : 0)
+        .text(name);
     if (entry.zip64Local) {
-        patch.u32(kMax32).u32(kMax32);
+        header.u16(0x0001).u16(16).u64(entry.uncompressedSize).u64(entry.compressedSize);
+    }
+    write(header.data().data(), header.data().size());
+
+    if (!data.spool) {
+        write(data.memory.data(), data.memory.size());
     } else {
-        patch.u32(entry.compressedSize).u32(entry.uncompressedSize);
+        fileSeek(data.spool.get(), 0);
+        std::vector<unsigned char> buffer(kBufferSize);
+        std::size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), data.spool.get())) > 0) {
+            write(buffer.data(), got);
+        }
+        if (std::ferror(data.spool.get())) {
+            raiseFileError("Cannot read", data.spoolPath, errno);
+        }
     }
-    seek(entry.offset + 14);
-    write(patch.data().data(), patch.data().size());
-    if (entry.zip64Local) {
-        Bytes sizes;
-        sizes.u64(entry.uncompressedSize).u64(entry.compressedSize);
-        seek(entry.offset + 30 + name.size() + 4);
-        write(sizes.data().data(), sizes.data().size());
-    }
-    seek(end);
     _entries.push_back(std::move(entry));
+}
+
+void ZipWriter::addFile(const std::string& name, const std::filesystem::path& source,
+                        const CivilTime& localTime) {
+    Compressed data = _compress(source, _spoolFolder);
+    _append(name, localTime, data);
+}
+
+void ZipWriter::addFiles(const std::vector<FileEntry>& files,
+                         const std::function<CivilTime()>& takeTime) {
+    // Compression runs on worker threads a few entries ahead; entries are written strictly in
+    // the given order as their data becomes ready.
+    std::deque<std::future<Compressed>> pending;
+    std::vector<CivilTime> times(files.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        while (next < files.size() && next < i + kCompressAhead) {
+            times[next] = takeTime();
+            pending.push_back(std::async(std::launch::async, &ZipWriter::_compress,
+                                         files[next].source, _spoolFolder));
+            ++next;
+        }
+        Compressed data = pending.front().get();
+        pending.pop_front();
+        _append(files[i].name, times[i], data);
+    }
 }
 
 void ZipWriter::finish() {

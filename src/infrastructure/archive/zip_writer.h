@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,19 +11,31 @@
 
 namespace quorvel {
 
-// Writes a ZIP archive entry by entry over zlib, streaming each file through fixed buffers.
+// Writes a ZIP archive entry by entry over zlib, streaming each file through fixed buffers;
+// compressed data larger than a few MiB waits in a spool file in `spoolFolder`.
 // The layout is fixed: every entry DEFLATE level 1, UTF-8 flag set, version made by 20 on host
 // 0, version needed 20 (45 for an entry that needs Zip64), external attributes 0644 << 16, no
 // extra fields but Zip64 where a size, an offset or the entry count needs it, no comments, no
-// data descriptors: sizes and CRC are written back into each local header once known.
-// The output file must be seekable. Not thread-safe.
+// data descriptors: each entry is compressed before its local header is written, so the header
+// carries its sizes and CRC. One writer is used from one thread; it runs its own workers.
 class ZipWriter {
 public:
-    explicit ZipWriter(std::FILE* output) : _out(output) {}
+    explicit ZipWriter(std::FILE* output, std::filesystem::path spoolFolder = {});
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
 
     // Adds `source` as entry `name` (UTF-8) dated `localTime` (MS-DOS resolution).
     void addFile(const std::string& name, const std::filesystem::path& source,
                  const CivilTime& localTime);
+
+    struct FileEntry {
+        std::string name;  // UTF-8
+        std::filesystem::path source;
+    };
+    // Adds the files in the given order, compressing a few of them at once on worker threads.
+    // `takeTime` gives each entry's date when its file is taken up.
+    void addFiles(const std::vector<FileEntry>& files, const std::function<CivilTime()>& takeTime);
 
     // Writes the central directory and the end records.
     void finish();
@@ -39,14 +52,16 @@ private:
         bool zip64Local = false;
     };
 
+    struct Compressed;
+    static Compressed _compress(const std::filesystem::path& source,
+                                const std::filesystem::path& spoolFolder);
+    void _append(const std::string& name, const CivilTime& localTime, Compressed& data);
     void write(const void* data, std::size_t size);
     std::uint64_t position();
-    void seek(std::uint64_t offset);
 
     std::FILE* _out;
+    std::filesystem::path _spoolFolder;
     std::vector<Entry> _entries;
-    std::vector<unsigned char> _inBuffer;
-    std::vector<unsigned char> _outBuffer;
 };
 
 }  // namespace quorvel

@@ -14,10 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // 65,536 entries are more than the classic end record can count: the archive needs the Zip64
-// end record and locator, while each entry keeps its classic headers. Opt-in
-// (--gtest_also_run_disabled_tests): packing that many entries takes several seconds, since every
-// entry gets its own DEFLATE stream and a header patched in place.
-TEST(ZipWriter, DISABLED_MoreEntriesThanTheClassicEndRecordCountsUseZip64EndRecords) {
+// end record and locator, while each entry keeps its classic headers.
+TEST(ZipWriter, MoreEntriesThanTheClassicEndRecordCountsUseZip64EndRecords) {
     constexpr std::size_t kEntries = 65536;
     test::TempDir dir;
     const fs::path source = dir.write("source.txt", "x");
