@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <deque>
-#include <future>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "domain/error.h"
 #include "infrastructure/platform/files.h"
@@ -79,8 +82,9 @@ namespace {
 // Compressed data of small entries stays in memory; past this size it goes to a spool file, so
 // memory does not grow with the size of a media file.
 constexpr std::size_t kInMemoryLimit = 4 << 20;
-// Entries compressed ahead of the one being written: one per core of a typical machine.
-constexpr std::size_t kCompressAhead = 2;
+// Threads that compress entries, and how far ahead of the entry being written they may run.
+constexpr std::size_t kWorkers = 2;
+constexpr std::size_t kCompressAhead = 3;
 
 std::string spoolName() {
     static std::atomic<unsigned> counter{0};
@@ -143,16 +147,14 @@ ZipWriter::ZipWriter(std::FILE* output, std::filesystem::path spoolFolder)
 ZipWriter::~ZipWriter() = default;
 
 ZipWriter::Compressed ZipWriter::_compress(const std::filesystem::path& source,
-                                           const std::filesystem::path& spoolFolder) {
+                                           const std::filesystem::path& spoolFolder,
+                                           std::vector<unsigned char>& input,
+                                           std::vector<unsigned char>& output) {
     FilePtr in = openFile(source, "rb");
-    // Buffers sized to the file, so that many small files cost no large allocations.
-    std::error_code sizeError;
-    const std::uint64_t size = std::filesystem::file_size(source, sizeError);
-    const std::size_t inputSize =
-        sizeError ? kBufferSize : static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, size + 1));
-    const std::size_t outputSize = std::min<std::size_t>(kBufferSize, inputSize + inputSize / 8 + 64);
-    std::vector<unsigned char> input(inputSize);
-    std::vector<unsigned char> output(outputSize);
+    // One pair of buffers per worker, reused for every entry: allocating and faulting in fresh
+    // megabytes per entry would serialise the workers on the process's memory map.
+    input.resize(kBufferSize);
+    output.resize(kBufferSize);
 
     z_stream stream{};
     if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -164,6 +166,12 @@ ZipWriter::Compressed ZipWriter::_compress(const std::filesystem::path& source,
     } streamEnd{&stream};
 
     Compressed result;
+    std::error_code sizeError;
+    const std::uint64_t size = std::filesystem::file_size(source, sizeError);
+    if (!sizeError) {
+        result.memory.reserve(static_cast<std::size_t>(
+            std::min<std::uint64_t>(kInMemoryLimit, size + size / 8 + 64)));
+    }
     std::uint32_t crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
     int flush = Z_NO_FLUSH;
     do {
@@ -240,27 +248,93 @@ void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Com
 
 void ZipWriter::addFile(const std::string& name, const std::filesystem::path& source,
                         const CivilTime& localTime) {
-    Compressed data = _compress(source, _spoolFolder);
+    Compressed data = _compress(source, _spoolFolder, _input, _output);
     _append(name, localTime, data);
 }
 
 void ZipWriter::addFiles(const std::vector<FileEntry>& files,
                          const std::function<CivilTime()>& takeTime) {
-    // Compression runs on worker threads a few entries ahead; entries are written strictly in
-    // the given order as their data becomes ready.
-    std::deque<std::future<Compressed>> pending;
-    std::vector<CivilTime> times(files.size());
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        while (next < files.size() && next < i + kCompressAhead) {
-            times[next] = takeTime();
-            pending.push_back(std::async(std::launch::async, &ZipWriter::_compress,
-                                         files[next].source, _spoolFolder));
-            ++next;
+    // Worker threads compress entries a few ahead of the one being written; entries are written
+    // strictly in the given order as their data becomes ready.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::optional<Compressed>> results;
+        std::vector<std::exception_ptr> errors;
+        std::vector<CivilTime> times;
+        std::size_t nextToClaim = 0;
+        std::size_t written = 0;
+        bool stop = false;
+    } shared;
+    const std::size_t count = files.size();
+    shared.results.resize(count);
+    shared.errors.resize(count);
+    shared.times.resize(count);
+
+    const auto work = [&]() {
+        std::vector<unsigned char> input;
+        std::vector<unsigned char> output;
+        while (true) {
+            std::size_t index = 0;
+            {
+                std::unique_lock lock(shared.mutex);
+                shared.changed.wait(lock, [&] {
+                    return shared.stop || shared.nextToClaim >= count ||
+                           shared.nextToClaim < shared.written + kCompressAhead;
+                });
+                if (shared.stop || shared.nextToClaim >= count) return;
+                index = shared.nextToClaim++;
+                shared.times[index] = takeTime();
+            }
+            std::optional<Compressed> result;
+            std::exception_ptr error;
+            try {
+                result.emplace(_compress(files[index].source, _spoolFolder, input, output));
+            } catch (...) {
+                error = std::current_exception();
+            }
+            {
+                std::lock_guard lock(shared.mutex);
+                shared.results[index] = std::move(result);
+                shared.errors[index] = error;
+            }
+            shared.changed.notify_all();
         }
-        Compressed data = pending.front().get();
-        pending.pop_front();
-        _append(files[i].name, times[i], data);
+    };
+
+    std::vector<std::thread> workers;
+    // Stops and joins the workers on every way out, a failure included.
+    struct Join {
+        Shared& shared;
+        std::vector<std::thread>& workers;
+        ~Join() {
+            {
+                std::lock_guard lock(shared.mutex);
+                shared.stop = true;
+            }
+            shared.changed.notify_all();
+            for (std::thread& worker : workers) worker.join();
+        }
+    } join{shared, workers};
+    for (std::size_t i = 0; i < std::min(kWorkers, count); ++i) {
+        workers.emplace_back(work);
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        Compressed data;
+        {
+            std::unique_lock lock(shared.mutex);
+            shared.changed.wait(lock, [&] { return shared.results[i] || shared.errors[i]; });
+            if (shared.errors[i]) std::rethrow_exception(shared.errors[i]);
+            data = std::move(*shared.results[i]);
+            shared.results[i].reset();
+        }
+        _append(files[i].name, shared.times[i], data);
+        {
+            std::lock_guard lock(shared.mutex);
+            shared.written = i + 1;
+        }
+        shared.changed.notify_all();
     }
 }
 

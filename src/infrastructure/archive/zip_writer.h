@@ -34,7 +34,8 @@ public:
         std::filesystem::path source;
     };
     // Adds the files in the given order, compressing a few of them at once on worker threads.
-    // `takeTime` gives each entry's date when its file is taken up.
+    // `takeTime` gives each entry's date when its file is taken up; it is called from the
+    // worker threads, one call at a time.
     void addFiles(const std::vector<FileEntry>& files, const std::function<CivilTime()>& takeTime);
 
     // Writes the central directory and the end records.
@@ -54,7 +55,9 @@ private:
 
     struct Compressed;
     static Compressed _compress(const std::filesystem::path& source,
-                                const std::filesystem::path& spoolFolder);
+                                const std::filesystem::path& spoolFolder,
+                                std::vector<unsigned char>& input,
+                                std::vector<unsigned char>& output);
     void _append(const std::string& name, const CivilTime& localTime, Compressed& data);
     void write(const void* data, std::size_t size);
     std::uint64_t position();
@@ -62,6 +65,8 @@ private:
     std::FILE* _out;
     std::filesystem::path _spoolFolder;
     std::vector<Entry> _entries;
+    std::vector<unsigned char> _input;   // buffers of addFile, reused from entry to entry
+    std::vector<unsigned char> _output;
 };
 
 }  // namespace quorvel
