@@ -457,6 +457,7 @@ void MergeController::_stopWorker() {
     if (_cancel) {
         // The engine stops at its next row or step and deletes its work folder.
         _cancel->store(true);
+        _cancel->notify_all();  // for a runner that waits on the flag
         _cancel.reset();
     }
     _workerRunning = false;
