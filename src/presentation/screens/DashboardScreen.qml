@@ -7,7 +7,7 @@ import Quorvel
 Rectangle {
     id: screen
 
-    readonly property alias controller: controller
+    readonly property alias controller: mergeController
     property bool dragging: false
 
     signal settingsRequested()
@@ -18,7 +18,7 @@ Rectangle {
     color: Theme.color.surface
 
     MergeController {
-        id: controller
+        id: mergeController
         objectName: "mergeController"
 
         // Shows each notice once: cleared here, so the nested notification finds none.
@@ -67,7 +67,7 @@ Rectangle {
                 objectName: "phaseView"
                 anchors.fill: parent
                 anchors.margins: 24
-                sourceComponent: [idleView, processingView, successView, failureView][controller.phase]
+                sourceComponent: [idleView, processingView, successView, failureView][mergeController.phase]
             }
         }
 
@@ -80,7 +80,7 @@ Rectangle {
             onExited: screen.dragging = false
             onDropped: (drop) => {
                 screen.dragging = false;
-                controller.addDroppedUrls(drop.urls);
+                mergeController.addDroppedUrls(drop.urls);
                 drop.accept(Qt.CopyAction);
             }
         }
@@ -114,21 +114,21 @@ Rectangle {
 
     Component {
         id: idleView
-        IdleView { controller: controller }
+        IdleView { controller: mergeController }
     }
 
     Component {
         id: processingView
-        ProcessingView { controller: controller }
+        ProcessingView { controller: mergeController }
     }
 
     Component {
         id: successView
-        SuccessView { controller: controller }
+        SuccessView { controller: mergeController }
     }
 
     Component {
         id: failureView
-        FailureView { controller: controller }
+        FailureView { controller: mergeController }
     }
 }

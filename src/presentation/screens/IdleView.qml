@@ -116,7 +116,12 @@ Item {
 
                 required property string modelData
                 required property int index
-                readonly property string dateText: view.controller.modifiedDateText(modelData)
+                // Read afresh at every notification of the controller: a file changed on disk
+                // shows its new date at the next rebuild.
+                readonly property string dateText: {
+                    void view.controller.files;
+                    return view.controller.modifiedDateText(modelData);
+                }
                 readonly property bool newest: view.controller.newestPath === modelData
 
                 objectName: "fileRow" + index
