@@ -8,7 +8,6 @@ Item {
     id: view
 
     required property MergeController controller
-    readonly property color green: Theme.dark ? "#81c995" : "#1e8e3e"
 
     objectName: "successView"
 
@@ -31,13 +30,13 @@ Item {
                 width: 88
                 height: 88
                 radius: 44
-                color: Theme.withAlpha(view.green, 0.15)
+                color: Theme.withAlpha(Theme.success, 0.15)
 
                 Icon {
                     anchors.centerIn: parent
                     glyph: Icons.check
                     size: 52
-                    color: view.green
+                    color: Theme.success
                 }
             }
 
@@ -171,7 +170,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     glyph: Icons.taskDone
                     size: 40
-                    color: Theme.dark ? "#81c995" : "#137333"
+                    color: Theme.success
                 }
 
                 Text {
