@@ -50,7 +50,7 @@ int countVisible(QQuickItem* root, const QString& name) {
 class DashboardTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir _dir;
     QString _ini;
     QString _older, _newer;
@@ -70,7 +70,8 @@ private:
 
     // A fresh copy of a fixture, so that its time can be set freely.
     QString _copy(const QString& from, const QString& name) {
-        const QString to = _dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + "-" + name);
+        const QString to =
+            _dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + "-" + name);
         QFile::remove(to);
         QFile::copy(from, to);
         return to;
@@ -90,19 +91,21 @@ private:
         QVERIFY(!_screen()->property("dragging").toBool());
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(_dir.isValid());
         const fs::path root = pathFromUtf8(_dir.path().toStdString());
         test::BackupBuilder()
             .lastModified("2024-01-01T10:00:00Z")
-            .sql("INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n1', "
-                 "'2024-01-01T00:00:00Z');")
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n1', "
+                "'2024-01-01T00:00:00Z');")
             .build(root / "older.jwlibrary");
         test::BackupBuilder()
             .lastModified("2024-06-01T10:00:00Z")
-            .sql("INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n2', "
-                 "'2024-05-01T00:00:00Z');")
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n2', "
+                "'2024-05-01T00:00:00Z');")
             .build(root / "newer.jwlibrary");
         _older = qpath(root / "older.jwlibrary");
         _newer = qpath(root / "newer.jwlibrary");
@@ -178,10 +181,12 @@ private slots:
         QTRY_COMPARE(countVisible(_screen(), "newestBadge"), badgeRow < 0 ? 0 : 1);
         QQuickItem* row = _item(qPrintable(QStringLiteral("fileRow%1").arg(badgeRow)));
         QVERIFY(findItem(row, "newestBadge")->isVisible());
-        QCOMPARE(text(findItem(_item("fileRow0"), "fileDate")), MergeController::friendlyDate(first));
+        QCOMPARE(text(findItem(_item("fileRow0"), "fileDate")),
+                 MergeController::friendlyDate(first));
         QQuickItem* secondDate = findItem(_item("fileRow1"), "fileDate");
         QCOMPARE(secondDate->isVisible(), !secondMissing);
-        QCOMPARE(text(findItem(_item("fileRow0"), "fileFolder")), QDir::toNativeSeparators(_dir.path()));
+        QCOMPARE(text(findItem(_item("fileRow0"), "fileFolder")),
+                 QDir::toNativeSeparators(_dir.path()));
         if (!secondMissing) {
             QCOMPARE(text(secondDate), MergeController::friendlyDate(second));
         }
@@ -204,8 +209,9 @@ private slots:
         QVERIFY(_controller()->dropRejection().isNull());
         // A second notice replaces the first at once.
         _dropOnDashboard({QUrl::fromLocalFile(_older)});
-        QTRY_COMPARE(notice->property("text").toString(),
-                     QStringLiteral("Skipped 1 file - it's identical to one already in your list."));
+        QTRY_COMPARE(
+            notice->property("text").toString(),
+            QStringLiteral("Skipped 1 file - it's identical to one already in your list."));
         QVERIFY(notice->property("shown").toBool());
     }
 
@@ -261,9 +267,12 @@ private slots:
         QCOMPARE(_item("summaryPanel")->isVisible(), withData);
         QCOMPARE(_item("warningsPanel")->isVisible(), withData);
         if (withData) {
-            QCOMPARE(text(findItem(_item("summaryLine0"), "summaryLabel")), QStringLiteral("Notes"));
-            QCOMPARE(text(findItem(_item("summaryLine0"), "summaryCounts")), QStringLiteral("3 added"));
-            QCOMPARE(text(findItem(_item("summaryLine1"), "summaryCounts")), QStringLiteral("2 updated"));
+            QCOMPARE(text(findItem(_item("summaryLine0"), "summaryLabel")),
+                     QStringLiteral("Notes"));
+            QCOMPARE(text(findItem(_item("summaryLine0"), "summaryCounts")),
+                     QStringLiteral("3 added"));
+            QCOMPARE(text(findItem(_item("summaryLine1"), "summaryCounts")),
+                     QStringLiteral("2 updated"));
             QCOMPARE(text(findItem(_item("summaryLine2"), "summaryCounts")),
                      QStringLiteral("1 added, 4 updated"));
             QCOMPARE(text(_item("warningLine0")), QStringLiteral("- A note could not be placed."));
@@ -284,7 +293,8 @@ private slots:
         _add({_older, _newer});
         click(_item("mergeButton"));
         QTRY_VERIFY(_item("failureView") != nullptr);
-        QCOMPARE(text(_item("errorText")), QStringLiteral("StateError: The merge could not go on."));
+        QCOMPARE(text(_item("errorText")),
+                 QStringLiteral("StateError: The merge could not go on."));
         click(_item("tryAgainButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
         QCOMPARE(_controller()->files(), QStringList{});
@@ -292,8 +302,10 @@ private slots:
 
     void failureViewWithoutTextSaysUnknownError() {
         QQmlComponent component(&_run->shell->engine());
-        component.setData("import Quorvel\nFailureView { width: 400; height: 400; controller: MergeController {} }",
-                          QUrl());
+        component.setData(
+            "import Quorvel\nFailureView { width: 400; height: 400; controller: MergeController {} "
+            "}",
+            QUrl());
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view != nullptr, qPrintable(component.errorString()));
         QCOMPARE(text(findItem(qobject_cast<QQuickItem*>(view.get()), "errorText")),
@@ -316,7 +328,8 @@ private slots:
         QVERIFY(!_item("saveButton")->isVisible());
         QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
 
-        test::OpenedBackup merged = test::openBackup(pathFromUtf8((saved + ".jwlibrary").toStdString()));
+        test::OpenedBackup merged =
+            test::openBackup(pathFromUtf8((saved + ".jwlibrary").toStdString()));
         QCOMPARE(test::countRows(merged.db, "Note"), 2);
         QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
         QCOMPARE(merged.manifest().hash.size(), std::size_t(64));

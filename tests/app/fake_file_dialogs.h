@@ -9,7 +9,7 @@
 namespace quorvel::testing {
 
 class FakeFileDialogs : public FileDialogs {
-public:
+  public:
     // What the dialogs answer; nothing means the user cancelled.
     std::optional<QStringList> openAnswer;
     std::optional<QString> saveAnswer;

@@ -54,7 +54,7 @@ const QString identicalOne =
 class MergeControllerTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir _dir;
     QString _older, _newer, _copyOfOlder;
     QString _temp;  // the temporary folder the controllers are given
@@ -63,8 +63,8 @@ private:
 
     std::unique_ptr<MergeController> _controller(MergeRunner runner = runMergeEngine) {
         auto controller = std::make_unique<MergeController>(_io);
-        controller->setEnvironment({[this] { return _temp; }, [] { return QDate(2025, 3, 7); },
-                                    std::move(runner)});
+        controller->setEnvironment(
+            {[this] { return _temp; }, [] { return QDate(2025, 3, 7); }, std::move(runner)});
         return controller;
     }
 
@@ -77,14 +77,15 @@ private:
 
     QString _merged() const { return QDir(_temp).filePath("Quorvel_merged_2025-03-07.jwlibrary"); }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(_dir.isValid());
         const fs::path root = pathFromUtf8(_dir.path().toStdString());
         test::BackupBuilder()
             .lastModified("2024-01-01T10:00:00Z")
-            .sql("INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n1', "
-                 "'2024-01-01T00:00:00Z');")
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n1', "
+                "'2024-01-01T00:00:00Z');")
             .build(root / "older.jwlibrary");
         test::BackupBuilder()
             .lastModified("2024-06-01T10:00:00Z")
@@ -115,16 +116,16 @@ private slots:
     void canMergeNeedsTwoFiles() {
         QFETCH(int, count);
         QFETCH(bool, canMerge);
-        auto controller = _controller([](const MergeRequest&, const auto&, auto) {
-            return MergeReport();
-        });
+        auto controller =
+            _controller([](const MergeRequest&, const auto&, auto) { return MergeReport(); });
         _add(*controller, QStringList{_older, _newer}.mid(0, count));
         QCOMPARE(controller->files().size(), count);
         QCOMPARE(controller->canMerge(), canMerge);
         controller->startMerge();
         QCOMPARE(controller->phase(),
                  canMerge ? MergeController::Processing : MergeController::Idle);
-        QTRY_COMPARE(controller->phase(), canMerge ? MergeController::Success : MergeController::Idle);
+        QTRY_COMPARE(controller->phase(),
+                     canMerge ? MergeController::Success : MergeController::Idle);
     }
 
     void duplicatesAreSkippedWithANotice_data() {
@@ -183,9 +184,9 @@ private slots:
         QTest::newRow("accepted only clears an old notice")
             << QStringList{_older, _older} << identicalOne << QStringList{_newer}
             << QStringList{_older, _newer} << QString();
-        QTest::newRow("short name") << QStringList{} << QString() << QStringList{"a.txt"}
-                                    << QStringList{}
-                                    << "1 file was skipped - only .jwlibrary backups are supported.";
+        QTest::newRow("short name")
+            << QStringList{} << QString() << QStringList{"a.txt"} << QStringList{}
+            << "1 file was skipped - only .jwlibrary backups are supported.";
     }
 
     void dropsKeepOnlyBackups() {
@@ -295,15 +296,16 @@ private slots:
     void workerFailuresEndInFailure() {
         QFETCH(int, kind);
         QFETCH(QString, message);
-        auto controller = _controller([kind](const MergeRequest&, const auto&, auto) -> MergeReport {
-            if (kind == 0) {
-                throw QuorvelError(ErrorKind::Format, "The archive is damaged.");
-            }
-            if (kind == 1) {
-                throw std::runtime_error("disk on fire");
-            }
-            throw 42;
-        });
+        auto controller =
+            _controller([kind](const MergeRequest&, const auto&, auto) -> MergeReport {
+                if (kind == 0) {
+                    throw QuorvelError(ErrorKind::Format, "The archive is damaged.");
+                }
+                if (kind == 1) {
+                    throw std::runtime_error("disk on fire");
+                }
+                throw 42;
+            });
         _add(*controller, {_older, _newer});
         QSignalSpy changed(controller.get(), &MergeController::changed);
         controller->startMerge();
@@ -407,23 +409,28 @@ private slots:
         QTest::addColumn<std::optional<QString>>("chosen");
         QTest::addColumn<std::optional<QByteArray>>("existing");  // at the final path beforehand
         QTest::addColumn<std::optional<QByteArray>>("dialogWrites");
-        QTest::addColumn<QString>("savedAs");   // relative to the folder; "" = none
-        QTest::addColumn<QString>("content");   // "merged", "dialog" or "old"
+        QTest::addColumn<QString>("savedAs");  // relative to the folder; "" = none
+        QTest::addColumn<QString>("content");  // "merged", "dialog" or "old"
         QTest::newRow("cancelled") << std::optional<QString>() << std::optional<QByteArray>()
-                                   << std::optional<QByteArray>() << "" << "";
+                                   << std::optional<QByteArray>() << ""
+                                   << "";
         QTest::newRow("name without extension")
             << std::optional<QString>("out/mine") << std::optional<QByteArray>()
-            << std::optional<QByteArray>() << "out/mine.jwlibrary" << "merged";
+            << std::optional<QByteArray>() << "out/mine.jwlibrary"
+            << "merged";
         QTest::newRow("upper-case extension kept")
             << std::optional<QString>("out/Mine.JWLIBRARY") << std::optional<QByteArray>()
-            << std::optional<QByteArray>() << "out/Mine.JWLIBRARY" << "merged";
+            << std::optional<QByteArray>() << "out/Mine.JWLIBRARY"
+            << "merged";
         QTest::newRow("existing file replaced")
             << std::optional<QString>("out/old.jwlibrary")
             << std::optional<QByteArray>("an older backup") << std::optional<QByteArray>()
-            << "out/old.jwlibrary" << "merged";
+            << "out/old.jwlibrary"
+            << "merged";
         QTest::newRow("dialog wrote the content")
             << std::optional<QString>("out/written.jwlibrary") << std::optional<QByteArray>()
-            << std::optional<QByteArray>("dialog") << "out/written.jwlibrary" << "dialog";
+            << std::optional<QByteArray>("dialog") << "out/written.jwlibrary"
+            << "dialog";
     }
 
     void saveFlows() {

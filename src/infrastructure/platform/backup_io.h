@@ -11,7 +11,7 @@ namespace quorvel {
 // What is asked of the system's file dialogs. Implementations show the dialog without locking
 // the window and call `done` once, later, on the window's thread.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
 
     // An open-file dialog with several files selectable and one extension filter (given without
@@ -31,7 +31,7 @@ public:
 // to merge, and puts the merged backup where the user wants it, with the right extension.
 // Window's thread only; `dialogs` must outlive this object.
 class BackupIo {
-public:
+  public:
     explicit BackupIo(FileDialogs& dialogs) : _dialogs(dialogs) {}
 
     // "Choose your backup files": `done` receives the chosen paths that end in ".jwlibrary" (any
@@ -49,7 +49,7 @@ public:
     void saveMergedFile(const QString& source, const QString& suggestedName,
                         std::function<void(std::optional<QString>)> done);
 
-private:
+  private:
     FileDialogs& _dialogs;
 };
 

@@ -8,7 +8,7 @@ namespace quorvel {
 // dialogs on Windows and macOS). The dialogs are window-modal to nothing: the window stays
 // usable while one is open. Needs a QApplication. This dialog never writes the content itself.
 class NativeFileDialogs : public FileDialogs {
-public:
+  public:
     void openFiles(const QString& title, const QString& extension,
                    std::function<void(std::optional<QStringList>)> done) override;
     void saveFile(const QString& title, const QString& suggestedName, const QString& extension,

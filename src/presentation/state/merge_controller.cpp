@@ -24,7 +24,7 @@ namespace {
 // A thread that runs one piece of work and then deletes itself on the thread that started it.
 // The object lives on the starting thread, so calls queued to it from the work run there.
 class TaskThread : public QThread {
-public:
+  public:
     explicit TaskThread(std::function<void(TaskThread*)> work) : _work(std::move(work)) {
         connect(this, &QThread::finished, this, &QObject::deleteLater);
     }
@@ -34,10 +34,10 @@ public:
         QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
     }
 
-protected:
+  protected:
     void run() override { _work(this); }
 
-private:
+  private:
     std::function<void(TaskThread*)> _work;
 };
 
@@ -249,7 +249,8 @@ void MergeController::addDroppedPaths(const QStringList& paths) {
     if (refused == 0) {
         _dropRejection = QString();
     } else if (refused == 1) {
-        _dropRejection = QStringLiteral("1 file was skipped - only .jwlibrary backups are supported.");
+        _dropRejection =
+            QStringLiteral("1 file was skipped - only .jwlibrary backups are supported.");
     } else {
         _dropRejection =
             QStringLiteral("%1 files were skipped - only .jwlibrary backups are supported.")
@@ -282,12 +283,12 @@ void MergeController::_continueAdding() {
                     batch.skipped == 1
                         ? QStringLiteral(
                               "Skipped 1 file - it's identical to one already in your list.")
-                        : QStringLiteral("Skipped %1 files - they're identical to ones already "
-                                         "in your list.")
+                        : QStringLiteral(
+                              "Skipped %1 files - they're identical to ones already "
+                              "in your list.")
                               .arg(batch.skipped);
-                _dropRejection = _dropRejection.isNull()
-                                     ? notice
-                                     : _dropRejection + QLatin1Char(' ') + notice;
+                _dropRejection =
+                    _dropRejection.isNull() ? notice : _dropRejection + QLatin1Char(' ') + notice;
             }
             const bool notify = batch.added || !_dropRejection.isNull();
             _addQueue.pop_front();
@@ -306,8 +307,8 @@ void MergeController::_continueAdding() {
         // The digest is computed on a thread of its own so that a large file does not freeze
         // the window; the result comes back here before the next path is looked at.
         _hashing = true;
-        auto* thread = new TaskThread(
-            [path, self = QPointer<MergeController>(this)](TaskThread* task) {
+        auto* thread =
+            new TaskThread([path, self = QPointer<MergeController>(this)](TaskThread* task) {
                 std::optional<QString> digest;
                 try {
                     digest = QString::fromStdString(sha256FileHex(toPath(path)));
@@ -385,8 +386,9 @@ void MergeController::startMerge() {
 
     const QString tempFolder = _env.tempFolder ? _env.tempFolder() : QDir::tempPath();
     const QDate today = _env.today ? _env.today() : QDate::currentDate();
-    const QString outputPath = QDir(tempFolder).filePath(
-        QStringLiteral("Quorvel_merged_") + dateStamp(today) + QStringLiteral(".jwlibrary"));
+    const QString outputPath = QDir(tempFolder)
+                                   .filePath(QStringLiteral("Quorvel_merged_") + dateStamp(today) +
+                                             QStringLiteral(".jwlibrary"));
     _pendingOutputPath = outputPath;
 
     MergeRequest request;

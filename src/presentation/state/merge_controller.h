@@ -71,7 +71,7 @@ class MergeController : public QObject {
     Q_PROPERTY(QString resultPath READ resultPath NOTIFY changed)
     Q_PROPERTY(QString newestPath READ newestPath NOTIFY changed)
 
-public:
+  public:
     enum MergePhase { Idle, Processing, Success, Failure };
     Q_ENUM(MergePhase)
 
@@ -149,11 +149,11 @@ public:
     static QString summaryCountsText(std::int64_t added, std::int64_t updated);
     static QString dateStamp(const QDate& date);
 
-signals:
+  signals:
     void changed();
     void addingDone();
 
-private:
+  private:
     struct AddBatch {
         QStringList paths;
         int next = 0;
