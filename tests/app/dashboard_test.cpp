@@ -197,6 +197,18 @@ class DashboardTest : public QObject {
         QCOMPARE(text(_item("mergeButton")), QStringLiteral("Merge Backups (add 1 more)"));
     }
 
+    void aDragWithoutFilesIsRefused() {
+        QMimeData mime;
+        mime.setText(QStringLiteral("some text"));
+        QQuickWindow* window = _run->window();
+        const QPoint at(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QVERIFY(!enter.isAccepted());
+        QVERIFY(!_screen()->property("dragging").toBool());
+        QVERIFY(!_item("dropOverlay")->isVisible());
+    }
+
     void dropOfMixedPathsAddsBackupsWithANotice() {
         const QString upper = _copy(_newer, "B.JWLIBRARY");
         _dropOnDashboard({QUrl::fromLocalFile(_older), QUrl::fromLocalFile(_dir.filePath("a.txt")),

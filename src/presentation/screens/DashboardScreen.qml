@@ -75,8 +75,15 @@ Rectangle {
             id: dropTarget
             objectName: "dropTarget"
             anchors.fill: parent
-            keys: ["text/uri-list"]
-            onEntered: (drag) => { screen.dragging = true; drag.accept(Qt.CopyAction); }
+            // Only drags that carry files light the overlay up.
+            onEntered: (drag) => {
+                if (!drag.hasUrls) {
+                    drag.accepted = false;
+                    return;
+                }
+                screen.dragging = true;
+                drag.accept(Qt.CopyAction);
+            }
             onExited: screen.dragging = false
             onDropped: (drop) => {
                 screen.dragging = false;
