@@ -63,6 +63,12 @@ class DashboardTest : public QObject {
     }
     MergeController* _controller() const { return _screen()->findChild<MergeController*>(); }
 
+    // Merges follow `merge`, with their output in the test's folder, never in the real
+    // temporary folder.
+    void _useScript(const ScriptedMerge& merge) {
+        _controller()->setEnvironment({[this] { return _dir.path(); }, {}, merge.runner()});
+    }
+
     void _add(const QStringList& paths) {
         _controller()->addPaths(paths);
         QTRY_VERIFY(!_controller()->isAdding());
@@ -230,7 +236,7 @@ class DashboardTest : public QObject {
     void progressViewShowsTheFractionAndCancels() {
         ScriptedMerge merge;
         merge.steps = {{0.005, "Reading your backups"}, {0.82, "Merging notes"}};
-        _controller()->setEnvironment({{}, {}, merge.runner()});
+        _useScript(merge);
         _add({_older, _newer});
         click(_item("mergeButton"));
         QTRY_VERIFY(_item("processingView") != nullptr);
@@ -266,7 +272,7 @@ class DashboardTest : public QObject {
             merge.report.counts("TagMap").updated = 4;
             merge.report.warnings = {"A note could not be placed.", "A playlist was renamed."};
         }
-        _controller()->setEnvironment({{}, {}, merge.runner()});
+        _useScript(merge);
         merge.open(1);
         _add({_older, _newer});
         click(_item("mergeButton"));
@@ -301,7 +307,7 @@ class DashboardTest : public QObject {
         ScriptedMerge merge;
         merge.error = "The merge could not go on.";
         merge.open(1);
-        _controller()->setEnvironment({{}, {}, merge.runner()});
+        _useScript(merge);
         _add({_older, _newer});
         click(_item("mergeButton"));
         QTRY_VERIFY(_item("failureView") != nullptr);
