@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <memory>
 
@@ -8,8 +8,9 @@
 #include "theme/system_appearance.h"
 
 int main(int argc, char* argv[]) {
-    // The toolkit comes first: the preference store and the system appearance need it.
-    QGuiApplication app(argc, argv);
+    // The toolkit comes first: the preference store and the system appearance need it. A
+    // QApplication, not a QGuiApplication, because the native file dialogs need it.
+    QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 
+#include <memory>
+
 #include "domain/settings/app_settings.h"
+#include "infrastructure/platform/backup_io.h"
 #include "state/settings_model.h"
 #include "theme/theme_controller.h"
 
@@ -20,12 +23,14 @@ class SystemAppearance;
 // 200 ms) without recreating any screen, and the end of the first-launch walkthrough puts the
 // dashboard in its place. `settings` should be loaded before the shell is made, since the
 // first screen is chosen from it. Window's thread only; `settings` and `appearance` must
-// outlive the shell. The window is hidden until `show`.
+// outlive the shell. The window is hidden until `show`. The dashboard opens files through
+// `dialogs` (which must outlive the shell) or, when none are given, the platform's own dialogs.
 class QuorvelApp : public QObject {
     Q_OBJECT
 
 public:
-    QuorvelApp(AppSettings& settings, SystemAppearance& appearance, QObject* parent = nullptr);
+    QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
+               FileDialogs* dialogs = nullptr, QObject* parent = nullptr);
     ~QuorvelApp() override;
 
     void show();
@@ -38,6 +43,8 @@ public:
 private:
     SettingsModel _settingsModel;
     ThemeController _theme;
+    std::unique_ptr<FileDialogs> _ownDialogs;
+    BackupIo _backupIo;
     // Declared last so that the screens go before the objects they bind to.
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;

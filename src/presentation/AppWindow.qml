@@ -61,6 +61,7 @@ ApplicationWindow {
 
         DashboardScreen {
             onSettingsRequested: stack.push(settingsScreen)
+            onNoticeRequested: (text) => window.showNotice(text)
         }
     }
 

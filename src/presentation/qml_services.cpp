@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* settingsProperty = "quorvelSettings";
 constexpr const char* themeProperty = "quorvelTheme";
+constexpr const char* backupIoProperty = "quorvelBackupIo";
 
 template <typename T>
 T* provided(QJSEngine* engine, const char* property) {
@@ -26,9 +27,11 @@ T* provided(QJSEngine* engine, const char* property) {
 
 }  // namespace
 
-void provideToQml(QQmlEngine& engine, SettingsModel& settings, ThemeController& theme) {
+void provideToQml(QQmlEngine& engine, SettingsModel& settings, ThemeController& theme,
+                  BackupIo& backupIo) {
     engine.setProperty(settingsProperty, QVariant::fromValue(static_cast<QObject*>(&settings)));
     engine.setProperty(themeProperty, QVariant::fromValue(static_cast<QObject*>(&theme)));
+    engine.setProperty(backupIoProperty, QVariant::fromValue(static_cast<void*>(&backupIo)));
 }
 
 SettingsModel* settingsFor(QJSEngine* engine) {
@@ -37,6 +40,16 @@ SettingsModel* settingsFor(QJSEngine* engine) {
 
 ThemeController* themeFor(QJSEngine* engine) {
     return provided<ThemeController>(engine, themeProperty);
+}
+
+BackupIo* backupIoFor(QJSEngine* engine) {
+    auto* io = engine != nullptr
+                   ? static_cast<BackupIo*>(engine->property(backupIoProperty).value<void*>())
+                   : nullptr;
+    if (io == nullptr) {
+        qFatal("The QML engine was not given its %s before loading QML", backupIoProperty);
+    }
+    return io;
 }
 
 }  // namespace quorvel

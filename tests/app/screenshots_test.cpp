@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QImage>
 
+#include <filesystem>
+
+#include "fake_file_dialogs.h"
+#include "infrastructure/platform/paths.h"
+#include "scripted_merge.h"
+#include "support/backup_builder.h"
 #include "ui_test_support.h"
 
 using namespace quorvel;
@@ -16,6 +22,51 @@ class ScreenshotsTest : public QObject {
 private:
     QTemporaryDir _dir;
     QDir _out{QStringLiteral(QUORVEL_SCREENSHOT_DIR)};
+    QStringList _backups;
+
+    static QQuickItem* _find(Run& run, const char* name) {
+        return findItem(run.currentScreen(), QString::fromLatin1(name));
+    }
+
+    // The dashboard in each of its views: idle with files, progress, success with warnings,
+    // saved, failure.
+    void _renderMergeViews(Run& run, FakeFileDialogs& dialogs, bool dark) {
+        auto* controller = run.currentScreen()->findChild<MergeController*>();
+        QVERIFY(controller != nullptr);
+        controller->addPaths(_backups);
+        QTRY_VERIFY(!controller->isAdding());
+        QTRY_COMPARE(controller->files().size(), 2);
+        _save(run, QStringLiteral("dashboard-files"), dark);
+
+        ScriptedMerge merge;
+        merge.steps = {{0.82, "Merging notes"}};
+        merge.report.counts("Note").added = 12;
+        merge.report.counts("UserMark").added = 30;
+        merge.report.counts("UserMark").updated = 4;
+        merge.report.counts("Bookmark").added = 2;
+        merge.report.warnings = {"A note without a location was left out.",
+                                 "The playlist \"Morning\" was renamed to \"Morning (2)\"."};
+        controller->setEnvironment({[this] { return _dir.path(); }, {}, merge.runner()});
+        controller->startMerge();
+        merge.open(1);
+        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
+        _save(run, QStringLiteral("merge-progress"), dark);
+        merge.open(2);
+        QTRY_VERIFY(_find(run, "successView") != nullptr);
+        _save(run, QStringLiteral("merge-success"), dark);
+        dialogs.saveAnswer = _dir.filePath(QStringLiteral("Merged backup.jwlibrary"));
+        click(_find(run, "saveButton"));
+        QTRY_VERIFY(_find(run, "savedInfo")->isVisible());
+        _save(run, QStringLiteral("merge-saved"), dark);
+
+        ScriptedMerge failing;
+        failing.error = "The database of one backup could not be read.";
+        failing.open(1);
+        controller->setEnvironment({[this] { return _dir.path(); }, {}, failing.runner()});
+        controller->startMerge();
+        QTRY_VERIFY(_find(run, "failureView") != nullptr);
+        _save(run, QStringLiteral("merge-failure"), dark);
+    }
 
     void _save(Run& run, const QString& name, bool dark) {
         QTRY_VERIFY(!run.stack()->property("busy").toBool());
@@ -32,6 +83,13 @@ private slots:
     void initTestCase() {
         QVERIFY(_dir.isValid());
         QVERIFY(_out.mkpath(QStringLiteral(".")));
+        const std::filesystem::path root = pathFromUtf8(_dir.path().toStdString());
+        for (const char* name : {"Phone 2024-05-01.jwlibrary", "Tablet 2024-06-12.jwlibrary"}) {
+            const std::filesystem::path file = root / name;
+            test::BackupBuilder().lastModified(std::string(name).substr(name[0] == 'P' ? 6 : 7, 10) +
+                                               "T10:00:00Z").build(file);
+            _backups.append(QString::fromStdString(pathToUtf8(file)));
+        }
     }
 
     void renderScreens_data() {
@@ -65,9 +123,11 @@ private slots:
         }
         const QString ini = _dir.filePath(tag + "-later.ini");
         QSettingsPreferenceStore(ini).writeBool("hasSeenWalkthrough", true);
-        Run run(ini, dark);
+        FakeFileDialogs dialogs;
+        Run run(ini, dark, &dialogs);
         QVERIFY(QTest::qWaitForWindowExposed(run.window()));
         _save(run, QStringLiteral("dashboard"), dark);
+        _renderMergeViews(run, dialogs, dark);
         click(findItem(run.currentScreen(), QStringLiteral("settingsButton")));
         _save(run, QStringLiteral("settings"), dark);
     }

@@ -68,12 +68,13 @@ struct Run {
     FixedAppearance appearance;
     std::unique_ptr<QuorvelApp> shell;
 
-    Run(const QString& iniFile, bool systemDark = false)
+    // `dialogs`, when given, answer in place of the platform's file dialogs.
+    Run(const QString& iniFile, bool systemDark = false, FileDialogs* dialogs = nullptr)
         : store(std::make_shared<CountingStore>(iniFile)),
           settings([s = store] { return s; }),
           appearance(systemDark) {
         settings.load();
-        shell = std::make_unique<QuorvelApp>(settings, appearance);
+        shell = std::make_unique<QuorvelApp>(settings, appearance, dialogs);
         shell->window()->resize(800, 700);
         shell->show();
     }

@@ -11,4 +11,8 @@ QtObject {
     readonly property string replay: "\ue042"     // replay
     readonly property string close: "\ue5cd"      // close
     readonly property string archive: "\ue149"    // archive
+    readonly property string check: "\ue5ca"      // check
+    readonly property string taskDone: "\ue92d"   // check_circle_outline
+    readonly property string error: "\ue001"      // error_outline
+    readonly property string refresh: "\ue5d5"    // refresh
 }

@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Templates as T
 import Quorvel
 
-// The text button: a sentence-case label in the primary colour on no background.
+// The text button: a sentence-case label in the primary colour on no background, with an
+// optional icon before it.
 T.Button {
     id: control
+
+    property string glyph: ""
 
     implicitWidth: Math.max(48, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 40
@@ -19,11 +22,30 @@ T.Button {
         opacity: !control.enabled ? 0 : control.down ? 0.12 : control.hovered || control.visualFocus ? 0.08 : 0
     }
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: control.enabled ? Theme.color.primary : Theme.withAlpha(Theme.color.onSurface, 0.38)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 6
+
+            Icon {
+                visible: control.glyph !== ""
+                glyph: control.glyph
+                size: Math.round(control.font.pixelSize * 1.3)
+                anchors.verticalCenter: parent.verticalCenter
+                color: label.color
+            }
+
+            Text {
+                id: label
+                text: control.text
+                font: control.font
+                color: control.enabled ? Theme.color.primary : Theme.withAlpha(Theme.color.onSurface, 0.38)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
     }
 }

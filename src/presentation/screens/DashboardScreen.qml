@@ -1,15 +1,35 @@
 import QtQuick
 import Quorvel
 
-// The main screen: the title bar with the way to the settings, and below it the merge views.
-// One dashboard lives for the whole life of the window.
+// The main screen: the title bar with the way to the settings, and below it the view of the
+// merge's phase (idle with the file list, progress, success or failure). It owns the window's
+// one merge controller; files can be dropped anywhere below the title bar in every phase.
 Rectangle {
     id: screen
 
+    readonly property alias controller: mergeController
+    property bool dragging: false
+
     signal settingsRequested()
+    // A one-shot notice of the controller for the bottom of the window.
+    signal noticeRequested(string text)
 
     objectName: "dashboardScreen"
     color: Theme.color.surface
+
+    MergeController {
+        id: mergeController
+        objectName: "mergeController"
+
+        // Shows each notice once: cleared here, so the nested notification finds none.
+        onChanged: {
+            if (dropRejection !== "") {
+                const text = dropRejection;
+                clearDropRejection();
+                screen.noticeRequested(text);
+            }
+        }
+    }
 
     TitleBar {
         id: titleBar
@@ -34,5 +54,88 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+
+        Item {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Math.min(parent.width, 720)
+
+            Loader {
+                id: view
+                objectName: "phaseView"
+                anchors.fill: parent
+                anchors.margins: 24
+                sourceComponent: [idleView, processingView, successView, failureView][mergeController.phase]
+            }
+        }
+
+        DropArea {
+            id: dropTarget
+            objectName: "dropTarget"
+            anchors.fill: parent
+            // Only drags that carry files light the overlay up.
+            onEntered: (drag) => {
+                if (!drag.hasUrls) {
+                    drag.accepted = false;
+                    return;
+                }
+                screen.dragging = true;
+                drag.accept(Qt.CopyAction);
+            }
+            onExited: screen.dragging = false
+            onDropped: (drop) => {
+                screen.dragging = false;
+                mergeController.addDroppedUrls(drop.urls);
+                drop.accept(Qt.CopyAction);
+            }
+        }
+
+        Rectangle {
+            objectName: "dropOverlay"
+            anchors.fill: parent
+            visible: screen.dragging
+            color: Theme.withAlpha(Theme.color.primary, 0.10)
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: dropLabel.implicitWidth + 48
+                height: dropLabel.implicitHeight + 32
+                radius: 16
+                color: Theme.color.surface
+                border.color: Theme.color.primary
+                border.width: 2
+
+                Text {
+                    id: dropLabel
+                    anchors.centerIn: parent
+                    text: "Drop .jwlibrary backups anywhere"
+                    font.pixelSize: 18
+                    font.weight: Font.DemiBold
+                    color: Theme.color.primary
+                }
+            }
+        }
+    }
+
+    Component {
+        id: idleView
+        IdleView { controller: mergeController }
+    }
+
+    Component {
+        id: processingView
+        ProcessingView { controller: mergeController }
+    }
+
+    Component {
+        id: successView
+        SuccessView { controller: mergeController }
+    }
+
+    Component {
+        id: failureView
+        FailureView { controller: mergeController }
     }
 }

@@ -86,6 +86,10 @@ QColor ThemeController::withAlpha(const QColor& color, qreal alpha) const {
     return result;
 }
 
+QColor ThemeController::success() const {
+    return mix(QColor(0x1e, 0x8e, 0x3e), QColor(0x81, 0xc9, 0x95), _darkness);
+}
+
 QColor ThemeController::mix(const QColor& from, const QColor& to, qreal t) const {
     return blend(from.rgba(), to.rgba(), std::clamp<qreal>(t, 0, 1));
 }

@@ -30,6 +30,7 @@ class ThemeController : public QObject {
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(qreal darkness READ darkness NOTIFY darknessChanged)
     Q_PROPERTY(QQmlPropertyMap* color READ color CONSTANT)
+    Q_PROPERTY(QColor success READ success NOTIFY darknessChanged)
     Q_PROPERTY(int transitionDuration READ transitionDuration CONSTANT)
     Q_PROPERTY(QString iconFont READ iconFont CONSTANT)
 
@@ -46,6 +47,9 @@ public:
     // How far the colours are from light (0) to dark (1); moves during a transition.
     qreal darkness() const { return _darkness; }
     QQmlPropertyMap* color() { return &_color; }
+    // The green of a finished merge, which the generated schemes have no role for: a dark
+    // green on light surfaces, a pale one on dark surfaces; follows `darkness`.
+    QColor success() const;
     int transitionDuration() const { return kTransitionMs; }
     // The family of the bundled icon font.
     QString iconFont() const { return _iconFont; }

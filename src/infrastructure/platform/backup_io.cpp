@@ -1,0 +1,98 @@
+#include "infrastructure/platform/backup_io.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "domain/error.h"
+
+namespace quorvel {
+namespace {
+
+const QString backupExtension = QStringLiteral("jwlibrary");
+
+[[noreturn]] void fail(const QString& message) {
+    throw QuorvelError(ErrorKind::FileSystem, message.toStdString());
+}
+
+}  // namespace
+
+bool hasBackupExtension(const QString& path) {
+    return path.endsWith(QStringLiteral(".jwlibrary"), Qt::CaseInsensitive);
+}
+
+void replaceFileAtomically(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
+    }
+    // QSaveFile writes beside the target and renames over it on commit; on any failure the
+    // temporary file is removed and the target stays untouched.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+    }
+    constexpr qint64 chunk = 1 << 20;
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(chunk);
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
+        }
+        if (out.write(buffer) != buffer.size()) {
+            out.cancelWriting();
+            fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+        }
+    }
+    if (!out.commit()) {
+        fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+    }
+}
+
+void BackupIo::pickBackupFiles(std::function<void(QStringList)> done) {
+    _dialogs.openFiles(QStringLiteral("Choose your backup files"), backupExtension,
+                       [done = std::move(done)](std::optional<QStringList> chosen) {
+                           QStringList kept;
+                           for (const QString& path : chosen.value_or(QStringList())) {
+                               if (!path.isEmpty() && hasBackupExtension(path)) {
+                                   kept.append(path);
+                               }
+                           }
+                           done(kept);
+                       });
+}
+
+void BackupIo::saveMergedFile(const QString& source, const QString& suggestedName,
+                              std::function<void(std::optional<QString>)> done) {
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile() || !sourceInfo.isReadable()) {
+        fail(QStringLiteral("Could not read %1").arg(source));
+    }
+    const qint64 size = sourceInfo.size();
+    _dialogs.saveFile(QStringLiteral("Save your merged backup"), suggestedName, backupExtension,
+                      source,
+                      [source, size, done = std::move(done)](std::optional<QString> chosen) {
+                          if (!chosen) {
+                              done(std::nullopt);
+                              return;
+                          }
+                          QString path = *chosen;
+                          if (!hasBackupExtension(path)) {
+                              path += QStringLiteral(".jwlibrary");
+                          }
+                          const QFileInfo target(path);
+                          if (!(target.isFile() && target.size() == size)) {
+                              try {
+                                  replaceFileAtomically(source, path);
+                              } catch (const QuorvelError&) {
+                                  // The save ends; what lay at the path is untouched.
+                                  done(std::nullopt);
+                                  return;
+                              }
+                          }
+                          done(path);
+                      });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,67 @@
+import QtQuick
+import Quorvel
+
+// The dashboard after a failed merge or save: why it failed, and the way to start again.
+Item {
+    id: view
+
+    required property MergeController controller
+
+    objectName: "failureView"
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 16
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 88
+            height: 88
+            radius: 44
+            color: Theme.withAlpha(Theme.color.error, 0.12)
+
+            Icon {
+                anchors.centerIn: parent
+                glyph: Icons.error
+                size: 52
+                color: Theme.color.error
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Something went wrong"
+            font.pixelSize: 26
+            font.bold: true
+            color: Theme.color.onSurface
+        }
+
+        Text {
+            objectName: "errorText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.controller.errorMessage !== "" ? view.controller.errorMessage : "Unknown error."
+            font.pixelSize: 15
+            color: Theme.color.onSurfaceVariant
+            wrapMode: Text.Wrap
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Your original backup files were not changed."
+            font.pixelSize: 14
+            color: Theme.color.onSurfaceVariant
+        }
+
+        FilledButton {
+            objectName: "tryAgainButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 56
+            glyph: Icons.refresh
+            fontSize: 18
+            text: "Try again"
+            onClicked: view.controller.reset()
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Quorvel
+
+// The dashboard while a merge runs: the ring with the percentage, the status line and Cancel.
+Item {
+    id: view
+
+    required property MergeController controller
+
+    objectName: "processingView"
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 12
+
+        ProgressRing {
+            objectName: "progressRing"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 120
+            stroke: 8
+            indeterminate: view.controller.progress <= 0
+            value: view.controller.progress
+
+            Text {
+                objectName: "percentText"
+                anchors.centerIn: parent
+                text: view.controller.percentText
+                font.pixelSize: 28
+                font.bold: true
+                color: Theme.color.onSurface
+            }
+        }
+
+        Item { width: 1; height: 12 }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Merging your backups..."
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            color: Theme.color.onSurface
+        }
+
+        Text {
+            objectName: "progressMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.controller.progressMessage
+            font.pixelSize: 14
+            color: Theme.color.onSurfaceVariant
+            wrapMode: Text.Wrap
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "This usually takes a few seconds."
+            font.pixelSize: 12
+            color: Theme.color.onSurfaceVariant
+        }
+
+        TextButton {
+            objectName: "cancelButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: Icons.close
+            text: "Cancel"
+            onClicked: view.controller.cancelMerge()
+        }
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Quorvel
+
+// The dashboard after a merge: totals, the lines per category, the warnings, and the way to
+// save the merged backup or start again.
+Item {
+    id: view
+
+    required property MergeController controller
+
+    objectName: "successView"
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(column.implicitHeight, height)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Controls.ScrollBar.vertical: Controls.ScrollBar {}
+
+        Column {
+            id: column
+            width: parent.width
+            y: Math.max(0, (view.height - implicitHeight) / 2)
+            spacing: 16
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 88
+                height: 88
+                radius: 44
+                color: Theme.withAlpha(Theme.success, 0.15)
+
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: Icons.check
+                    size: 52
+                    color: Theme.success
+                }
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Your merged backup is ready!"
+                font.pixelSize: 26
+                font.bold: true
+                color: Theme.color.onSurface
+                wrapMode: Text.Wrap
+            }
+
+            Text {
+                objectName: "totalsText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: view.controller.totalAdded + " records were added and " + view.controller.totalUpdated
+                      + " were refreshed from your older backups. Everything else was already up to date."
+                font.pixelSize: 15
+                color: Theme.color.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+
+            Rectangle {
+                objectName: "summaryPanel"
+                visible: view.controller.summaries.length > 0
+                width: parent.width
+                height: summaryColumn.implicitHeight + 24
+                radius: 12
+                color: Theme.withAlpha(Theme.color.primary, 0.06)
+
+                Column {
+                    id: summaryColumn
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 12
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    spacing: 6
+
+                    Repeater {
+                        model: view.controller.summaries
+
+                        Item {
+                            required property var modelData
+                            required property int index
+
+                            objectName: "summaryLine" + index
+                            width: summaryColumn.width
+                            height: Math.max(labelText.implicitHeight, countsText.implicitHeight)
+
+                            Text {
+                                id: labelText
+                                objectName: "summaryLabel"
+                                anchors.left: parent.left
+                                text: modelData.label
+                                font.pixelSize: 15
+                                color: Theme.color.onSurface
+                            }
+
+                            Text {
+                                id: countsText
+                                objectName: "summaryCounts"
+                                anchors.right: parent.right
+                                text: modelData.counts
+                                font.pixelSize: 15
+                                font.weight: Font.DemiBold
+                                color: Theme.color.onSurfaceVariant
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "warningsPanel"
+                visible: view.controller.warnings.length > 0
+                width: parent.width
+                height: warningColumn.implicitHeight + 24
+                radius: 12
+                color: Theme.withAlpha(Theme.color.tertiary, 0.10)
+
+                Column {
+                    id: warningColumn
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 12
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    spacing: 4
+
+                    Repeater {
+                        model: view.controller.warnings
+
+                        Text {
+                            required property string modelData
+                            required property int index
+
+                            objectName: "warningLine" + index
+                            width: warningColumn.width
+                            text: "- " + modelData
+                            font.pixelSize: 13
+                            color: Theme.color.onSurface
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+
+            FilledButton {
+                objectName: "saveButton"
+                visible: view.controller.savedPath === ""
+                width: parent.width
+                height: 64
+                glyph: Icons.save
+                fontSize: 20
+                text: "Choose where to save it"
+                onClicked: view.controller.saveResult()
+            }
+
+            Column {
+                objectName: "savedInfo"
+                visible: view.controller.savedPath !== ""
+                width: parent.width
+                spacing: 6
+
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    glyph: Icons.taskDone
+                    size: 40
+                    color: Theme.success
+                }
+
+                Text {
+                    objectName: "savedText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Saved to:\n" + view.controller.savedPath
+                    font.pixelSize: 14
+                    color: Theme.color.onSurface
+                    wrapMode: Text.WrapAnywhere
+                }
+            }
+
+            TextButton {
+                objectName: "newMergeButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Start a new merge"
+                font.pixelSize: 16
+                onClicked: view.controller.reset()
+            }
+        }
+    }
+}

@@ -1,0 +1,535 @@
+#include "state/merge_controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QThread>
+#include <QUrl>
+
+#include <cmath>
+#include <exception>
+#include <variant>
+
+#include "domain/error.h"
+#include "domain/merge/jw_merge_engine.h"
+#include "infrastructure/crypto/crypto.h"
+#include "infrastructure/platform/paths.h"
+#include "qml_services.h"
+
+namespace quorvel {
+namespace {
+
+// A thread that runs one piece of work and then deletes itself on the thread that started it.
+// The object lives on the starting thread, so calls queued to it from the work run there.
+class TaskThread : public QThread {
+  public:
+    explicit TaskThread(std::function<void(TaskThread*)> work) : _work(std::move(work)) {
+        connect(this, &QThread::finished, this, &QObject::deleteLater);
+    }
+
+    // Runs `call` on the thread that started this one, after everything queued before it.
+    void post(std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    }
+
+  protected:
+    void run() override { _work(this); }
+
+  private:
+    std::function<void(TaskThread*)> _work;
+};
+
+std::filesystem::path toPath(const QString& path) {
+    return pathFromUtf8(path.toStdString());
+}
+
+std::optional<QDateTime> modifiedTimeOrNull(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return std::nullopt;
+    }
+    const QDateTime time = info.lastModified();
+    if (!time.isValid()) {
+        return std::nullopt;
+    }
+    return time.toLocalTime();
+}
+
+const QString staleFileMessage =
+    QStringLiteral("The merged file is no longer available. Please merge again.");
+
+}  // namespace
+
+struct MergeController::WorkerMessage {
+    struct Progress {
+        double fraction;
+        QString message;
+    };
+    struct Done {
+        MergeReport report;
+    };
+    struct Error {
+        QString message;
+    };
+    // An error that escaped the worker's own handling: its description first.
+    struct ErrorReport {
+        QStringList items;
+    };
+    std::variant<Progress, Done, Error, ErrorReport> value;
+};
+
+MergeReport runMergeEngine(const MergeRequest& request,
+                           const std::function<void(double, const std::string&)>& onProgress,
+                           std::shared_ptr<const std::atomic<bool>> cancel) {
+    MergeOptions options;  // a fresh settings object: the defaults, device name "Quorvel"
+    options.cancel = std::move(cancel);
+    JwMergeEngine engine(onProgress, std::move(options));
+    std::vector<std::filesystem::path> inputs;
+    for (const std::string& path : request.inputPaths) {
+        inputs.push_back(pathFromUtf8(path));
+    }
+    return engine.merge(inputs, pathFromUtf8(request.outputPath), pathFromUtf8(request.workRoot));
+}
+
+MergeController::MergeController(QObject* parent) : QObject(parent) {}
+
+MergeController::MergeController(BackupIo& backupIo, QObject* parent)
+    : QObject(parent), _io(&backupIo) {}
+
+MergeController::~MergeController() {
+    dispose();
+}
+
+BackupIo* MergeController::_backupIo() {
+    if (_io == nullptr) {
+        if (QQmlEngine* engine = qmlEngine(this)) {
+            _io = backupIoFor(engine);
+        }
+    }
+    return _io;
+}
+
+QString MergeController::formatPercent(double progress) {
+    const long long percent = progress > 0 ? std::llround(progress * 100) : 0;
+    return QString::number(percent) + QLatin1Char('%');
+}
+
+QString MergeController::percentText() const {
+    return formatPercent(_progress);
+}
+
+QString MergeController::summaryCountsText(std::int64_t added, std::int64_t updated) {
+    QStringList parts;
+    if (added > 0) {
+        parts.append(QStringLiteral("%1 added").arg(added));
+    }
+    if (updated > 0) {
+        parts.append(QStringLiteral("%1 updated").arg(updated));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QVariantList MergeController::summaries() const {
+    QVariantList list;
+    if (!_report) {
+        return list;
+    }
+    for (const CategorySummary& summary : _report->categorySummaries()) {
+        list.append(QVariantMap{
+            {QStringLiteral("label"), QString::fromStdString(summary.label)},
+            {QStringLiteral("counts"), summaryCountsText(summary.added, summary.updated)},
+        });
+    }
+    return list;
+}
+
+qint64 MergeController::totalAdded() const {
+    qint64 total = 0;
+    if (_report) {
+        for (const CategorySummary& summary : _report->categorySummaries()) {
+            total += summary.added;
+        }
+    }
+    return total;
+}
+
+qint64 MergeController::totalUpdated() const {
+    qint64 total = 0;
+    if (_report) {
+        for (const CategorySummary& summary : _report->categorySummaries()) {
+            total += summary.updated;
+        }
+    }
+    return total;
+}
+
+QStringList MergeController::warnings() const {
+    QStringList list;
+    if (_report) {
+        for (const std::string& warning : _report->warnings) {
+            list.append(QString::fromStdString(warning));
+        }
+    }
+    return list;
+}
+
+QString MergeController::newestPath() const {
+    if (_files.size() < 2) {
+        return {};
+    }
+    QString newest;
+    QDateTime newestTime;
+    for (const QString& path : _files) {
+        const std::optional<QDateTime> time = modifiedTimeOrNull(path);
+        if (!time) {
+            continue;
+        }
+        if (newest.isNull() || *time > newestTime) {
+            newest = path;
+            newestTime = *time;
+        }
+    }
+    return newest;
+}
+
+QString MergeController::fileNameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+QString MergeController::folderOf(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).path());
+}
+
+QString MergeController::friendlyDate(const QDateTime& time) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QDate date = time.toLocalTime().date();
+    return QStringLiteral("%1 %2, %3")
+        .arg(QLatin1String(months[date.month() - 1]))
+        .arg(date.day())
+        .arg(date.year());
+}
+
+QString MergeController::modifiedDateText(const QString& path) {
+    const std::optional<QDateTime> time = modifiedTimeOrNull(path);
+    return time ? friendlyDate(*time) : QString();
+}
+
+QString MergeController::dateStamp(const QDate& date) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year())
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+void MergeController::addFiles() {
+    BackupIo* io = _backupIo();
+    if (io == nullptr) {
+        return;
+    }
+    io->pickBackupFiles([self = QPointer<MergeController>(this)](QStringList paths) {
+        if (self) {
+            self->addPaths(paths);
+        }
+    });
+}
+
+void MergeController::addDroppedPaths(const QStringList& paths) {
+    QStringList kept;
+    int refused = 0;
+    for (const QString& path : paths) {
+        if (hasBackupExtension(path)) {
+            kept.append(path);
+        } else {
+            ++refused;
+        }
+    }
+    if (refused == 0) {
+        _dropRejection = QString();
+    } else if (refused == 1) {
+        _dropRejection =
+            QStringLiteral("1 file was skipped - only .jwlibrary backups are supported.");
+    } else {
+        _dropRejection =
+            QStringLiteral("%1 files were skipped - only .jwlibrary backups are supported.")
+                .arg(refused);
+    }
+    addPaths(kept);
+}
+
+void MergeController::addDroppedUrls(const QList<QUrl>& urls) {
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    }
+    addDroppedPaths(paths);
+}
+
+void MergeController::addPaths(const QStringList& paths) {
+    _addQueue.push_back(AddBatch{paths});
+    if (!_hashing) {
+        _continueAdding();
+    }
+}
+
+void MergeController::_continueAdding() {
+    while (!_addQueue.empty()) {
+        AddBatch& batch = _addQueue.front();
+        if (batch.next >= batch.paths.size()) {
+            if (batch.skipped > 0) {
+                const QString notice =
+                    batch.skipped == 1
+                        ? QStringLiteral(
+                              "Skipped 1 file - it's identical to one already in your list.")
+                        : QStringLiteral(
+                              "Skipped %1 files - they're identical to ones already "
+                              "in your list.")
+                              .arg(batch.skipped);
+                _dropRejection =
+                    _dropRejection.isNull() ? notice : _dropRejection + QLatin1Char(' ') + notice;
+            }
+            const bool notify = batch.added || !_dropRejection.isNull();
+            _addQueue.pop_front();
+            if (notify) {
+                emit changed();
+            }
+            emit addingDone();
+            continue;
+        }
+        const QString path = batch.paths.at(batch.next);
+        if (_files.contains(path)) {
+            ++batch.skipped;
+            ++batch.next;
+            continue;
+        }
+        // The digest is computed on a thread of its own so that a large file does not freeze
+        // the window; the result comes back here before the next path is looked at.
+        _hashing = true;
+        auto* thread =
+            new TaskThread([path, self = QPointer<MergeController>(this)](TaskThread* task) {
+                std::optional<QString> digest;
+                try {
+                    digest = QString::fromStdString(sha256FileHex(toPath(path)));
+                } catch (...) {
+                    // Any failure to read counts as no digest.
+                }
+                task->post([self, path, digest] {
+                    if (self) {
+                        self->_applyDigest(path, digest);
+                    }
+                });
+            });
+        thread->start();
+        return;
+    }
+}
+
+void MergeController::_applyDigest(const QString& path, const std::optional<QString>& digest) {
+    _hashing = false;
+    AddBatch& batch = _addQueue.front();
+    ++batch.next;
+    // A path added meanwhile by an earlier call's duplicate is checked again here.
+    if (_files.contains(path)) {
+        ++batch.skipped;
+    } else if (!digest) {
+        _files.append(path);
+        batch.added = true;
+    } else {
+        bool duplicate = false;
+        for (const QString& entry : std::as_const(_files)) {
+            const auto found = _hashes.constFind(entry);
+            if (found != _hashes.constEnd() && *found == *digest) {
+                duplicate = true;
+                break;
+            }
+        }
+        if (duplicate) {
+            ++batch.skipped;
+        } else {
+            _hashes.insert(path, *digest);
+            _files.append(path);
+            batch.added = true;
+        }
+    }
+    _continueAdding();
+}
+
+void MergeController::removeFile(const QString& path) {
+    if (const qsizetype index = _files.indexOf(path); index >= 0) {
+        _files.removeAt(index);
+    }
+    _hashes.remove(path);
+    emit changed();
+}
+
+void MergeController::clearDropRejection() {
+    if (_dropRejection.isNull()) {
+        return;
+    }
+    _dropRejection = QString();
+    emit changed();
+}
+
+void MergeController::startMerge() {
+    if (!canMerge()) {
+        return;
+    }
+    _phase = Processing;
+    _progress = 0;
+    _progressMessage = QStringLiteral("Starting...");
+    _errorMessage = QString();
+    _savedPath = QString();
+    _report.reset();
+    emit changed();
+
+    const QString tempFolder = _env.tempFolder ? _env.tempFolder() : QDir::tempPath();
+    const QDate today = _env.today ? _env.today() : QDate::currentDate();
+    const QString outputPath = QDir(tempFolder)
+                                   .filePath(QStringLiteral("Quorvel_merged_") + dateStamp(today) +
+                                             QStringLiteral(".jwlibrary"));
+    _pendingOutputPath = outputPath;
+
+    MergeRequest request;
+    for (const QString& file : std::as_const(_files)) {
+        request.inputPaths.push_back(file.toStdString());
+    }
+    request.outputPath = QDir::toNativeSeparators(outputPath).toStdString();
+    request.workRoot = QDir::toNativeSeparators(tempFolder).toStdString();
+
+    const std::uint64_t generation = ++_generation;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    _cancel = cancel;
+    MergeRunner run = _env.runMerge ? _env.runMerge : MergeRunner(runMergeEngine);
+    auto* thread = new TaskThread([request, run, cancel, generation,
+                                   self = QPointer<MergeController>(this)](TaskThread* task) {
+        const auto send = [&](WorkerMessage message) {
+            task->post([self, generation, message = std::move(message)] {
+                if (self) {
+                    self->_receive(generation, message);
+                }
+            });
+        };
+        try {
+            MergeReport report = run(
+                request,
+                [&](double fraction, const std::string& text) {
+                    send({WorkerMessage::Progress{fraction, QString::fromStdString(text)}});
+                },
+                cancel);
+            send({WorkerMessage::Done{std::move(report)}});
+        } catch (const std::exception& error) {
+            send({WorkerMessage::Error{QString::fromStdString(describeError(error))}});
+        } catch (...) {
+            send({WorkerMessage::ErrorReport{}});
+        }
+    });
+    thread->start();
+    _workerRunning = true;
+}
+
+void MergeController::_receive(std::uint64_t generation, const WorkerMessage& message) {
+    if (generation != _generation || _phase != Processing || !_workerRunning) {
+        return;
+    }
+    if (const auto* progress = std::get_if<WorkerMessage::Progress>(&message.value)) {
+        _progress = progress->fraction;
+        _progressMessage = progress->message;
+        emit changed();
+        return;
+    }
+    const QString outputPath = _pendingOutputPath;
+    _workerRunning = false;
+    _cancel.reset();
+    _pendingOutputPath = QString();
+    if (const auto* done = std::get_if<WorkerMessage::Done>(&message.value)) {
+        _resultPath = outputPath;
+        _report = done->report;
+        _phase = Success;
+        emit changed();
+    } else if (const auto* error = std::get_if<WorkerMessage::Error>(&message.value)) {
+        _fail(error->message);
+    } else if (const auto* escaped = std::get_if<WorkerMessage::ErrorReport>(&message.value)) {
+        _fail(escaped->items.isEmpty() ? QStringLiteral("Unknown error") : escaped->items.first());
+    }
+}
+
+void MergeController::_stopWorker() {
+    if (_cancel) {
+        // The engine stops at its next row or step and deletes its work folder.
+        _cancel->store(true);
+        _cancel->notify_all();  // for a runner that waits on the flag
+        _cancel.reset();
+    }
+    _workerRunning = false;
+    // Whatever the stopped worker has sent or still sends carries the old generation.
+    ++_generation;
+}
+
+void MergeController::cancelMerge() {
+    if (_phase != Processing) {
+        return;
+    }
+    _stopWorker();
+    const QString output = _pendingOutputPath;
+    _pendingOutputPath = QString();
+    if (!output.isNull() && QFileInfo::exists(output)) {
+        QFile::remove(output);  // a failure to delete is ignored
+    }
+    _phase = Idle;
+    _progress = 0;
+    _progressMessage = QStringLiteral("");
+    _errorMessage = QString();
+    _report.reset();
+    _resultPath = QString();
+    emit changed();
+}
+
+void MergeController::saveResult() {
+    if (_resultPath.isNull() || !QFileInfo(_resultPath).isFile()) {
+        _fail(staleFileMessage);
+        return;
+    }
+    BackupIo* io = _backupIo();
+    if (io == nullptr) {
+        return;
+    }
+    try {
+        io->saveMergedFile(_resultPath, fileNameOf(_resultPath),
+                           [self = QPointer<MergeController>(this)](std::optional<QString> saved) {
+                               if (self && saved) {
+                                   self->_savedPath = *saved;
+                                   emit self->changed();
+                               }
+                           });
+    } catch (const QuorvelError&) {
+        // An unreadable merged file ends the save; the fields stay as they were.
+    }
+}
+
+void MergeController::reset() {
+    _phase = Idle;
+    _files.clear();
+    _hashes.clear();
+    _progress = 0;
+    _progressMessage = QStringLiteral("");
+    _report.reset();
+    _errorMessage = QString();
+    _savedPath = QString();
+    _resultPath = QString();
+    emit changed();
+}
+
+void MergeController::dispose() {
+    _stopWorker();
+    disconnect(this, &MergeController::changed, nullptr, nullptr);
+}
+
+void MergeController::_fail(const QString& message) {
+    _errorMessage = message;
+    _phase = Failure;
+    emit changed();
+}
+
+}  // namespace quorvel

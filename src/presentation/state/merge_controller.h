@@ -1,0 +1,192 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/merge/merge_report.h"
+#include "infrastructure/platform/backup_io.h"
+
+namespace quorvel {
+
+// What a merge worker is asked to do: a copy of the chosen files, the output file and the folder
+// in which the engine makes its work folder.
+struct MergeRequest {
+    std::vector<std::string> inputPaths;  // UTF-8
+    std::string outputPath;               // UTF-8
+    std::string workRoot;                 // UTF-8
+};
+
+// Runs one merge on the worker's thread: reports progress through `onProgress`, stops with a
+// Cancelled error soon after `cancel` turns true, returns the report or throws.
+using MergeRunner = std::function<MergeReport(
+    const MergeRequest& request, const std::function<void(double, const std::string&)>& onProgress,
+    std::shared_ptr<const std::atomic<bool>> cancel)>;
+
+// The real merge: a JwMergeEngine with a fresh settings object holding the defaults.
+MergeReport runMergeEngine(const MergeRequest& request,
+                           const std::function<void(double, const std::string&)>& onProgress,
+                           std::shared_ptr<const std::atomic<bool>> cancel);
+
+// The state of one merge as the dashboard shows it: the chosen backups, the phase, the
+// progress, the result or the failure, and where the result was saved.
+//
+// Every change emits `changed` (the controller's one notification). Window's thread only. The
+// slow work runs elsewhere and comes back as queued calls, in order: the digests of added
+// files on a thread per file, the merge on a worker thread per merge. A merge is tagged with
+// a generation; whatever a cancelled, disposed or replaced worker sends afterwards is dropped.
+// Made by the dashboard in QML (its file dialogs are then the ones given to the window's QML
+// engine) or in C++ with explicit dialogs.
+class MergeController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MergePhase phase READ phase NOTIFY changed)
+    Q_PROPERTY(QStringList files READ files NOTIFY changed)
+    Q_PROPERTY(bool canMerge READ canMerge NOTIFY changed)
+    Q_PROPERTY(double progress READ progress NOTIFY changed)
+    Q_PROPERTY(QString percentText READ percentText NOTIFY changed)
+    Q_PROPERTY(QString progressMessage READ progressMessage NOTIFY changed)
+    Q_PROPERTY(bool hasReport READ hasReport NOTIFY changed)
+    Q_PROPERTY(QVariantList summaries READ summaries NOTIFY changed)
+    Q_PROPERTY(qint64 totalAdded READ totalAdded NOTIFY changed)
+    Q_PROPERTY(qint64 totalUpdated READ totalUpdated NOTIFY changed)
+    Q_PROPERTY(QStringList warnings READ warnings NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QString savedPath READ savedPath NOTIFY changed)
+    Q_PROPERTY(QString dropRejection READ dropRejection NOTIFY changed)
+    Q_PROPERTY(QString resultPath READ resultPath NOTIFY changed)
+    Q_PROPERTY(QString newestPath READ newestPath NOTIFY changed)
+
+  public:
+    enum MergePhase { Idle, Processing, Success, Failure };
+    Q_ENUM(MergePhase)
+
+    // What the controller takes from its surroundings; tests replace parts of it.
+    struct Environment {
+        std::function<QString()> tempFolder;  // the system's temporary folder
+        std::function<QDate()> today;         // the local date
+        MergeRunner runMerge = runMergeEngine;
+    };
+
+    // Without dialogs: QML gives it the dialogs of its engine when it first needs them.
+    explicit MergeController(QObject* parent = nullptr);
+    MergeController(BackupIo& backupIo, QObject* parent = nullptr);
+    ~MergeController() override;
+
+    void setEnvironment(Environment environment) { _env = std::move(environment); }
+
+    MergePhase phase() const { return _phase; }
+    QStringList files() const { return _files; }
+    bool canMerge() const { return _files.size() >= 2 && _phase != Processing; }
+    double progress() const { return _progress; }
+    QString percentText() const;
+    QString progressMessage() const { return _progressMessage; }
+    const std::optional<MergeReport>& report() const { return _report; }
+    bool hasReport() const { return _report.has_value(); }
+    QVariantList summaries() const;
+    qint64 totalAdded() const;
+    qint64 totalUpdated() const;
+    QStringList warnings() const;
+    // Texts below are null when they hold nothing.
+    QString errorMessage() const { return _errorMessage; }
+    QString savedPath() const { return _savedPath; }
+    QString dropRejection() const { return _dropRejection; }
+    QString resultPath() const { return _resultPath; }
+    QString pendingOutputPath() const { return _pendingOutputPath; }
+    // The digest recorded for a listed file, null when none.
+    QString hashOf(const QString& path) const { return _hashes.value(path); }
+    // Whether files handed to `addFiles`, `addDroppedPaths` or `addPaths` are still being read.
+    bool isAdding() const { return !_addQueue.empty(); }
+
+    // The listed file with the latest modification time (ties: the earlier one), or null when
+    // fewer than two files are listed or no time can be read. Reads the times afresh each call.
+    QString newestPath() const;
+
+    // Opens the open-file dialog and adds the chosen files.
+    Q_INVOKABLE void addFiles();
+    // Keeps the paths ending in ".jwlibrary" (any case), sets the refusal notice from the others
+    // (or clears it), and adds the kept ones.
+    Q_INVOKABLE void addDroppedPaths(const QStringList& paths);
+    // `addDroppedPaths` for dropped items given as URLs.
+    Q_INVOKABLE void addDroppedUrls(const QList<QUrl>& urls);
+    // Appends each path unless it is listed already or its content equals a listed file's;
+    // a notice counts the skipped ones. Files are read off the window's thread, one after the
+    // other, and applied in the order given; `addingDone` follows each call.
+    void addPaths(const QStringList& paths);
+    Q_INVOKABLE void removeFile(const QString& path);
+    Q_INVOKABLE void clearDropRejection();
+    Q_INVOKABLE void startMerge();
+    // Stops the running merge at once (its engine deletes its work folder when it stops),
+    // deletes the partial output, and returns to idle with the list kept.
+    Q_INVOKABLE void cancelMerge();
+    Q_INVOKABLE void saveResult();
+    Q_INVOKABLE void reset();
+    // Stops a running merge and drops every listener. Called by the destructor too.
+    void dispose();
+
+    // The last component of a path, and the path without it.
+    Q_INVOKABLE static QString fileNameOf(const QString& path);
+    Q_INVOKABLE static QString folderOf(const QString& path);
+    // The file's local modification date as "Jan 7, 2025", or "" when it cannot be read.
+    Q_INVOKABLE static QString modifiedDateText(const QString& path);
+
+    static QString friendlyDate(const QDateTime& time);
+    static QString formatPercent(double progress);
+    static QString summaryCountsText(std::int64_t added, std::int64_t updated);
+    static QString dateStamp(const QDate& date);
+
+  signals:
+    void changed();
+    void addingDone();
+
+  private:
+    struct AddBatch {
+        QStringList paths;
+        int next = 0;
+        int skipped = 0;
+        bool added = false;
+    };
+    struct WorkerMessage;
+
+    BackupIo* _backupIo();
+    void _continueAdding();
+    void _applyDigest(const QString& path, const std::optional<QString>& digest);
+    void _receive(std::uint64_t generation, const WorkerMessage& message);
+    void _stopWorker();
+    void _fail(const QString& message);
+
+    BackupIo* _io = nullptr;
+    Environment _env;
+    MergePhase _phase = Idle;
+    QStringList _files;
+    double _progress = 0;
+    QString _progressMessage = QStringLiteral("");
+    std::optional<MergeReport> _report;
+    QString _errorMessage;
+    QString _savedPath;
+    QString _dropRejection;
+    QString _resultPath;
+    bool _workerRunning = false;
+    std::shared_ptr<std::atomic<bool>> _cancel;
+    QString _pendingOutputPath;
+    QHash<QString, QString> _hashes;
+    std::uint64_t _generation = 0;
+    std::deque<AddBatch> _addQueue;
+    bool _hashing = false;
+};
+
+}  // namespace quorvel

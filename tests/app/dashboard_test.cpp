@@ -1,0 +1,359 @@
+// The dashboard in the real window, offscreen: the idle view by file count, the newest badge,
+// drops, the progress, success and failure views, and the whole road of one merge from a drop
+// to a saved backup through a fake save dialog.
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QQmlComponent>
+#include <QUrl>
+
+#include <filesystem>
+
+#include "fake_file_dialogs.h"
+#include "infrastructure/platform/paths.h"
+#include "scripted_merge.h"
+#include "support/backup_builder.h"
+#include "ui_test_support.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString qpath(const fs::path& path) {
+    return QString::fromStdString(pathToUtf8(path));
+}
+
+QString text(QQuickItem* item) {
+    return item != nullptr ? item->property("text").toString() : QStringLiteral("<missing>");
+}
+
+void setModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// Counts the visible items named `name` under `root`.
+int countVisible(QQuickItem* root, const QString& name) {
+    int count = root->objectName() == name && root->isVisible() ? 1 : 0;
+    for (QQuickItem* child : root->childItems()) {
+        count += countVisible(child, name);
+    }
+    return count;
+}
+
+}  // namespace
+
+class DashboardTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir _dir;
+    QString _ini;
+    QString _older, _newer;
+    FakeFileDialogs _dialogs;
+    std::unique_ptr<Run> _run;
+
+    QQuickItem* _screen() const { return _run->currentScreen(); }
+    QQuickItem* _item(const char* name) const {
+        return findItem(_screen(), QString::fromLatin1(name));
+    }
+    MergeController* _controller() const { return _screen()->findChild<MergeController*>(); }
+
+    // Merges follow `merge`, with their output in the test's folder, never in the real
+    // temporary folder.
+    void _useScript(const ScriptedMerge& merge) {
+        _controller()->setEnvironment({[this] { return _dir.path(); }, {}, merge.runner()});
+    }
+
+    void _add(const QStringList& paths) {
+        _controller()->addPaths(paths);
+        QTRY_VERIFY(!_controller()->isAdding());
+    }
+
+    // A fresh copy of a fixture, so that its time can be set freely.
+    QString _copy(const QString& from, const QString& name) {
+        const QString to =
+            _dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + "-" + name);
+        QFile::remove(to);
+        QFile::copy(from, to);
+        return to;
+    }
+
+    void _dropOnDashboard(const QList<QUrl>& urls) {
+        QQuickWindow* window = _run->window();
+        QMimeData mime;
+        mime.setUrls(urls);
+        const QPoint at(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QTRY_VERIFY(_screen()->property("dragging").toBool());
+        QVERIFY(_item("dropOverlay")->isVisible());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        QVERIFY(!_screen()->property("dragging").toBool());
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(_dir.isValid());
+        const fs::path root = pathFromUtf8(_dir.path().toStdString());
+        test::BackupBuilder()
+            .lastModified("2024-01-01T10:00:00Z")
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n1', "
+                "'2024-01-01T00:00:00Z');")
+            .build(root / "older.jwlibrary");
+        test::BackupBuilder()
+            .lastModified("2024-06-01T10:00:00Z")
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n2', "
+                "'2024-05-01T00:00:00Z');")
+            .build(root / "newer.jwlibrary");
+        _older = qpath(root / "older.jwlibrary");
+        _newer = qpath(root / "newer.jwlibrary");
+    }
+
+    void init() {
+        _dialogs = FakeFileDialogs();
+        _ini = _dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction()));
+        QFile::remove(_ini);
+        QSettingsPreferenceStore(_ini).writeBool("hasSeenWalkthrough", true);
+        _run = std::make_unique<Run>(_ini, false, &_dialogs);
+        QVERIFY(QTest::qWaitForWindowExposed(_run->window()));
+        QCOMPARE(_screen()->objectName(), QStringLiteral("dashboardScreen"));
+        QVERIFY(_controller() != nullptr);
+    }
+
+    void cleanup() { _run.reset(); }
+
+    void idleViewFollowsTheFileCount_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no files") << 0 << "Merge Backups (add 2 more)" << false;
+        QTest::newRow("one file") << 1 << "Merge Backups (add 1 more)" << false;
+        QTest::newRow("two files") << 2 << "Merge 2 Backups" << true;
+    }
+
+    void idleViewFollowsTheFileCount() {
+        QFETCH(int, count);
+        QFETCH(QString, label);
+        QFETCH(bool, enabled);
+        _add(QStringList{_older, _newer}.mid(0, count));
+        QQuickItem* button = _item("mergeButton");
+        QCOMPARE(text(button), label);
+        QCOMPARE(button->isEnabled(), enabled);
+        QCOMPARE(_item("emptyListText")->isVisible(), count == 0);
+        QTRY_COMPARE(countVisible(_screen(), "fileName"), count);
+        QVERIFY(_item("dashboardContent")->width() > 720);
+        QVERIFY(_item("phaseView")->width() <= 720);
+        if (count == 1) {
+            QCOMPARE(text(_item("fileName")), QStringLiteral("older.jwlibrary"));
+            QCOMPARE(countVisible(_screen(), "newestBadge"), 0);
+        }
+    }
+
+    void newestBadge_data() {
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<QDateTime>("second");
+        QTest::addColumn<bool>("secondMissing");
+        QTest::addColumn<int>("badgeRow");  // -1: none
+        const QDateTime early(QDate(2025, 3, 5), QTime(23, 30));
+        const QDateTime late(QDate(2025, 4, 1), QTime(8, 0));
+        QTest::newRow("later file") << early << late << false << 1;
+        QTest::newRow("earlier file second") << late << early << false << 0;
+        QTest::newRow("tie keeps the first") << early << early << false << 0;
+        QTest::newRow("unreadable time") << early << late << true << 0;
+    }
+
+    void newestBadge() {
+        QFETCH(QDateTime, first);
+        QFETCH(QDateTime, second);
+        QFETCH(bool, secondMissing);
+        QFETCH(int, badgeRow);
+        const QString a = _copy(_older, "a.jwlibrary");
+        const QString b = _copy(_newer, "b.jwlibrary");
+        setModified(a, first);
+        setModified(b, second);
+        _add({a, b});
+        if (secondMissing) {
+            QVERIFY(QFile::remove(b));
+            _controller()->removeFile(QStringLiteral("not listed"));  // rebuilds the rows
+        }
+        QTRY_COMPARE(countVisible(_screen(), "newestBadge"), badgeRow < 0 ? 0 : 1);
+        QQuickItem* row = _item(qPrintable(QStringLiteral("fileRow%1").arg(badgeRow)));
+        QVERIFY(findItem(row, "newestBadge")->isVisible());
+        QCOMPARE(text(findItem(_item("fileRow0"), "fileDate")),
+                 MergeController::friendlyDate(first));
+        QQuickItem* secondDate = findItem(_item("fileRow1"), "fileDate");
+        QCOMPARE(secondDate->isVisible(), !secondMissing);
+        QCOMPARE(text(findItem(_item("fileRow0"), "fileFolder")),
+                 QDir::toNativeSeparators(_dir.path()));
+        if (!secondMissing) {
+            QCOMPARE(text(secondDate), MergeController::friendlyDate(second));
+        }
+        // Removing a row updates the list, the badge and the button at once.
+        click(findItem(_item("fileRow1"), "removeButton"));
+        QTRY_COMPARE(countVisible(_screen(), "fileName"), 1);
+        QCOMPARE(countVisible(_screen(), "newestBadge"), 0);
+        QCOMPARE(text(_item("mergeButton")), QStringLiteral("Merge Backups (add 1 more)"));
+    }
+
+    void aDragWithoutFilesIsRefused() {
+        QMimeData mime;
+        mime.setText(QStringLiteral("some text"));
+        QQuickWindow* window = _run->window();
+        const QPoint at(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QVERIFY(!enter.isAccepted());
+        QVERIFY(!_screen()->property("dragging").toBool());
+        QVERIFY(!_item("dropOverlay")->isVisible());
+    }
+
+    void dropOfMixedPathsAddsBackupsWithANotice() {
+        const QString upper = _copy(_newer, "B.JWLIBRARY");
+        _dropOnDashboard({QUrl::fromLocalFile(_older), QUrl::fromLocalFile(_dir.filePath("a.txt")),
+                          QUrl::fromLocalFile(upper)});
+        QTRY_COMPARE(_controller()->files(), (QStringList{_older, upper}));
+        QObject* notice = _run->window()->findChild<QObject*>(QStringLiteral("notice"));
+        QTRY_VERIFY(notice->property("shown").toBool());
+        QCOMPARE(notice->property("text").toString(),
+                 QStringLiteral("1 file was skipped - only .jwlibrary backups are supported."));
+        QVERIFY(_controller()->dropRejection().isNull());
+        // A second notice replaces the first at once.
+        _dropOnDashboard({QUrl::fromLocalFile(_older)});
+        QTRY_COMPARE(
+            notice->property("text").toString(),
+            QStringLiteral("Skipped 1 file - it's identical to one already in your list."));
+        QVERIFY(notice->property("shown").toBool());
+    }
+
+    void progressViewShowsTheFractionAndCancels() {
+        ScriptedMerge merge;
+        merge.steps = {{0.005, "Reading your backups"}, {0.82, "Merging notes"}};
+        _useScript(merge);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("processingView") != nullptr);
+        QCOMPARE(text(_item("percentText")), QStringLiteral("0%"));
+        QCOMPARE(text(_item("progressMessage")), QStringLiteral("Starting..."));
+        QVERIFY(_item("progressRing")->property("indeterminate").toBool());
+        merge.open(1);
+        QTRY_COMPARE(text(_item("percentText")), QStringLiteral("1%"));
+        QCOMPARE(text(_item("progressMessage")), QStringLiteral("Reading your backups"));
+        QVERIFY(!_item("progressRing")->property("indeterminate").toBool());
+        merge.open(2);
+        QTRY_COMPARE(text(_item("percentText")), QStringLiteral("82%"));
+        QCOMPARE(_item("progressRing")->property("value").toDouble(), 0.82);
+        click(_item("cancelButton"));
+        QTRY_VERIFY(_item("idleView") != nullptr);
+        QCOMPARE(_controller()->files(), (QStringList{_older, _newer}));
+        QVERIFY(_item("mergeButton")->isEnabled());
+    }
+
+    void successViewShowsTheReport_data() {
+        QTest::addColumn<bool>("withData");
+        QTest::newRow("nothing merged") << false;
+        QTest::newRow("notes, highlights and warnings") << true;
+    }
+
+    void successViewShowsTheReport() {
+        QFETCH(bool, withData);
+        ScriptedMerge merge;
+        if (withData) {
+            merge.report.counts("Note").added = 3;
+            merge.report.counts("UserMark").updated = 2;
+            merge.report.counts("Tag").added = 1;
+            merge.report.counts("TagMap").updated = 4;
+            merge.report.warnings = {"A note could not be placed.", "A playlist was renamed."};
+        }
+        _useScript(merge);
+        merge.open(1);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("successView") != nullptr);
+        QCOMPARE(text(_item("totalsText")),
+                 QStringLiteral("%1 records were added and %2 were refreshed from your older "
+                                "backups. Everything else was already up to date.")
+                     .arg(withData ? 4 : 0)
+                     .arg(withData ? 6 : 0));
+        QCOMPARE(_item("summaryPanel")->isVisible(), withData);
+        QCOMPARE(_item("warningsPanel")->isVisible(), withData);
+        if (withData) {
+            QCOMPARE(text(findItem(_item("summaryLine0"), "summaryLabel")),
+                     QStringLiteral("Notes"));
+            QCOMPARE(text(findItem(_item("summaryLine0"), "summaryCounts")),
+                     QStringLiteral("3 added"));
+            QCOMPARE(text(findItem(_item("summaryLine1"), "summaryCounts")),
+                     QStringLiteral("2 updated"));
+            QCOMPARE(text(findItem(_item("summaryLine2"), "summaryCounts")),
+                     QStringLiteral("1 added, 4 updated"));
+            QCOMPARE(text(_item("warningLine0")), QStringLiteral("- A note could not be placed."));
+            QCOMPARE(text(_item("warningLine1")), QStringLiteral("- A playlist was renamed."));
+        }
+        QVERIFY(_item("saveButton")->isVisible());
+        QVERIFY(!_item("savedInfo")->isVisible());
+        click(_item("newMergeButton"));
+        QTRY_VERIFY(_item("idleView") != nullptr);
+        QCOMPARE(_controller()->files(), QStringList{});
+    }
+
+    void failureViewShowsWhyAndTriesAgain() {
+        ScriptedMerge merge;
+        merge.error = "The merge could not go on.";
+        merge.open(1);
+        _useScript(merge);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("failureView") != nullptr);
+        QCOMPARE(text(_item("errorText")),
+                 QStringLiteral("StateError: The merge could not go on."));
+        click(_item("tryAgainButton"));
+        QTRY_VERIFY(_item("idleView") != nullptr);
+        QCOMPARE(_controller()->files(), QStringList{});
+    }
+
+    void failureViewWithoutTextSaysUnknownError() {
+        QQmlComponent component(&_run->shell->engine());
+        component.setData(
+            "import Quorvel\nFailureView { width: 400; height: 400; controller: MergeController {} "
+            "}",
+            QUrl());
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view != nullptr, qPrintable(component.errorString()));
+        QCOMPARE(text(findItem(qobject_cast<QQuickItem*>(view.get()), "errorText")),
+                 QStringLiteral("Unknown error."));
+    }
+
+    void wholeRoadOfOneMerge() {
+        QTemporaryDir temp;
+        const QString saved = temp.filePath("My merged backup");
+        _controller()->setEnvironment({[&] { return temp.path(); }, {}, runMergeEngine});
+        _dropOnDashboard({QUrl::fromLocalFile(_older), QUrl::fromLocalFile(_newer)});
+        QTRY_COMPARE(_controller()->files().size(), 2);
+        QTRY_COMPARE(text(_item("mergeButton")), QStringLiteral("Merge 2 Backups"));
+        click(_item("mergeButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(_item("successView") != nullptr, 60000);
+        QCOMPARE(text(_item("totalsText")).left(2), QStringLiteral("1 "));
+        _dialogs.saveAnswer = saved;
+        click(_item("saveButton"));
+        QTRY_VERIFY(_item("savedInfo")->isVisible());
+        QVERIFY(!_item("saveButton")->isVisible());
+        QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
+
+        test::OpenedBackup merged =
+            test::openBackup(pathFromUtf8((saved + ".jwlibrary").toStdString()));
+        QCOMPARE(test::countRows(merged.db, "Note"), 2);
+        QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
+        QCOMPARE(merged.manifest().hash.size(), std::size_t(64));
+    }
+};
+
+QUORVEL_UI_TEST_MAIN(DashboardTest)
+
+#include "dashboard_test.moc"

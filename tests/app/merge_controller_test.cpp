@@ -1,0 +1,567 @@
+// The merge controller without any QML: adding files with their duplicate and drop checks,
+// the merge on its worker thread (a real one and scripted ones), cancel, and saving through
+// fake dialogs. Inputs are real backups from the test builder.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "domain/error.h"
+#include "fake_file_dialogs.h"
+#include "infrastructure/platform/paths.h"
+#include "state/merge_controller.h"
+#include "support/backup_builder.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString qpath(const fs::path& path) {
+    return QString::fromStdString(pathToUtf8(path));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A progress step of the merge as the controller showed it.
+struct Step {
+    double progress;
+    QString message;
+};
+
+const QString identicalOne =
+    QStringLiteral("Skipped 1 file - it's identical to one already in your list.");
+
+}  // namespace
+
+class MergeControllerTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir _dir;
+    QString _older, _newer, _copyOfOlder;
+    QString _temp;  // the temporary folder the controllers are given
+    FakeFileDialogs _dialogs;
+    BackupIo _io{_dialogs};
+
+    std::unique_ptr<MergeController> _controller(MergeRunner runner = runMergeEngine) {
+        auto controller = std::make_unique<MergeController>(_io);
+        controller->setEnvironment(
+            {[this] { return _temp; }, [] { return QDate(2025, 3, 7); }, std::move(runner)});
+        return controller;
+    }
+
+    // Adds `paths` and waits until the controller has read them.
+    static void _add(MergeController& controller, const QStringList& paths, bool dropped = false) {
+        QSignalSpy done(&controller, &MergeController::addingDone);
+        dropped ? controller.addDroppedPaths(paths) : controller.addPaths(paths);
+        QTRY_VERIFY(!controller.isAdding());
+    }
+
+    QString _merged() const { return QDir(_temp).filePath("Quorvel_merged_2025-03-07.jwlibrary"); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(_dir.isValid());
+        const fs::path root = pathFromUtf8(_dir.path().toStdString());
+        test::BackupBuilder()
+            .lastModified("2024-01-01T10:00:00Z")
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n1', "
+                "'2024-01-01T00:00:00Z');")
+            .build(root / "older.jwlibrary");
+        test::BackupBuilder()
+            .lastModified("2024-06-01T10:00:00Z")
+            .sql("INSERT INTO Tag (TagId, Type, Name) VALUES (5, 1, 'Family');")
+            .build(root / "newer.jwlibrary");
+        fs::copy_file(root / "older.jwlibrary", root / "copy of older.jwlibrary");
+        _older = qpath(root / "older.jwlibrary");
+        _newer = qpath(root / "newer.jwlibrary");
+        _copyOfOlder = qpath(root / "copy of older.jwlibrary");
+        _temp = _dir.filePath("temp");
+        QVERIFY(QDir().mkpath(_temp));
+    }
+
+    void init() {
+        _dialogs = FakeFileDialogs();
+        QDir(_temp).removeRecursively();
+        QVERIFY(QDir().mkpath(_temp));
+    }
+
+    void canMergeNeedsTwoFiles_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("canMerge");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("one") << 1 << false;
+        QTest::newRow("two") << 2 << true;
+    }
+
+    void canMergeNeedsTwoFiles() {
+        QFETCH(int, count);
+        QFETCH(bool, canMerge);
+        auto controller =
+            _controller([](const MergeRequest&, const auto&, auto) { return MergeReport(); });
+        _add(*controller, QStringList{_older, _newer}.mid(0, count));
+        QCOMPARE(controller->files().size(), count);
+        QCOMPARE(controller->canMerge(), canMerge);
+        controller->startMerge();
+        QCOMPARE(controller->phase(),
+                 canMerge ? MergeController::Processing : MergeController::Idle);
+        QTRY_COMPARE(controller->phase(),
+                     canMerge ? MergeController::Success : MergeController::Idle);
+    }
+
+    void duplicatesAreSkippedWithANotice_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("same path twice")
+            << QStringList{_older, _older} << QStringList{_older} << identicalOne;
+        QTest::newRow("same content")
+            << QStringList{_older, _copyOfOlder} << QStringList{_older} << identicalOne;
+        QTest::newRow("three of one content")
+            << QStringList{_older, _copyOfOlder, _older} << QStringList{_older}
+            << "Skipped 2 files - they're identical to ones already in your list.";
+        QTest::newRow("different files")
+            << QStringList{_newer, _older} << QStringList{_newer, _older} << QString();
+    }
+
+    void duplicatesAreSkippedWithANotice() {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, notice);
+        auto controller = _controller();
+        _add(*controller, paths);
+        QCOMPARE(controller->files(), listed);
+        QCOMPARE(controller->dropRejection(), notice);
+        for (const QString& path : listed) {
+            QCOMPARE(controller->hashOf(path).size(), 64);
+        }
+    }
+
+    void laterCallsCompareWithEarlierOnes() {
+        auto controller = _controller();
+        _add(*controller, {_older});
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        _add(*controller, {_copyOfOlder});
+        QCOMPARE(controller->files(), QStringList{_older});
+        QCOMPARE(controller->dropRejection(), identicalOne);
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void dropsKeepOnlyBackups_data() {
+        QTest::addColumn<QStringList>("listedBefore");
+        QTest::addColumn<QString>("noticeBefore");
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("notice");
+        const QString upper = _dir.filePath("UPPER.JWLIBRARY");
+        QTest::newRow("upper-case extension and two others")
+            << QStringList{} << QString() << QStringList{upper, "/x/notes.txt", "/x/jwlibrary"}
+            << QStringList{upper}
+            << "2 files were skipped - only .jwlibrary backups are supported.";
+        QTest::newRow("one refused, one listed")
+            << QStringList{_older} << QString() << QStringList{"/x/photo.jpg", _older}
+            << QStringList{_older}
+            << "1 file was skipped - only .jwlibrary backups are supported. " + identicalOne;
+        QTest::newRow("accepted only clears an old notice")
+            << QStringList{_older, _older} << identicalOne << QStringList{_newer}
+            << QStringList{_older, _newer} << QString();
+        QTest::newRow("short name")
+            << QStringList{} << QString() << QStringList{"a.txt"} << QStringList{}
+            << "1 file was skipped - only .jwlibrary backups are supported.";
+    }
+
+    void dropsKeepOnlyBackups() {
+        QFETCH(QStringList, listedBefore);
+        QFETCH(QString, noticeBefore);
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, notice);
+        QFile::copy(_newer, _dir.filePath("UPPER.JWLIBRARY"));
+        auto controller = _controller();
+        _add(*controller, listedBefore);
+        QCOMPARE(controller->dropRejection(), noticeBefore);
+        _add(*controller, dropped, true);
+        QCOMPARE(controller->files(), listed);
+        QCOMPARE(controller->dropRejection(), notice);
+        controller->clearDropRejection();
+        QVERIFY(controller->dropRejection().isNull());
+    }
+
+    void unreadableFilesAreAddedWithoutDigest() {
+        auto controller = _controller();
+        const QString missing = _dir.filePath("missing.jwlibrary");
+        const QString alsoMissing = _dir.filePath("also missing.jwlibrary");
+        _add(*controller, {missing, alsoMissing, _older});
+        QCOMPARE(controller->files(), (QStringList{missing, alsoMissing, _older}));
+        QVERIFY(controller->hashOf(missing).isNull());
+        QVERIFY(controller->dropRejection().isNull());
+    }
+
+    void removeThenAddAgain() {
+        auto controller = _controller();
+        _add(*controller, {_older, _newer});
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        controller->removeFile(_older);
+        QCOMPARE(controller->files(), QStringList{_newer});
+        QVERIFY(controller->hashOf(_older).isNull());
+        controller->removeFile(_dir.filePath("never listed.jwlibrary"));
+        QCOMPARE(changed.size(), 2);
+        _add(*controller, {_copyOfOlder});
+        QCOMPARE(controller->files(), (QStringList{_newer, _copyOfOlder}));
+        QVERIFY(controller->dropRejection().isNull());
+    }
+
+    void pickedFilesAreFilteredAndAdded_data() {
+        QTest::addColumn<std::optional<QStringList>>("answer");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("cancelled") << std::optional<QStringList>() << QStringList{};
+        QTest::newRow("backups and others")
+            << std::optional<QStringList>(QStringList{_older, "", "/x/a.zip", _newer})
+            << QStringList{_older, _newer};
+    }
+
+    void pickedFilesAreFilteredAndAdded() {
+        QFETCH(std::optional<QStringList>, answer);
+        QFETCH(QStringList, listed);
+        auto controller = _controller();
+        _dialogs.openAnswer = answer;
+        controller->addFiles();
+        QTRY_VERIFY(!controller->isAdding());
+        QCOMPARE(_dialogs.openTitle, QStringLiteral("Choose your backup files"));
+        QCOMPARE(_dialogs.openExtension, QStringLiteral("jwlibrary"));
+        QCOMPARE(controller->files(), listed);
+    }
+
+    void realMergeReportsProgressInOrderAndSucceeds() {
+        auto controller = _controller();
+        _add(*controller, {_older, _newer});
+        std::vector<Step> steps;
+        connect(controller.get(), &MergeController::changed, this, [&] {
+            if (controller->phase() == MergeController::Processing) {
+                steps.push_back({controller->progress(), controller->progressMessage()});
+            }
+        });
+        controller->startMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phase() != MergeController::Processing, 60000);
+        QCOMPARE(controller->errorMessage(), QString());
+        QCOMPARE(controller->phase(), MergeController::Success);
+        QVERIFY(steps.size() >= 3);
+        QCOMPARE(steps.front().progress, 0.0);
+        QCOMPARE(steps.front().message, QStringLiteral("Starting..."));
+        QCOMPARE(steps.back().progress, 1.0);
+        QCOMPARE(steps.back().message, QStringLiteral("Done"));
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            QVERIFY2(steps[i].progress >= steps[i - 1].progress, qPrintable(steps[i].message));
+        }
+        QCOMPARE(controller->resultPath(), _merged());
+        QVERIFY(controller->pendingOutputPath().isNull());
+        QVERIFY(controller->hasReport());
+        QCOMPARE(controller->totalAdded(), 1);  // the older backup's note; the tag is the base's
+        // Only the output is left in the temporary folder: the work folder is gone.
+        QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"Quorvel_merged_2025-03-07.jwlibrary"});
+        test::OpenedBackup merged = test::openBackup(pathFromUtf8(_merged().toStdString()));
+        QCOMPARE(test::countRows(merged.db, "Note"), 1);
+        QCOMPARE(test::countRows(merged.db, "Tag") >= 1, true);
+        QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
+    }
+
+    void workerFailuresEndInFailure_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("engine error") << 0 << "FormatError: The archive is damaged.";
+        QTest::newRow("other exception") << 1 << "Error: disk on fire";
+        QTest::newRow("escaped error without description") << 2 << "Unknown error";
+    }
+
+    void workerFailuresEndInFailure() {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto controller =
+            _controller([kind](const MergeRequest&, const auto&, auto) -> MergeReport {
+                if (kind == 0) {
+                    throw QuorvelError(ErrorKind::Format, "The archive is damaged.");
+                }
+                if (kind == 1) {
+                    throw std::runtime_error("disk on fire");
+                }
+                throw 42;
+            });
+        _add(*controller, {_older, _newer});
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        controller->startMerge();
+        QTRY_COMPARE(controller->phase(), MergeController::Failure);
+        QCOMPARE(controller->errorMessage(), message);
+        // "Starting..." and then the failure, nothing between.
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(controller->pendingOutputPath().isNull());
+        QCOMPARE(controller->files().size(), 2);
+    }
+
+    void realMergeOfABrokenInputFails() {
+        const QString broken = _dir.filePath("broken.jwlibrary");
+        writeFile(broken, "not a zip archive");
+        auto controller = _controller();
+        _add(*controller, {_older, broken});
+        controller->startMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Failure, 60000);
+        QVERIFY2(controller->errorMessage().startsWith("FormatError: "),
+                 qPrintable(controller->errorMessage()));
+        QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    }
+
+    void cancelKeepsTheListAndDeletesThePartialOutput() {
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        auto controller = _controller(
+            [finished](const MergeRequest& request, const auto& onProgress, auto cancel) {
+                QFile partial(QString::fromStdString(request.outputPath));
+                if (partial.open(QIODevice::WriteOnly)) {
+                    partial.write("partial");
+                    partial.close();
+                }
+                onProgress(0.4, "Merging notes");
+                cancel->wait(false);
+                // What a stopped worker still sends must not reach the controller.
+                onProgress(0.9, "Late");
+                finished->store(true);
+                return MergeReport();
+            });
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
+        QVERIFY(QFile::exists(_merged()));
+        QCOMPARE(controller->pendingOutputPath(), _merged());
+
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        controller->cancelMerge();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(controller->phase(), MergeController::Idle);
+        QCOMPARE(controller->files(), (QStringList{_older, _newer}));
+        QCOMPARE(controller->progress(), 0.0);
+        QCOMPARE(controller->progressMessage(), QStringLiteral(""));
+        QVERIFY(!QFile::exists(_merged()));
+        QVERIFY(controller->canMerge());
+
+        QTRY_VERIFY(finished->load());
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(controller->phase(), MergeController::Idle);
+        QVERIFY(!controller->hasReport());
+        QVERIFY(controller->resultPath().isNull());
+    }
+
+    void cancelStopsTheRealEngineWhichRemovesItsWorkFolder() {
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        auto controller = _controller(
+            [finished](const MergeRequest& request, const auto& onProgress, auto cancel) {
+                struct Flag {
+                    std::shared_ptr<std::atomic<bool>> flag;
+                    ~Flag() { flag->store(true); }
+                } flag{finished};
+                return runMergeEngine(request, onProgress, cancel);
+            });
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        controller->cancelMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(finished->load(), 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(controller->phase(), MergeController::Idle);
+        QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    }
+
+    void disposeStopsTheWorker() {
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        auto controller = _controller([finished](const MergeRequest&, const auto&, auto cancel) {
+            cancel->wait(false);
+            finished->store(true);
+            return MergeReport();
+        });
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        controller->dispose();
+        QTRY_VERIFY(finished->load());
+        QCoreApplication::processEvents();
+        QCOMPARE(controller->phase(), MergeController::Processing);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void saveFlows_data() {
+        QTest::addColumn<std::optional<QString>>("chosen");
+        QTest::addColumn<std::optional<QByteArray>>("existing");  // at the final path beforehand
+        QTest::addColumn<std::optional<QByteArray>>("dialogWrites");
+        QTest::addColumn<QString>("savedAs");  // relative to the folder; "" = none
+        QTest::addColumn<QString>("content");  // "merged", "dialog" or "old"
+        QTest::newRow("cancelled") << std::optional<QString>() << std::optional<QByteArray>()
+                                   << std::optional<QByteArray>() << ""
+                                   << "";
+        QTest::newRow("name without extension")
+            << std::optional<QString>("out/mine") << std::optional<QByteArray>()
+            << std::optional<QByteArray>() << "out/mine.jwlibrary"
+            << "merged";
+        QTest::newRow("upper-case extension kept")
+            << std::optional<QString>("out/Mine.JWLIBRARY") << std::optional<QByteArray>()
+            << std::optional<QByteArray>() << "out/Mine.JWLIBRARY"
+            << "merged";
+        QTest::newRow("existing file replaced")
+            << std::optional<QString>("out/old.jwlibrary")
+            << std::optional<QByteArray>("an older backup") << std::optional<QByteArray>()
+            << "out/old.jwlibrary"
+            << "merged";
+        QTest::newRow("dialog wrote the content")
+            << std::optional<QString>("out/written.jwlibrary") << std::optional<QByteArray>()
+            << std::optional<QByteArray>("dialog") << "out/written.jwlibrary"
+            << "dialog";
+    }
+
+    void saveFlows() {
+        QFETCH(std::optional<QString>, chosen);
+        QFETCH(std::optional<QByteArray>, existing);
+        QFETCH(std::optional<QByteArray>, dialogWrites);
+        QFETCH(QString, savedAs);
+        QFETCH(QString, content);
+        const QString folder = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder + "/out"));
+        QByteArray merged = "merged backup bytes";
+        auto controller = _controller([merged](const MergeRequest& request, const auto&, auto) {
+            QFile out(QString::fromStdString(request.outputPath));
+            if (out.open(QIODevice::WriteOnly)) {
+                out.write(merged);
+            }
+            return MergeReport();
+        });
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_COMPARE(controller->phase(), MergeController::Success);
+
+        if (chosen) {
+            _dialogs.saveAnswer = folder + "/" + *chosen;
+        }
+        if (existing) {
+            writeFile(folder + "/" + savedAs, *existing);
+        }
+        if (dialogWrites) {
+            // Same size as the merged file, other bytes: a second copy would overwrite them.
+            _dialogs.saveWrites = dialogWrites->leftJustified(merged.size(), '.');
+        }
+        controller->saveResult();
+        QCOMPARE(_dialogs.saves, 1);
+        QCOMPARE(_dialogs.saveTitle, QStringLiteral("Save your merged backup"));
+        QCOMPARE(_dialogs.suggestedName, QStringLiteral("Quorvel_merged_2025-03-07.jwlibrary"));
+        QCOMPARE(_dialogs.saveExtension, QStringLiteral("jwlibrary"));
+        QCOMPARE(controller->phase(), MergeController::Success);
+        if (savedAs.isEmpty()) {
+            QVERIFY(controller->savedPath().isNull());
+            return;
+        }
+        QCOMPARE(controller->savedPath(), folder + "/" + savedAs);
+        const QByteArray expected = content == "merged" ? merged : *_dialogs.saveWrites;
+        QCOMPARE(readAll(controller->savedPath()), expected);
+        QVERIFY(QFile::exists(_merged()));  // the merged file stays in the temporary folder
+        // Nothing else beside the saved file: the temporary copy was renamed.
+        QCOMPARE(QDir(folder + "/out").entryList(QDir::Files).size(), 1);
+    }
+
+    void saveAfterTheMergedFileVanishedFails() {
+        auto controller = _controller([](const MergeRequest& request, const auto&, auto) {
+            QFile out(QString::fromStdString(request.outputPath));
+            if (out.open(QIODevice::WriteOnly)) {
+                out.write("x");
+            }
+            return MergeReport();
+        });
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_COMPARE(controller->phase(), MergeController::Success);
+        QVERIFY(QFile::remove(_merged()));
+        _dialogs.saveAnswer = _dir.filePath("never.jwlibrary");
+        controller->saveResult();
+        QCOMPARE(controller->phase(), MergeController::Failure);
+        QCOMPARE(controller->errorMessage(),
+                 QStringLiteral("The merged file is no longer available. Please merge again."));
+        QCOMPARE(_dialogs.saves, 0);
+        QVERIFY(controller->hasReport());
+        QCOMPARE(controller->resultPath(), _merged());
+    }
+
+    void resetEmptiesEverything() {
+        auto controller = _controller([](const MergeRequest&, const auto&, auto) -> MergeReport {
+            throw QuorvelError(ErrorKind::State, "stop");
+        });
+        _add(*controller, {_older, _newer, _older});
+        controller->startMerge();
+        QTRY_COMPARE(controller->phase(), MergeController::Failure);
+        controller->reset();
+        QCOMPARE(controller->phase(), MergeController::Idle);
+        QCOMPARE(controller->files(), QStringList{});
+        QVERIFY(controller->hashOf(_older).isNull());
+        QVERIFY(controller->errorMessage().isNull());
+        QCOMPARE(controller->dropRejection(), identicalOne);  // left for the dashboard to show
+    }
+
+    void textsForTheViews_data() {
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("spinning") << 0.0 << "0%";
+        QTest::newRow("below zero") << -0.5 << "0%";
+        QTest::newRow("half a percent rounds up") << 0.005 << "1%";
+        QTest::newRow("82") << 0.82 << "82%";
+        QTest::newRow("done") << 1.0 << "100%";
+    }
+
+    void textsForTheViews() {
+        QFETCH(double, progress);
+        QFETCH(QString, percent);
+        QCOMPARE(MergeController::formatPercent(progress), percent);
+    }
+
+    void summaryCountTexts_data() {
+        QTest::addColumn<qint64>("added");
+        QTest::addColumn<qint64>("updated");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("added only") << qint64(3) << qint64(0) << "3 added";
+        QTest::newRow("updated only") << qint64(0) << qint64(2) << "2 updated";
+        QTest::newRow("both") << qint64(3) << qint64(2) << "3 added, 2 updated";
+    }
+
+    void summaryCountTexts() {
+        QFETCH(qint64, added);
+        QFETCH(qint64, updated);
+        QFETCH(QString, text);
+        QCOMPARE(MergeController::summaryCountsText(added, updated), text);
+    }
+
+    void datesAndStamps() {
+        QCOMPARE(MergeController::dateStamp(QDate(2025, 3, 7)), QStringLiteral("2025-03-07"));
+        QCOMPARE(MergeController::dateStamp(QDate(2024, 12, 25)), QStringLiteral("2024-12-25"));
+        QCOMPARE(MergeController::friendlyDate(QDateTime(QDate(2025, 1, 7), QTime(9, 0))),
+                 QStringLiteral("Jan 7, 2025"));
+        QCOMPARE(MergeController::friendlyDate(QDateTime(QDate(2025, 3, 5), QTime(23, 30))),
+                 QStringLiteral("Mar 5, 2025"));
+        QCOMPARE(MergeController::friendlyDate(QDateTime(QDate(2024, 12, 31), QTime(0, 0))),
+                 QStringLiteral("Dec 31, 2024"));
+    }
+};
+
+QTEST_GUILESS_MAIN(MergeControllerTest)
+
+#include "merge_controller_test.moc"

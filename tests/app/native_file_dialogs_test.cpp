@@ -1,0 +1,113 @@
+// The platform dialogs as the app asks for them: titles, the one extension filter, multiple
+// selection, the suggested name, and how an answer or a cancel comes back. Runs offscreen,
+// where Qt shows its own dialog in place of the system's, so the request can be read back.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "infrastructure/platform/native_file_dialogs.h"
+
+using namespace quorvel;
+
+namespace {
+
+// The file dialog that is open, once there is one.
+QFileDialog* openDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class NativeFileDialogsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir _dir;
+    NativeFileDialogs _dialogs;
+
+  private slots:
+    void openDialogAsksForSeveralBackups_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void openDialogAsksForSeveralBackups() {
+        QFETCH(bool, accept);
+        std::optional<std::optional<QStringList>> answer;
+        _dialogs.openFiles("Choose your backup files", "jwlibrary",
+                           [&](std::optional<QStringList> chosen) { answer = chosen; });
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog()) != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Choose your backup files"));
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->nameFilters(), QStringList{"JW Library backups (*.jwlibrary)"});
+        QVERIFY(!answer);
+        if (accept) {
+            const QString file = _dir.filePath("a.jwlibrary");
+            QFile(file).open(QIODevice::WriteOnly);
+            dialog->setDirectory(_dir.path());
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();  // as the Open or Save button does
+        } else {
+            dialog->reject();
+        }
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(answer->has_value(), accept);
+        if (accept) {
+            QCOMPARE(**answer, QStringList{_dir.filePath("a.jwlibrary")});
+        }
+    }
+
+    void saveDialogSuggestsTheName_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void saveDialogSuggestsTheName() {
+        QFETCH(bool, accept);
+        std::optional<std::optional<QString>> answer;
+        _dialogs.saveFile("Save your merged backup", "Quorvel_merged_2025-03-07.jwlibrary",
+                          "jwlibrary", _dir.filePath("merged"),
+                          [&](std::optional<QString> chosen) { answer = chosen; });
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog()) != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Save your merged backup"));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), QStringList{"JW Library backups (*.jwlibrary)"});
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                 QStringLiteral("Quorvel_merged_2025-03-07.jwlibrary"));
+        if (accept) {
+            dialog->setDirectory(_dir.path());
+            dialog->selectFile("mine.jwlibrary");
+            static_cast<QDialog*>(dialog)->accept();  // as the Open or Save button does
+        } else {
+            dialog->reject();
+        }
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(answer->has_value(), accept);
+        if (accept) {
+            QCOMPARE(**answer, _dir.filePath("mine.jwlibrary"));
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    NativeFileDialogsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "native_file_dialogs_test.moc"
