@@ -22,7 +22,7 @@
 #include "infrastructure/platform/files.h"
 #include "infrastructure/platform/paths.h"
 #include "infrastructure/sqlite/database.h"
-#include "real_schema.h"
+#include "support/backup_builder.h"
 
 namespace quorvel::bench {
 
@@ -324,9 +324,12 @@ class DeviceWriter {
         const fs::path dbFile = _folder / "userData.db";
         fs::remove(dbFile);
         _db = Database::open(dbFile, Database::Mode::ReadWriteCreate);
-        _db.exec(kSchema14Tables);
-        _db.exec(kSchema14Seed);
-        _db.exec(kSchema14Triggers);
+        // The project's real schema 14 fixture: its triggers are created last, after the one
+        // LastModified row that they would refuse.
+        test::applySchema(_db, test::schemaSql(test::Schema::Real14), [](Database& db) {
+            db.exec("INSERT INTO LastModified (LastModified) VALUES ('2020-01-01T00:00:00Z');");
+        });
+        _db.exec("PRAGMA user_version = 14;");
         _db.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; BEGIN;");
         writeLocations();
         writeMarks();
