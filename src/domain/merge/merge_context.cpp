@@ -35,15 +35,6 @@ std::string_view storageClassName(const Value& value) {
                                             std::string(storageClassName(value)) + ".");
 }
 
-std::string quoteIdentifier(std::string_view name) {
-    std::string quoted = "\"";
-    for (char c : name) {
-        quoted += c;
-        if (c == '"') quoted += '"';
-    }
-    return quoted + "\"";
-}
-
 // Decodes the next code point of UTF-8 text; malformed bytes stand for themselves.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -285,7 +276,7 @@ std::set<std::string> _tableNames(sqlite::Database& db) {
 
 std::set<std::string> _columnNames(sqlite::Database& db, std::string_view table) {
     std::set<std::string> names;
-    db.forEach("PRAGMA table_info(" + quoteIdentifier(table) + ");", {}, [&names](const Row& row) {
+    db.forEach("PRAGMA table_info(" + sqlite::quoteIdentifier(table) + ");", {}, [&names](const Row& row) {
         const Value& name = row["name"];
         if (name.isText()) names.insert(name.text());
     });
@@ -293,8 +284,6 @@ std::set<std::string> _columnNames(sqlite::Database& db, std::string_view table)
 }
 
 std::string _keyText(const Value& value) { return value.textForm(); }
-
-std::string _locationKey(const Row& row) { return _locationKey(row, false); }
 
 std::string _locationKey(const Row& row, bool withSpecialtyAndEdition) {
     static constexpr std::string_view kColumns[] = {
@@ -337,10 +326,6 @@ std::optional<Instant> _parseTs(const Value& value) {
         return std::nullopt;
     }
     return parseTimestamp(value.text());
-}
-
-std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db) {
-    return _playlistSignatures(db, false);
 }
 
 std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(

@@ -159,7 +159,6 @@ std::set<std::string> _columnNames(sqlite::Database& db, std::string_view table)
 // IssueTagNumber, KeySymbol, MepsLanguage, Type joined by U+0001, NULL or missing as U+0000.
 // With `withSpecialtyAndEdition`, Specialty and Edition follow in the same way. Within one merge
 // use MergeContext::locationKey, which decides that once from the destination.
-std::string _locationKey(const sqlite::Row& row);
 std::string _locationKey(const sqlite::Row& row, bool withSpecialtyAndEdition);
 
 // The text form of a value inside a key: integer in decimal, text unchanged, NULL as "null".
@@ -175,7 +174,6 @@ const std::string& _requireText(const sqlite::Row& row, std::string_view table,
 // PlaylistItemId -> content signature of every playlist item of `db`, in row order. The caller
 // makes sure the playlist tables exist. Linked locations enter through _locationKey with the
 // given form; within one merge use MergeContext::playlistSignatures.
-std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db);
 std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(
     sqlite::Database& db, bool withSpecialtyAndEdition);
 

@@ -4,20 +4,6 @@
 
 namespace quorvel::detail {
 
-namespace {
-
-// Extra column names come from the backups' own schemas, so they are quoted as identifiers
-// rather than trusted as SQL.
-std::string quoteIdentifier(std::string_view name) {
-    std::string text = "\"";
-    for (char c : name) {
-        text += c;
-        if (c == '"') text += '"';
-    }
-    return text + "\"";
-}
-
-}  // namespace
 
 std::vector<std::string> _sharedExtraColumns(MergeContext& context, Source& source,
                                              std::string_view table,
@@ -46,8 +32,10 @@ std::string _insertSql(std::string_view table, std::span<const std::string_view>
         names += column;
         marks += "?";
     };
+    // Extra column names come from the backups' own schemas, so they are quoted as identifiers
+    // rather than trusted as SQL.
     for (std::string_view column : columns) add(column);
-    for (const std::string& column : extras) add(quoteIdentifier(column));
+    for (const std::string& column : extras) add(sqlite::quoteIdentifier(column));
     return std::string(orIgnore ? "INSERT OR IGNORE INTO " : "INSERT INTO ") + std::string(table) +
            " (" + names + ") VALUES (" + marks + ");";
 }
@@ -61,7 +49,7 @@ std::string _updateSql(std::string_view table, std::span<const std::string_view>
         assignments += " = ?";
     };
     for (std::string_view column : columns) add(column);
-    for (const std::string& column : extras) add(quoteIdentifier(column));
+    for (const std::string& column : extras) add(sqlite::quoteIdentifier(column));
     return "UPDATE " + std::string(table) + " SET " + assignments + " WHERE " +
            std::string(keyColumn) + " = ?;";
 }

@@ -19,6 +19,15 @@ const Value kNull;
 
 }  // namespace
 
+std::string quoteIdentifier(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    return quoted + "\"";
+}
+
 SqliteError::SqliteError(int code, std::string message)
     : QuorvelError(ErrorKind::Sqlite, std::move(message)), _code(code) {}
 

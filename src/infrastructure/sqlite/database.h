@@ -27,6 +27,10 @@ private:
     int _code;
 };
 
+// `name` as a quoted SQL identifier ("a""b" for a"b), for names that come from a database's
+// own schema rather than from the program.
+std::string quoteIdentifier(std::string_view name);
+
 // One result row. Values are read by column name; a column the row does not have reads as NULL.
 class Row {
 public:

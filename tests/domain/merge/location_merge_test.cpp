@@ -189,13 +189,13 @@ TEST(LocationKey, CurrentSchemaKeysEndWithSpecialtyAndEdition) {
     using namespace std::string_literals;
     const std::string base = "1\x01" "3\x01"s + '\0' + "\x01"s + '\0' + "\x01"s + '\0' +
                              "\x01" "abc\x01" "0\x01" "0"s;
-    EXPECT_EQ(detail::_locationKey(rows.at(0)), base);
+    EXPECT_EQ(detail::_locationKey(rows.at(0), false), base);
     EXPECT_EQ(detail::_locationKey(rows.at(0), true), base + "\x01"s + '\0' + "\x01" "e1"s);
 
     // A row without the two columns keys like one holding NULL in both.
     const auto older = db.query("SELECT 'w' AS KeySymbol, 0 AS Type;");
     EXPECT_EQ(detail::_locationKey(older.at(0), true),
-              detail::_locationKey(older.at(0)) + "\x01"s + '\0' + "\x01"s + '\0');
+              detail::_locationKey(older.at(0), false) + "\x01"s + '\0' + "\x01"s + '\0');
 }
 
 TEST(LocationKey, TheDestinationDecidesTheKeyForm) {

@@ -154,7 +154,7 @@ TEST_F(MergeContextTest, PlaylistSignaturesIgnoreIdsAndLinkOrder) {
     builder.writeDatabase(dir / "userData.db");
     db = Database::open(dir / "userData.db", Database::Mode::ReadOnly);
 
-    const auto signatures = _playlistSignatures(db);
+    const auto signatures = _playlistSignatures(db, false);
 
     ASSERT_EQ(signatures.size(), 3u);
     EXPECT_EQ(signatures[0].first, 10);
@@ -176,7 +176,7 @@ TEST(LocationKey, WritesNullAsZeroCharacterAndJoinsEightValues) {
         "SELECT 1 AS BookNumber, 3 AS ChapterNumber, NULL AS DocumentId, NULL AS Track, NULL AS IssueTagNumber,"
         " 'abc' AS KeySymbol, 0 AS MepsLanguage, 0 AS Type, 'ignored' AS Title;");
     const std::string expected{"1\x01" "3\x01" "\0\x01" "\0\x01" "\0\x01" "abc\x01" "0\x01" "0", 17};
-    EXPECT_EQ(_locationKey(rows.at(0)), expected);
+    EXPECT_EQ(_locationKey(rows.at(0), false), expected);
 }
 
 }  // namespace
