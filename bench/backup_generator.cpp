@@ -15,12 +15,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
 #include "infrastructure/crypto/crypto.h"
 #include "infrastructure/platform/clock.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 

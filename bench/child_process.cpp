@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "domain/error.h"
+#include "base/error.h"
 
 #if defined(__linux__)
 #include <fcntl.h>

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <memory>
 
-#include "domain/error.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/error.h"
+#include "base/files.h"
+#include "base/paths.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::bench {

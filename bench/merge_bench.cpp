@@ -22,12 +22,12 @@
 
 #include "backup_generator.h"
 #include "child_process.h"
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/timestamps.h"
 #include "floors.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "domain/settings/app_settings.h"
-#include "infrastructure/platform/qsettings_preference_store.h"
-#include "quorvel_app.h"
-#include "theme/system_appearance.h"
+#include "presentation/adapters/qsettings_preference_store.h"
+#include "app/quorvel_app.h"
+#include "presentation/theme/system_appearance.h"
 
 int main(int argc, char* argv[]) {
     // The toolkit comes first: the preference store and the system appearance need it. A

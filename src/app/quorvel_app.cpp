@@ -1,11 +1,11 @@
-#include "quorvel_app.h"
+#include "app/quorvel_app.h"
 
 #include <QLocale>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "infrastructure/platform/native_file_dialogs.h"
-#include "qml_services.h"
+#include "presentation/adapters/native_file_dialogs.h"
+#include "presentation/qml_services.h"
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 

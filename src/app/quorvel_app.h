@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "domain/settings/app_settings.h"
-#include "infrastructure/platform/backup_io.h"
-#include "state/settings_model.h"
-#include "theme/theme_controller.h"
+#include "presentation/adapters/backup_io.h"
+#include "presentation/state/settings_model.h"
+#include "presentation/theme/theme_controller.h"
 
 class QQuickWindow;
 

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/timestamps.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 
 namespace quorvel::cli {
 

@@ -1,45 +1,29 @@
-#include "qml_services.h"
+#include "presentation/qml_services.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
 
-#include "state/settings_model.h"
-#include "theme/theme_controller.h"
-
 namespace quorvel {
 namespace {
 
-constexpr const char* settingsProperty = "quorvelSettings";
-constexpr const char* themeProperty = "quorvelTheme";
 constexpr const char* backupIoProperty = "quorvelBackupIo";
 
-template <typename T>
-T* provided(QJSEngine* engine, const char* property) {
-    T* object = engine != nullptr ? qobject_cast<T*>(engine->property(property).value<QObject*>())
-                                  : nullptr;
+}  // namespace
+
+void provideToQml(QQmlEngine& engine, QObject& settings, QObject& theme, BackupIo& backupIo) {
+    engine.setProperty(kSettingsService, QVariant::fromValue(&settings));
+    engine.setProperty(kThemeService, QVariant::fromValue(&theme));
+    engine.setProperty(backupIoProperty, QVariant::fromValue(static_cast<void*>(&backupIo)));
+}
+
+QObject* providedObject(QJSEngine* engine, const char* service) {
+    QObject* object = engine != nullptr ? engine->property(service).value<QObject*>() : nullptr;
     if (object == nullptr) {
-        qFatal("The QML engine was not given its %s before loading QML", property);
+        qFatal("The QML engine was not given its %s before loading QML", service);
     }
     // The caller owns the object; the engine must never delete it.
     QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     return object;
-}
-
-}  // namespace
-
-void provideToQml(QQmlEngine& engine, SettingsModel& settings, ThemeController& theme,
-                  BackupIo& backupIo) {
-    engine.setProperty(settingsProperty, QVariant::fromValue(static_cast<QObject*>(&settings)));
-    engine.setProperty(themeProperty, QVariant::fromValue(static_cast<QObject*>(&theme)));
-    engine.setProperty(backupIoProperty, QVariant::fromValue(static_cast<void*>(&backupIo)));
-}
-
-SettingsModel* settingsFor(QJSEngine* engine) {
-    return provided<SettingsModel>(engine, settingsProperty);
-}
-
-ThemeController* themeFor(QJSEngine* engine) {
-    return provided<ThemeController>(engine, themeProperty);
 }
 
 BackupIo* backupIoFor(QJSEngine* engine) {

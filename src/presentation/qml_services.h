@@ -1,25 +1,28 @@
 #pragma once
 
 class QJSEngine;
+class QObject;
 class QQmlEngine;
 
 namespace quorvel {
 
 class BackupIo;
-class SettingsModel;
-class ThemeController;
 
-// Hands one window's settings, theme and file dialogs to its QML engine: the first two are the
-// singletons `Settings` and `Theme`, the dialogs serve the dashboard's merge controller. Must
-// be called before the engine loads any QML; the objects stay owned by the caller and must
-// outlive the engine's QML objects.
-void provideToQml(QQmlEngine& engine, SettingsModel& settings, ThemeController& theme,
-                  BackupIo& backupIo);
+// Names under which `provideToQml` hands objects to a QML engine.
+inline constexpr const char* kSettingsService = "quorvelSettings";
+inline constexpr const char* kThemeService = "quorvelTheme";
 
-// The objects given to `provideToQml` for `engine`. Stops the program when none were given,
+// Hands one window's settings model, theme controller and file dialogs to its QML engine: the
+// first two become the singletons `Settings` and `Theme`, the dialogs serve the dashboard's
+// merge controller. Must be called before the engine loads any QML; the objects stay owned by
+// the caller and must outlive the engine's QML objects.
+void provideToQml(QQmlEngine& engine, QObject& settings, QObject& theme, BackupIo& backupIo);
+
+// The object given to `provideToQml` under `service`. Stops the program when none was given,
 // which is a wiring fault.
-SettingsModel* settingsFor(QJSEngine* engine);
-ThemeController* themeFor(QJSEngine* engine);
+QObject* providedObject(QJSEngine* engine, const char* service);
+
+// The file dialogs given to `provideToQml`; stops the program like `provided`.
 BackupIo* backupIoFor(QJSEngine* engine);
 
 }  // namespace quorvel

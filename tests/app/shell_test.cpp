@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPointer>
 
-#include "ui_test_support.h"
+#include "presentation/ui_test_support.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "infrastructure/archive/jwlibrary_archive.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 
 #ifndef QUORVEL_TEST_DATA_DIR
 #error "QUORVEL_TEST_DATA_DIR must name the tests/data folder"

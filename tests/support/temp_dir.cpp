@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 
 namespace quorvel::test {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/timestamps.h"
 
 namespace quorvel {

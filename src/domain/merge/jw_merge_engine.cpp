@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/backup_manifest.h"
 #include "domain/merge/merge_context.h"
 #include "domain/merge/table_mergers.h"
 #include "domain/merge/timestamps.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 
 namespace quorvel {
 

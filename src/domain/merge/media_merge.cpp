@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/statement_builder.h"
 #include "domain/merge/table_mergers.h"
-#include "infrastructure/platform/paths.h"
+#include "base/paths.h"
 
 namespace quorvel::detail {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/timestamps.h"
 
 namespace quorvel::detail {

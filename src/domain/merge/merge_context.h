@@ -17,7 +17,7 @@
 
 #include "domain/merge/merge_report.h"
 #include "infrastructure/crypto/crypto.h"
-#include "infrastructure/platform/clock.h"
+#include "base/time.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "infrastructure/platform/clock.h"
+#include "base/time.h"
 
 namespace quorvel {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "domain/merge/merge_context.h"
-#include "infrastructure/platform/clock.h"
+#include "base/time.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "infrastructure/platform/preference_store.h"
+#include "domain/settings/preference_store.h"
 
 namespace quorvel {
 

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <random>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "infrastructure/archive/zip_writer.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 
 namespace quorvel {
 

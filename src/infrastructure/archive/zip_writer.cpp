@@ -13,8 +13,8 @@
 #include <optional>
 #include <thread>
 
-#include "domain/error.h"
-#include "infrastructure/platform/files.h"
+#include "base/error.h"
+#include "base/files.h"
 
 namespace quorvel {
 

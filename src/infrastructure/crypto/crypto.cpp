@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "domain/error.h"
-#include "infrastructure/platform/files.h"
+#include "base/error.h"
+#include "base/files.h"
 
 namespace quorvel {
 

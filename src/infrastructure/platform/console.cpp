@@ -4,7 +4,7 @@
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
-#include "infrastructure/platform/paths.h"
+#include "base/paths.h"
 #else
 #include <unistd.h>
 #endif

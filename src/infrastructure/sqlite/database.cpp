@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "infrastructure/platform/paths.h"
+#include "base/paths.h"
 
 namespace quorvel::sqlite {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "infrastructure/sqlite/value.h"
 
 struct sqlite3;

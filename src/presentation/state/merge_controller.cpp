@@ -1,4 +1,4 @@
-#include "state/merge_controller.h"
+#include "presentation/state/merge_controller.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +12,11 @@
 #include <exception>
 #include <variant>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "infrastructure/crypto/crypto.h"
-#include "infrastructure/platform/paths.h"
-#include "qml_services.h"
+#include "base/paths.h"
+#include "presentation/qml_services.h"
 
 namespace quorvel {
 namespace {

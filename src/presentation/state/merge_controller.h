@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "domain/merge/merge_report.h"
-#include "infrastructure/platform/backup_io.h"
+#include "presentation/adapters/backup_io.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "state/settings_model.h"
+#include "presentation/state/settings_model.h"
 
-#include "qml_services.h"
+#include "presentation/qml_services.h"
 
 namespace quorvel {
 
@@ -14,7 +14,11 @@ SettingsModel::~SettingsModel() {
 }
 
 SettingsModel* SettingsModel::create(QQmlEngine*, QJSEngine* jsEngine) {
-    return settingsFor(jsEngine);
+    auto* object = qobject_cast<SettingsModel*>(providedObject(jsEngine, kSettingsService));
+    if (object == nullptr) {
+        qFatal("The QML engine's %s is not a SettingsModel", kSettingsService);
+    }
+    return object;
 }
 
 SettingsModel::ThemeMode SettingsModel::themeMode() const {

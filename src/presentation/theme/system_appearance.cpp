@@ -1,4 +1,4 @@
-#include "theme/system_appearance.h"
+#include "presentation/theme/system_appearance.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,14 +1,14 @@
-#include "theme/theme_controller.h"
+#include "presentation/theme/theme_controller.h"
 
 #include <QFontDatabase>
 
 #include <algorithm>
 #include <cmath>
 
-#include "qml_services.h"
-#include "state/settings_model.h"
-#include "theme/color_schemes.h"
-#include "theme/system_appearance.h"
+#include "presentation/qml_services.h"
+#include "presentation/state/settings_model.h"
+#include "presentation/theme/color_schemes.h"
+#include "presentation/theme/system_appearance.h"
 
 namespace quorvel {
 namespace {
@@ -68,7 +68,11 @@ ThemeController::ThemeController(SettingsModel& settings, SystemAppearance& appe
 }
 
 ThemeController* ThemeController::create(QQmlEngine*, QJSEngine* jsEngine) {
-    return themeFor(jsEngine);
+    auto* object = qobject_cast<ThemeController*>(providedObject(jsEngine, kThemeService));
+    if (object == nullptr) {
+        qFatal("The QML engine's %s is not a ThemeController", kThemeService);
+    }
+    return object;
 }
 
 QColor ThemeController::schemeColor(const QString& role, bool dark) const {

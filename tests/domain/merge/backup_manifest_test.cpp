@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/timestamps.h"
 #include "support/time_zone.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/table_mergers.h"
 #include "merger_fixture.h"
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <map>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/timestamps.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/files.h"
+#include "base/paths.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
 

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "domain/merge/table_mergers.h"
-#include "infrastructure/platform/files.h"
+#include "base/files.h"
 #include "merger_fixture.h"
 
 namespace quorvel::test {

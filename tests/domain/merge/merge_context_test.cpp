@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/error.h"
+#include "base/error.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
 

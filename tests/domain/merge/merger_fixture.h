@@ -16,7 +16,7 @@
 #include "domain/merge/merge_context.h"
 #include "domain/merge/merge_report.h"
 #include "domain/merge/table_mergers.h"
-#include "infrastructure/platform/paths.h"
+#include "base/paths.h"
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "domain/error.h"
-#include "infrastructure/platform/files.h"
-#include "infrastructure/platform/paths.h"
+#include "base/error.h"
+#include "base/files.h"
+#include "base/paths.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
 #include "support/time_zone.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "infrastructure/platform/files.h"
+#include "base/files.h"
 #include "support/temp_dir.h"
 #include "support/zip_fixture.h"
 

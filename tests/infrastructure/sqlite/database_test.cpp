@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "domain/merge/timestamps.h"
-#include "infrastructure/platform/files.h"
+#include "base/files.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
 

@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "domain/error.h"
-#include "fake_file_dialogs.h"
-#include "infrastructure/platform/paths.h"
-#include "state/merge_controller.h"
+#include "base/error.h"
+#include "presentation/fake_file_dialogs.h"
+#include "base/paths.h"
+#include "presentation/state/merge_controller.h"
 #include "support/backup_builder.h"
 
 using namespace quorvel;

@@ -1,4 +1,4 @@
-#include "infrastructure/platform/native_file_dialogs.h"
+#include "presentation/adapters/native_file_dialogs.h"
 
 #include <QFileDialog>
 

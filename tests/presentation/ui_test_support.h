@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "domain/settings/app_settings.h"
-#include "infrastructure/platform/qsettings_preference_store.h"
-#include "quorvel_app.h"
-#include "theme/system_appearance.h"
+#include "presentation/adapters/qsettings_preference_store.h"
+#include "app/quorvel_app.h"
+#include "presentation/theme/system_appearance.h"
 
 namespace quorvel::testing {
 

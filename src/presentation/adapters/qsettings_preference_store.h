@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "infrastructure/platform/preference_store.h"
+#include "domain/settings/preference_store.h"
 
 class QSettings;
 

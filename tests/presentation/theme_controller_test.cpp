@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "domain/settings/app_settings.h"
-#include "state/settings_model.h"
-#include "theme/color_schemes.h"
-#include "theme/system_appearance.h"
-#include "theme/theme_controller.h"
+#include "presentation/state/settings_model.h"
+#include "presentation/theme/color_schemes.h"
+#include "presentation/theme/system_appearance.h"
+#include "presentation/theme/theme_controller.h"
 
 using namespace quorvel;
 

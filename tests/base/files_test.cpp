@@ -1,11 +1,11 @@
-#include "infrastructure/platform/files.h"
+#include "base/files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "domain/error.h"
-#include "infrastructure/platform/paths.h"
+#include "base/error.h"
+#include "base/paths.h"
 #include "support/temp_dir.h"
 
 namespace quorvel {

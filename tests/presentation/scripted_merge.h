@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "domain/error.h"
-#include "state/merge_controller.h"
+#include "base/error.h"
+#include "presentation/state/merge_controller.h"
 
 namespace quorvel::testing {
 

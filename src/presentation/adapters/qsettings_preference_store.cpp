@@ -1,4 +1,4 @@
-#include "infrastructure/platform/qsettings_preference_store.h"
+#include "presentation/adapters/qsettings_preference_store.h"
 
 #include <QSettings>
 #include <QVariant>

@@ -1,11 +1,11 @@
-#include "infrastructure/platform/files.h"
+#include "base/files.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 
-#include "domain/error.h"
-#include "infrastructure/platform/paths.h"
+#include "base/error.h"
+#include "base/paths.h"
 
 #ifdef _WIN32
 #include <io.h>

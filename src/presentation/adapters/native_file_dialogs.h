@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infrastructure/platform/backup_io.h"
+#include "presentation/adapters/backup_io.h"
 
 namespace quorvel {
 

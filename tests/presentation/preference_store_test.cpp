@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "domain/settings/app_settings.h"
-#include "infrastructure/platform/qsettings_preference_store.h"
+#include "presentation/adapters/qsettings_preference_store.h"
 
 using namespace quorvel;
 

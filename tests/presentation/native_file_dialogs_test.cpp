@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "infrastructure/platform/native_file_dialogs.h"
+#include "presentation/adapters/native_file_dialogs.h"
 
 using namespace quorvel;
 

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "infrastructure/platform/backup_io.h"
+#include "presentation/adapters/backup_io.h"
 
 namespace quorvel::testing {
 

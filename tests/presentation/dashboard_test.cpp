@@ -10,11 +10,11 @@
 
 #include <filesystem>
 
-#include "fake_file_dialogs.h"
-#include "infrastructure/platform/paths.h"
-#include "scripted_merge.h"
+#include "presentation/fake_file_dialogs.h"
+#include "base/paths.h"
+#include "presentation/scripted_merge.h"
 #include "support/backup_builder.h"
-#include "ui_test_support.h"
+#include "presentation/ui_test_support.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -1,4 +1,4 @@
-#include "infrastructure/platform/paths.h"
+#include "base/paths.h"
 
 #include <gtest/gtest.h>
 

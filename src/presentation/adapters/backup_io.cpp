@@ -1,10 +1,10 @@
-#include "infrastructure/platform/backup_io.h"
+#include "presentation/adapters/backup_io.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "domain/error.h"
+#include "base/error.h"
 
 namespace quorvel {
 namespace {
