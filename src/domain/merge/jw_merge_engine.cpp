@@ -4,18 +4,25 @@
 #include <array>
 
 #include "base/error.h"
-#include "domain/merge/backup_manifest.h"
-#include "domain/merge/merge_context.h"
-#include "domain/merge/table_mergers.h"
-#include "domain/merge/timestamps.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "domain/merge/backup_manifest.h"
+#include "domain/merge/merge_context.h"
+#include "domain/merge/source.h"
+#include "domain/merge/table_merger.h"
+#include "domain/merge/timestamps.h"
+#include "infrastructure/archive/jwlibrary_archive.h"
+#include "infrastructure/crypto/crypto.h"
+#include "infrastructure/platform/clock.h"
 
 namespace quorvel {
 
 namespace fs = std::filesystem;
 using detail::MergeContext;
+using detail::RepairStatement;
 using detail::Source;
+using detail::SourceMaps;
+using detail::TableMerger;
 using sqlite::Database;
 using sqlite::Row;
 using sqlite::Value;
@@ -25,34 +32,25 @@ namespace {
 // Merges that changed fewer rows than this skip the VACUUM rewrite.
 constexpr std::int64_t kVacuumThreshold = 200;
 
-// The statements that remove or unlink rows whose parent is missing, each with the tables it
-// needs. The order matters: highlights removed by the first turn their block ranges and the
-// notes pointing at them into orphans in turn; markers removed later do the same for their
-// verse and paragraph maps.
-struct RepairStatement {
-    std::vector<std::string_view> tables;
-    std::string_view sql;
-};
-
-const std::array<RepairStatement, 15>& repairStatements() {
-    static const std::array<RepairStatement, 15> statements{{
-        {{"UserMark"}, "DELETE FROM UserMark WHERE LocationId NOT IN (SELECT LocationId FROM Location);"},
-        {{"BlockRange"}, "DELETE FROM BlockRange WHERE UserMarkId NOT IN (SELECT UserMarkId FROM UserMark);"},
-        {{"Note"}, "UPDATE Note SET UserMarkId = NULL WHERE UserMarkId IS NOT NULL AND UserMarkId NOT IN (SELECT UserMarkId FROM UserMark);"},
-        {{"Note"}, "UPDATE Note SET LocationId = NULL WHERE LocationId IS NOT NULL AND LocationId NOT IN (SELECT LocationId FROM Location);"},
-        {{"TagMap"}, "DELETE FROM TagMap WHERE TagId NOT IN (SELECT TagId FROM Tag);"},
-        {{"TagMap"}, "DELETE FROM TagMap WHERE NoteId IS NOT NULL AND NoteId NOT IN (SELECT NoteId FROM Note);"},
-        {{"TagMap"}, "DELETE FROM TagMap WHERE LocationId IS NOT NULL AND LocationId NOT IN (SELECT LocationId FROM Location);"},
-        {{"PlaylistItem", "TagMap"}, "DELETE FROM TagMap WHERE PlaylistItemId IS NOT NULL AND PlaylistItemId NOT IN (SELECT PlaylistItemId FROM PlaylistItem);"},
-        {{"PlaylistItem", "PlaylistItemIndependentMediaMap"}, "DELETE FROM PlaylistItemIndependentMediaMap WHERE PlaylistItemId NOT IN (SELECT PlaylistItemId FROM PlaylistItem) OR IndependentMediaId NOT IN (SELECT IndependentMediaId FROM IndependentMedia);"},
-        {{"PlaylistItem", "PlaylistItemLocationMap"}, "DELETE FROM PlaylistItemLocationMap WHERE PlaylistItemId NOT IN (SELECT PlaylistItemId FROM PlaylistItem) OR LocationId NOT IN (SELECT LocationId FROM Location);"},
-        {{"PlaylistItem", "PlaylistItemMarker"}, "DELETE FROM PlaylistItemMarker WHERE PlaylistItemId NOT IN (SELECT PlaylistItemId FROM PlaylistItem);"},
-        {{"PlaylistItem", "PlaylistItemMarkerBibleVerseMap"}, "DELETE FROM PlaylistItemMarkerBibleVerseMap WHERE PlaylistItemMarkerId NOT IN (SELECT PlaylistItemMarkerId FROM PlaylistItemMarker);"},
-        {{"PlaylistItem", "PlaylistItemMarkerParagraphMap"}, "DELETE FROM PlaylistItemMarkerParagraphMap WHERE PlaylistItemMarkerId NOT IN (SELECT PlaylistItemMarkerId FROM PlaylistItemMarker);"},
-        {{"Bookmark"}, "DELETE FROM Bookmark WHERE LocationId NOT IN (SELECT LocationId FROM Location) OR PublicationLocationId NOT IN (SELECT LocationId FROM Location);"},
-        {{"InputField"}, "DELETE FROM InputField WHERE LocationId NOT IN (SELECT LocationId FROM Location);"},
-    }};
-    return statements;
+// The table mergers of one merge, in the order they run for every source. The order matters:
+// each merger translates references through the id maps of those before it (highlights point
+// at locations, notes at highlights and locations, playlist items at media and locations, tag
+// assignments at tags, notes, locations and playlist items, bookmarks and input fields at
+// locations). Orphan repair walks the same order, so that rows one repair removes (highlights
+// without a location, markers without an item) leave orphans that a later repair finds.
+std::vector<std::unique_ptr<TableMerger>> tableMergers(const MergeOptions& options) {
+    std::vector<std::unique_ptr<TableMerger>> mergers;
+    mergers.push_back(detail::makeLocationMerger());
+    mergers.push_back(detail::makeIndependentMediaMerger(options.random ? options.random
+                                                                        : secureRandom()));
+    mergers.push_back(detail::makeUserMarkMerger());
+    mergers.push_back(detail::makeNoteMerger());
+    mergers.push_back(detail::makeTagMerger());
+    mergers.push_back(detail::makePlaylistMerger());
+    mergers.push_back(detail::makeTagMapMerger());
+    mergers.push_back(detail::makeBookmarkMerger());
+    mergers.push_back(detail::makeInputFieldMerger());
+    return mergers;
 }
 
 // Tables a repair statement reads besides those it changes. A statement whose subquery names a
@@ -100,6 +98,27 @@ private:
     fs::path _path;
 };
 
+// Runs the repair statements of every merger, in order, on the tables the destination has;
+// returns how many rows they removed or unlinked.
+std::int64_t cleanOrphans(MergeContext& context,
+                          const std::vector<std::unique_ptr<TableMerger>>& mergers) {
+    const auto exists = [&context](std::string_view table) { return context.tableExists(table); };
+    std::int64_t total = 0;
+    for (const auto& merger : mergers) {
+        for (const RepairStatement& statement : merger->repairStatements()) {
+            const auto reads = tablesReadBy(statement.sql);
+            if (!std::all_of(statement.tables.begin(), statement.tables.end(), exists) ||
+                !std::all_of(reads.begin(), reads.end(), exists)) {
+                continue;
+            }
+            context.db.exec(statement.sql);
+            const auto rows = context.db.query("SELECT changes() AS c;");
+            total += rows.at(0)["c"].integer();
+        }
+    }
+    return total;
+}
+
 std::string formatForeignKeyRow(const Row& row) {
     std::string text = "{";
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -116,13 +135,12 @@ bool isSameFile(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-std::string Source::fileName() const { return fileNameUtf8(pathFromUtf8(path)); }
-
-JwMergeEngine::JwMergeEngine(ProgressCallback onProgress)
-    : JwMergeEngine(std::move(onProgress), MergeOptions{}) {}
-
 JwMergeEngine::JwMergeEngine(ProgressCallback onProgress, MergeOptions options)
-    : _onProgress(std::move(onProgress)), _options(std::move(options)) {}
+    : _onProgress(std::move(onProgress)), _options(std::move(options)) {
+    if (!_options.clock) {
+        _options.clock = systemClock();
+    }
+}
 
 void JwMergeEngine::_progress(const std::string& text, double fraction) {
     _checkCancelled();
@@ -137,11 +155,8 @@ void JwMergeEngine::_checkCancelled() const {
     }
 }
 
-std::string JwMergeEngine::_isoNow() const { return formatUtcSeconds(_options.clock()); }
-
 MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const fs::path& outputPath,
                                  const fs::path& workRoot) {
-    // A. Start.
     if (inputPaths.size() < 2) {
         throw QuorvelError(ErrorKind::Argument, "At least two .jwlibrary files are required.");
     }
@@ -164,17 +179,18 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     Database destination;
     std::unique_ptr<MergeContext> context;
 
-    // B. Reading the inputs.
+    // Every input is unpacked into a folder of its own and opened read-only.
+    const JwLibraryArchive archive(_options.clock);
     const std::size_t n = inputPaths.size();
     for (std::size_t i = 0; i < n; ++i) {
         _progress("Reading " + fileNameUtf8(inputPaths[i]),
                   0.05 + 0.15 * static_cast<double>(i) / static_cast<double>(n));
         const fs::path folder = work.path() / ("src_" + std::to_string(i));
-        _options.archive.extract(inputPaths[i], folder);
-        sources.push_back(_openSource(inputPaths[i], folder));
+        archive.extract(inputPaths[i], folder);
+        sources.push_back(detail::openSource(inputPaths[i], folder));
     }
 
-    // C. Ordering and base: ascending recency, ties keep the order given.
+    // The newest input is the base; the others follow newest first. Ties keep the order given.
     std::vector<Source*> sorted;
     for (auto& source : sources) sorted.push_back(source.get());
     std::stable_sort(sorted.begin(), sorted.end(), [](const Source* a, const Source* b) {
@@ -187,7 +203,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
             {source->path, source->lastModified, source->schemaVersion, source == &base});
     }
 
-    // D. Destination: a copy of the base's files. The base's own handle is closed first, so
+    // The destination is a copy of the base's files. The base's own handle is closed first, so
     // that no journal or shared-memory file it left beside its database reaches the copy.
     const fs::path outDir = work.path() / "out";
     fs::create_directories(outDir);
@@ -211,12 +227,13 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     // A larger page cache than SQLite's 2 MB default keeps the indexes the merge and the checks
     // walk in memory; it is bounded, so memory does not grow with the backup.
     destination.exec("PRAGMA cache_size = -32768;");
-    _normalizeDestinationSchema(destination);
     context = std::make_unique<MergeContext>(destination, outDir, report, _options.cancel);
-    context->random = _options.random;
-    context->loadBaseIndexes();
+    const auto mergers = tableMergers(_options);
+    for (const auto& merger : mergers) {
+        merger->loadBase(*context);
+    }
 
-    // E. Merging, newest first, one transaction per source.
+    // Each source is merged in one transaction, so that a failure leaves no half of it behind.
     const std::size_t m = mergeOrder.size();
     for (std::size_t k = 0; k < m; ++k) {
         Source& source = *mergeOrder[k];
@@ -224,7 +241,10 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
                   0.25 + 0.55 * static_cast<double>(k) / static_cast<double>(m));
         destination.exec("BEGIN;");
         try {
-            _mergeSource(*context, source);
+            SourceMaps maps;
+            for (const auto& merger : mergers) {
+                merger->merge(*context, source, maps);
+            }
             destination.exec("COMMIT;");
         } catch (...) {
             try {
@@ -236,26 +256,28 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
         }
     }
 
-    // F. Orphan repair.
+    // Rows whose parent is missing, whether inherited from a source or left by the merge, are
+    // removed or unlinked.
     std::int64_t changeTotal = 0;
     for (const auto& [table, counts] : report.tables()) {
         changeTotal += counts.added + counts.updated;
     }
     _progress("Repairing orphaned records", 0.82);
-    const std::int64_t repaired = _cleanOrphans(*context);
+    const std::int64_t repaired = cleanOrphans(*context, mergers);
     if (repaired > 0) {
         report.warnings.push_back("Repaired " + std::to_string(repaired) +
                                   " orphaned record(s) inherited from the source backups.");
         changeTotal += repaired;
     }
 
-    // G. Finalisation and packaging.
+    // The database is stamped, checked, compacted after large merges and packed with a new
+    // manifest.
     _progress("Finalising database", 0.85);
     if (context->tableExists("LastModified")) {
         // The stamp is one last UPDATE after every other write, since triggers of the real
         // schema overwrite LastModified on every change. A refusal is not worth failing for.
         try {
-            const std::string now = _isoNow();
+            const std::string now = formatUtcSeconds(_options.clock());
             destination.query("UPDATE LastModified SET LastModified = ?;", {now});
             const auto rows = destination.query("SELECT COUNT(*) AS c FROM LastModified;");
             if (rows.at(0)["c"] == Value(std::int64_t{0})) {
@@ -297,85 +319,17 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     _progress("Writing manifest and packaging", 0.92);
     const std::string hash = sha256FileHex(outDir / "userData.db");
     const BackupManifest manifest = BackupManifest::forMergedBackup(
-        hash, _options.settings.deviceName, pathToUtf8(outputPath.stem()), base.schemaVersion,
+        hash, _options.deviceName, pathToUtf8(outputPath.stem()), base.schemaVersion,
         _options.clock());
     writeWholeFile(outDir / "manifest.json", manifest.toJsonString());
     _checkCancelled();
-    _options.archive.compressDirectory(outDir, outputPath);
-    _progress("Done", 1.0);
+    archive.compressDirectory(outDir, outputPath);
+    // The merged file is in place: from here on the merge has succeeded, whatever the cancel
+    // flag says.
+    if (_onProgress) {
+        _onProgress(1.0, "Done");
+    }
     return report;
-}
-
-std::unique_ptr<Source> JwMergeEngine::_openSource(const fs::path& path, const fs::path& folder) {
-    auto source = std::make_unique<Source>();
-    source->path = pathToUtf8(path);
-    source->folder = folder;
-    const fs::path database = folder / "userData.db";
-    if (!fs::exists(database)) {
-        throw QuorvelError(ErrorKind::Format, "No userData.db found inside " + source->path +
-                                                  " - not a user data backup.");
-    }
-    source->db = Database::open(database, Database::Mode::ReadOnly);
-    source->lastModified = toInstant(std::chrono::file_clock::to_sys(fs::last_write_time(path)));
-
-    const fs::path manifestFile = folder / "manifest.json";
-    if (fs::exists(manifestFile)) {
-        const BackupManifest manifest = BackupManifest::fromJsonString(readWholeFile(manifestFile));
-        source->schemaVersion = manifest.schemaVersion;
-        if (const auto parsed = manifest.parsedLastModified()) {
-            source->lastModified = *parsed;
-        }
-    }
-    source->tables = detail::_tableNames(source->db);
-    if (source->hasTable("LastModified")) {
-        const auto rows = source->db.query("SELECT LastModified FROM LastModified LIMIT 1;");
-        if (!rows.empty()) {
-            const Value& value = rows.front().at(0);
-            const std::string text = value.isNull() ? std::string() : value.textForm();
-            if (const auto parsed = parseTimestamp(text)) {
-                source->lastModified = *parsed;
-            }
-        }
-    }
-    return source;
-}
-
-void JwMergeEngine::_mergeSource(MergeContext& context, Source& source) {
-    using namespace detail;
-    const IdMap locationMap = _mergeLocations(context, source);
-    const MediaMaps mediaMaps = _mergeIndependentMedia(context, source);
-    const IdMap userMarkMap = _mergeUserMarks(context, source, locationMap);
-    const IdMap noteMap = _mergeNotes(context, source, locationMap, userMarkMap);
-    const IdMap tagIdMap = _mergeTags(context, source);
-    const IdMap playlistItemMap = _mergePlaylists(context, source, locationMap, mediaMaps);
-    _mergeTagMaps(context, source, tagIdMap, noteMap, locationMap, playlistItemMap);
-    _mergeBookmarks(context, source, locationMap);
-    _mergeInputFields(context, source, locationMap);
-}
-
-void JwMergeEngine::_normalizeDestinationSchema(Database& db) {
-    const auto columns = detail::_columnNames(db, "Note");
-    if (!columns.empty() && !columns.contains("Created")) {
-        db.exec("ALTER TABLE Note ADD COLUMN Created TEXT;");
-    }
-}
-
-std::int64_t JwMergeEngine::_cleanOrphans(MergeContext& context) {
-    std::int64_t total = 0;
-    for (const RepairStatement& statement : repairStatements()) {
-        const auto exists = [&context](std::string_view table) {
-            return context.tableExists(table);
-        };
-        const auto reads = tablesReadBy(statement.sql);
-        if (!std::all_of(statement.tables.begin(), statement.tables.end(), exists) ||
-            !std::all_of(reads.begin(), reads.end(), exists)) {
-            continue;
-        }
-        context.db.exec(statement.sql);
-        const auto rows = context.db.query("SELECT changes() AS c;");
-        total += rows.at(0)["c"].integer();
-    }
-    return total;
 }
 
 }  // namespace quorvel

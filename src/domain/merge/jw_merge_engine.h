@@ -7,30 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "base/time.h"
 #include "domain/merge/merge_report.h"
-#include "domain/settings/app_settings.h"
-#include "infrastructure/archive/jwlibrary_archive.h"
-#include "infrastructure/crypto/crypto.h"
-#include "infrastructure/platform/clock.h"
 
 namespace quorvel {
 
-namespace detail {
-class MergeContext;
-struct Source;
-}  // namespace detail
-namespace sqlite {
-class Database;
-}  // namespace sqlite
-
 // What a merge uses besides its inputs; the defaults are those of a real merge.
 struct MergeOptions {
-    AppSettings settings;                  // only deviceName is read
-    JwLibraryArchive archive;
-    RandomSource random = secureRandom();  // new media file names
-    Clock clock = systemClock();
+    // The device name written into the merged backup's manifest (the settings' default).
+    std::string deviceName = "Quorvel";
+    // Numbers 0 to 15 for the random prefixes of clashing media names; empty: the system's
+    // secure random source.
+    std::function<int()> random;
+    // "Now", for the database stamp, the manifest and the archive's entry times; empty: the
+    // system clock.
+    Clock clock;
     // When set to true by another thread, the merge stops at the next row or step, cleans up
-    // like any failure, and fails with a Cancelled error.
+    // like any failure, and fails with a Cancelled error. Once the merged file has been put in
+    // place the merge no longer stops: it reports success.
     std::shared_ptr<const std::atomic<bool>> cancel;
 };
 
@@ -44,28 +38,21 @@ public:
     // Receives every progress step: a fraction from 0 to 1 and a status text.
     using ProgressCallback = std::function<void(double fraction, const std::string& text)>;
 
-    explicit JwMergeEngine(ProgressCallback onProgress);
-    JwMergeEngine(ProgressCallback onProgress, MergeOptions options);
+    explicit JwMergeEngine(ProgressCallback onProgress, MergeOptions options = {});
 
     // Writes the merged backup to `outputPath` (replaced atomically; missing parent folders are
     // created) and returns what was done. Works in a folder "quorvel_<ms>" inside `workRoot`,
     // which is deleted before returning, on success and on failure. Fails with an argument
     // error for fewer than two inputs or an output that is one of the inputs, and otherwise
-    // with the error that stopped it (format, type, SQLite, file system, cancelled); on
+    // with the error that stopped it (format, type, state, SQLite, file system, cancelled); on
     // failure nothing is written at `outputPath`.
     MergeReport merge(const std::vector<std::filesystem::path>& inputPaths,
                       const std::filesystem::path& outputPath,
                       const std::filesystem::path& workRoot);
 
 private:
-    std::unique_ptr<detail::Source> _openSource(const std::filesystem::path& path,
-                                                const std::filesystem::path& folder);
-    void _mergeSource(detail::MergeContext& context, detail::Source& source);
-    static void _normalizeDestinationSchema(sqlite::Database& db);
-    static std::int64_t _cleanOrphans(detail::MergeContext& context);
     void _progress(const std::string& text, double fraction);
     void _checkCancelled() const;
-    std::string _isoNow() const;
 
     ProgressCallback _onProgress;
     MergeOptions _options;

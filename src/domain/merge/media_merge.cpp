@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "base/error.h"
-#include "domain/merge/statement_builder.h"
-#include "domain/merge/table_mergers.h"
 #include "base/paths.h"
+#include "domain/merge/row_statement.h"
+#include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
 
@@ -112,36 +113,38 @@ std::string foldCase(std::string_view name) {
 // "A.jpg", where two such entries would overwrite each other.
 class TakenNames {
   public:
-    explicit TakenNames(MergeContext& context) : _context(context) {
-        for (const std::string& name : context.mediaFilePaths)
+    TakenNames(const std::unordered_set<std::string>& filePaths, fs::path outputDir)
+        : _filePaths(filePaths), _outputDir(std::move(outputDir)) {
+        for (const std::string& name : filePaths)
             _folded.insert(foldCase(name));
-        for (const fs::directory_entry& entry : fs::directory_iterator(context.outputDir)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(_outputDir)) {
             _folded.insert(foldCase(pathToUtf8(entry.path().filename())));
         }
     }
 
     bool contains(const std::string& name) const {
-        if (_context.mediaFilePaths.contains(name) || isReservedOutputName(name) ||
+        if (_filePaths.contains(name) || isReservedOutputName(name) ||
             _folded.contains(foldCase(name))) {
             return true;
         }
-        return isPlainFileName(name) && fileExists(_context.outputDir / pathFromUtf8(name));
+        return isPlainFileName(name) && fileExists(_outputDir / pathFromUtf8(name));
     }
 
     void add(const std::string& name) { _folded.insert(foldCase(name)); }
 
   private:
-    MergeContext& _context;
+    const std::unordered_set<std::string>& _filePaths;
+    fs::path _outputDir;
     std::unordered_set<std::string> _folded;
 };
 
-std::string destinationName(MergeContext& context, const TakenNames& taken,
+std::string destinationName(const std::function<int()>& random, const TakenNames& taken,
                             const std::string& filePath) {
     if (!taken.contains(filePath)) {
         return filePath;
     }
     for (int draw = 0; draw < kMaxNameDraws; ++draw) {
-        std::string candidate = _randomHex(context, kPrefixLength);
+        std::string candidate = _randomHex(random, kPrefixLength);
         candidate += '_';
         candidate += filePath;
         if (!taken.contains(candidate)) {
@@ -181,79 +184,114 @@ bool copyMediaFile(const Source& source, const fs::path& outputDir, const std::s
     return true;
 }
 
+// Media files: a row is identified by the Hash of its file's content. A new row gets a new
+// id, and its file is copied into the output folder under its own name, or under a name with a
+// random prefix when the output already uses that name (in any letter case).
+class IndependentMediaMerger : public TableMerger {
+  public:
+    explicit IndependentMediaMerger(std::function<int()> random) : _random(std::move(random)) {}
+
+    void loadBase(MergeContext& context) override {
+        _ids.load(context, "IndependentMedia", "IndependentMediaId");
+        if (!context.tableExists("IndependentMedia")) return;
+        context.db.forEach("SELECT IndependentMediaId, FilePath, Hash FROM IndependentMedia;", {},
+                           [this](const Row& row) {
+                               const std::string& filePath =
+                                   _requireText(row, "IndependentMedia", "FilePath");
+                               _byHash[identity(row)] = Known{
+                                   _requireInteger(row, "IndependentMedia", "IndependentMediaId"),
+                                   filePath};
+                               _filePaths.insert(filePath);
+                           });
+    }
+
+    void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
+        if (!source.hasTable("IndependentMedia")) return;
+        TableCounts& counts = context.report.counts("IndependentMedia", ReportCategory::Other);
+        const auto insert = RowStatement::insert(context, source, "insertMedia",
+                                                 "IndependentMedia", kMediaColumns);
+
+        TakenNames taken(_filePaths, context.outputDir);
+        std::vector<Value> params;
+        source.db.forEach("SELECT * FROM IndependentMedia;", {}, [&](const Row& row) {
+            // Each row may copy a large file, so the cancel flag is read for every one.
+            context.checkCancelled();
+            const std::int64_t sourceId =
+                _requireInteger(row, "IndependentMedia", "IndependentMediaId");
+            const std::string& filePath = _requireText(row, "IndependentMedia", "FilePath");
+            const std::string& hash = identity(row);
+
+            if (const auto known = _byHash.find(hash); known != _byHash.end()) {
+                const std::string& knownPath = known->second.filePath;
+                // A row whose file its own backup lacked gets the file from the first source
+                // that has the same content, rather than staying without it.
+                if (isPlainFileName(knownPath) && !isReservedOutputName(knownPath) &&
+                    !fileExists(context.outputDir / pathFromUtf8(knownPath))) {
+                    copyMediaFile(source, context.outputDir, filePath, knownPath);
+                }
+                maps.media.idMap[sourceId] = known->second.id;
+                maps.media.pathMap[filePath] = knownPath;
+                ++counts.skipped;
+                return;
+            }
+
+            std::string target = destinationName(_random, taken, filePath);
+            if (!copyMediaFile(source, context.outputDir, filePath, target)) {
+                context.report.warnings.push_back("Media file \"" + filePath + "\" listed in " +
+                                                  source.fileName() +
+                                                  " was missing from the archive; its database "
+                                                  "entry was merged anyway.");
+            }
+
+            const std::int64_t mediaId = _ids.next();
+            params.clear();
+            params.emplace_back(mediaId);
+            params.push_back(row["OriginalFilename"]);
+            params.emplace_back(target);
+            params.push_back(row["MimeType"]);
+            params.emplace_back(hash);
+            insert.run(params, row);
+
+            _byHash[hash] = Known{mediaId, target};
+            _filePaths.insert(target);
+            taken.add(target);
+            maps.media.idMap[sourceId] = mediaId;
+            maps.media.pathMap[filePath] = std::move(target);
+            ++counts.added;
+        });
+    }
+
+  private:
+    // A media row the destination holds.
+    struct Known {
+        std::int64_t id = 0;
+        std::string filePath;
+    };
+
+    static const std::string& identity(const Row& row) {
+        return _requireText(row, "IndependentMedia", "Hash");
+    }
+
+    std::function<int()> _random;
+    IdCounter _ids;
+    std::unordered_map<std::string, Known> _byHash;
+    std::unordered_set<std::string> _filePaths;
+};
+
 }  // namespace
 
-std::string _randomHex(MergeContext& context, std::size_t length) {
+std::unique_ptr<TableMerger> makeIndependentMediaMerger(std::function<int()> random) {
+    return std::make_unique<IndependentMediaMerger>(std::move(random));
+}
+
+std::string _randomHex(const std::function<int()>& random, std::size_t length) {
     static constexpr std::string_view kDigits = "0123456789abcdef";
     std::string text;
     text.reserve(length);
     for (std::size_t i = 0; i < length; ++i) {
-        text += kDigits[static_cast<unsigned>(context.random()) & 0xFu];
+        text += kDigits[static_cast<unsigned>(random()) & 0xFu];
     }
     return text;
-}
-
-MediaMaps _mergeIndependentMedia(MergeContext& context, Source& source) {
-    MediaMaps maps;
-    if (!source.hasTable("IndependentMedia")) {
-        return maps;
-    }
-    TableCounts& counts = context.report.counts("IndependentMedia");
-    const std::vector<std::string> extras =
-        _sharedExtraColumns(context, source, "IndependentMedia", kMediaColumns);
-    const std::string name = _statementName("insertMedia", extras);
-    const std::string sql = _insertSql("IndependentMedia", kMediaColumns, extras);
-
-    TakenNames taken(context);
-    std::vector<Value> params;
-    source.db.forEach("SELECT * FROM IndependentMedia;", {}, [&](const Row& row) {
-        // Each row may copy a large file, so the cancel flag is read for every one.
-        context.checkCancelled();
-        const std::int64_t sourceId =
-            _requireInteger(row, "IndependentMedia", "IndependentMediaId");
-        const std::string& filePath = _requireText(row, "IndependentMedia", "FilePath");
-        const std::string& hash = _requireText(row, "IndependentMedia", "Hash");
-
-        if (const auto known = context.mediaByHash.find(hash); known != context.mediaByHash.end()) {
-            const std::string& knownPath = known->second.filePath;
-            // A row whose file its own backup lacked gets the file from the first source that
-            // has the same content, rather than staying without it.
-            if (isPlainFileName(knownPath) && !isReservedOutputName(knownPath) &&
-                !fileExists(context.outputDir / pathFromUtf8(knownPath))) {
-                copyMediaFile(source, context.outputDir, filePath, knownPath);
-            }
-            maps.idMap[sourceId] = known->second.id;
-            maps.pathMap[filePath] = knownPath;
-            ++counts.skipped;
-            return;
-        }
-
-        std::string target = destinationName(context, taken, filePath);
-        if (!copyMediaFile(source, context.outputDir, filePath, target)) {
-            context.report.warnings.push_back("Media file \"" + filePath + "\" listed in " +
-                                              source.fileName() +
-                                              " was missing from the archive; its database "
-                                              "entry was merged anyway.");
-        }
-
-        const std::int64_t mediaId = ++context.lastIndependentMediaId;
-        params.clear();
-        params.emplace_back(mediaId);
-        params.push_back(row["OriginalFilename"]);
-        params.emplace_back(target);
-        params.push_back(row["MimeType"]);
-        params.emplace_back(hash);
-        _appendExtraValues(params, row, extras);
-        context.execPrepared(name, sql, params);
-
-        context.mediaByHash[hash] = MediaRef{mediaId, target};
-        context.mediaFilePaths.insert(target);
-        taken.add(target);
-        maps.idMap[sourceId] = mediaId;
-        maps.pathMap[filePath] = std::move(target);
-        ++counts.added;
-    });
-    return maps;
 }
 
 }  // namespace quorvel::detail

@@ -6,28 +6,23 @@
 
 namespace quorvel {
 
-namespace {
-
-struct Category {
-    std::string_view label;
-    std::vector<std::string_view> tables;
-};
-
-const std::array<Category, 5>& namedCategories() {
-    static const std::array<Category, 5> categories{{
-        {"Notes", {"Note"}},
-        {"Highlights", {"UserMark", "BlockRange"}},
-        {"Bookmarks", {"Bookmark"}},
-        {"Tags", {"Tag", "TagMap"}},
-        {"Playlists",
-         {"PlaylistItem", "PlaylistItemAccuracy", "PlaylistItemIndependentMediaMap",
-          "PlaylistItemLocationMap", "PlaylistItemMarker", "PlaylistItemMarkerBibleVerseMap",
-          "PlaylistItemMarkerParagraphMap"}},
-    }};
-    return categories;
+std::string_view categoryLabel(ReportCategory category) {
+    switch (category) {
+        case ReportCategory::Notes:
+            return "Notes";
+        case ReportCategory::Highlights:
+            return "Highlights";
+        case ReportCategory::Bookmarks:
+            return "Bookmarks";
+        case ReportCategory::Tags:
+            return "Tags";
+        case ReportCategory::Playlists:
+            return "Playlists";
+        case ReportCategory::Other:
+            break;
+    }
+    return "Other data";
 }
-
-}  // namespace
 
 std::string TableCounts::toString() const {
     return "added: " + std::to_string(added) + ", updated: " + std::to_string(updated) +
@@ -44,6 +39,24 @@ TableCounts& MergeReport::counts(std::string_view table) {
     return _tables.back().second;
 }
 
+TableCounts& MergeReport::counts(std::string_view table, ReportCategory category) {
+    const auto filed = std::find_if(_categories.begin(), _categories.end(),
+                                    [table](const auto& entry) { return entry.first == table; });
+    if (filed == _categories.end()) {
+        _categories.emplace_back(std::string(table), category);
+    } else {
+        filed->second = category;
+    }
+    return counts(table);
+}
+
+ReportCategory MergeReport::categoryOf(std::string_view table) const {
+    for (const auto& [name, category] : _categories) {
+        if (name == table) return category;
+    }
+    return ReportCategory::Other;
+}
+
 const TableCounts* MergeReport::find(std::string_view table) const {
     for (const auto& entry : _tables) {
         if (entry.first == table) {
@@ -54,30 +67,20 @@ const TableCounts* MergeReport::find(std::string_view table) const {
 }
 
 std::vector<CategorySummary> MergeReport::categorySummaries() const {
-    std::set<std::string_view> claimed;
     std::vector<CategorySummary> result;
-    for (const Category& category : namedCategories()) {
-        CategorySummary summary{std::string(category.label)};
-        for (std::string_view table : category.tables) {
-            if (const TableCounts* counts = find(table)) {
-                summary.added += counts->added;
-                summary.updated += counts->updated;
-                claimed.insert(table);
+    for (ReportCategory category :
+         {ReportCategory::Notes, ReportCategory::Highlights, ReportCategory::Bookmarks,
+          ReportCategory::Tags, ReportCategory::Playlists, ReportCategory::Other}) {
+        CategorySummary summary{std::string(categoryLabel(category))};
+        for (const auto& [table, counts] : _tables) {
+            if (categoryOf(table) == category) {
+                summary.added += counts.added;
+                summary.updated += counts.updated;
             }
         }
         if (summary.added > 0 || summary.updated > 0) {
             result.push_back(std::move(summary));
         }
-    }
-    CategorySummary other{"Other data"};
-    for (const auto& [table, counts] : _tables) {
-        if (!claimed.contains(table)) {
-            other.added += counts.added;
-            other.updated += counts.updated;
-        }
-    }
-    if (other.added > 0 || other.updated > 0) {
-        result.push_back(std::move(other));
     }
     return result;
 }

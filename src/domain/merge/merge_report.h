@@ -21,6 +21,13 @@ struct TableCounts {
     bool operator==(const TableCounts&) const = default;
 };
 
+// The lines of the summary shown to the user, in the order shown. Each table merger files its
+// tables under one of them; a table filed under none counts as other data.
+enum class ReportCategory { Notes, Highlights, Bookmarks, Tags, Playlists, Other };
+
+// "Notes", "Highlights", "Bookmarks", "Tags", "Playlists", "Other data".
+std::string_view categoryLabel(ReportCategory category);
+
 // One input backup as the merge saw it.
 struct SourceSummary {
     std::string path;  // the input path as given, UTF-8
@@ -44,16 +51,21 @@ public:
     using TableEntry = std::pair<std::string, TableCounts>;
 
     // The counters of `table`, created zeroed on first use; the reference stays valid for the
-    // life of the report.
+    // life of the report. A table first counted without a category is other data.
     TableCounts& counts(std::string_view table);
+    // The same, filing `table` under `category`.
+    TableCounts& counts(std::string_view table, ReportCategory category);
+
+    // The category `table` is filed under.
+    ReportCategory categoryOf(std::string_view table) const;
 
     // Tables in the order in which they were first counted.
     const std::deque<TableEntry>& tables() const noexcept { return _tables; }
     // The counters of `table`, or null when no merger touched it.
     const TableCounts* find(std::string_view table) const;
 
-    // The report grouped into "Notes", "Highlights", "Bookmarks", "Tags", "Playlists" and
-    // "Other data"; categories with nothing added or updated are left out.
+    // The report grouped by category, in the order of ReportCategory; categories with nothing
+    // added or updated are left out.
     std::vector<CategorySummary> categorySummaries() const;
 
     std::vector<std::string> warnings;
@@ -63,6 +75,7 @@ public:
 
 private:
     std::deque<TableEntry> _tables;
+    std::vector<std::pair<std::string, ReportCategory>> _categories;
 };
 
 }  // namespace quorvel

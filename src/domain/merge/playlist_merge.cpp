@@ -1,11 +1,12 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "domain/merge/statement_builder.h"
-#include "domain/merge/table_mergers.h"
+#include "domain/merge/row_statement.h"
+#include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
 
@@ -38,24 +39,59 @@ constexpr std::array<std::string_view, 2> kVerseMapColumns = {"PlaylistItemMarke
 constexpr std::array<std::string_view, 4> kParagraphMapColumns = {
     "PlaylistItemMarkerId", "MepsDocumentId", "ParagraphIndex", "MarkerIndexWithinParagraph"};
 
-// One insert statement of this merger with the columns carried over for the current source.
-struct Insert {
-    Insert(MergeContext& context, Source& source, std::string_view table,
-           std::span<const std::string_view> columns, std::string_view baseName, bool orIgnore)
-        : extras(_sharedExtraColumns(context, source, table, columns)),
-          name(_statementName(baseName, extras)),
-          sql(_insertSql(table, columns, extras, orIgnore)) {}
-
-    // Runs the statement with `params` (the named columns) and the extra columns of `row`.
-    void run(MergeContext& context, std::vector<Value>& params, const Row& row) const {
-        _appendExtraValues(params, row, extras);
-        context.execPrepared(name, sql, params);
+// Decodes the next code point of UTF-8 text; malformed bytes stand for themselves.
+char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length <= 1 || pos + static_cast<std::size_t>(length) > text.size()) {
+        ++pos;
+        return lead;
     }
+    char32_t cp = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(pos + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80) {
+            ++pos;
+            return lead;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    pos += static_cast<std::size_t>(length);
+    return cp;
+}
 
-    std::vector<std::string> extras;
-    std::string name;
-    std::string sql;
-};
+// Orders two UTF-8 texts as their UTF-16 code units would order.
+bool utf16Less(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = nextCodePoint(a, i);
+        const char32_t y = nextCodePoint(b, j);
+        if (x == y) continue;
+        // Characters beyond the basic plane are written as surrogates (0xD800..0xDFFF) in
+        // UTF-16, which sort before U+E000..U+FFFF.
+        const auto unit = [](char32_t c) -> char32_t {
+            return c >= 0x10000 ? 0xD800 + ((c - 0x10000) >> 10) : c;
+        };
+        if (unit(x) != unit(y)) return unit(x) < unit(y);
+        return x < y;
+    }
+    return i == a.size() && j < b.size();
+}
+
+// Texts joined after an ordinal sort by UTF-16 code units.
+std::string sortedJoin(std::vector<std::string>& items) {
+    std::sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
+        return utf16Less(a, b);
+    });
+    std::string joined;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) joined += ',';
+        joined += items[i];
+    }
+    return joined;
+}
 
 // The rows of a child table grouped by the id of their parent, each group in the order read.
 // Rows without an integer parent id belong to no parent and are left out.
@@ -78,11 +114,72 @@ const std::vector<Row>& rowsOf(const RowsByParent& groups, std::int64_t parentId
     return found == groups.end() ? kNone : found->second;
 }
 
-}  // namespace
+// Playlists: a playlist item is identified by its content signature (label, trims, end
+// action, linked media, locations and markers). A new item is inserted with its links, markers
+// and their verse and paragraph maps; accuracy values are matched by their description, the
+// only thing they carry.
+class PlaylistMerger : public TableMerger {
+public:
+    void loadBase(MergeContext& context) override {
+        _itemIds.load(context, "PlaylistItem", "PlaylistItemId");
+        _markerIds.load(context, "PlaylistItemMarker", "PlaylistItemMarkerId");
+        _accuracyIds.load(context, "PlaylistItemAccuracy", "PlaylistItemAccuracyId");
+        _form = _locationKeyForm(context);
+        if (context.tableExists("PlaylistItemAccuracy")) {
+            context.db.forEach("SELECT * FROM PlaylistItemAccuracy;", {}, [this](const Row& row) {
+                _accuracyIdsByDescription[accuracyIdentity(row)] =
+                    _requireInteger(row, "PlaylistItemAccuracy", "PlaylistItemAccuracyId");
+            });
+        }
+        if (std::all_of(kPlaylistTables.begin(), kPlaylistTables.end(),
+                        [&context](std::string_view table) { return context.tableExists(table); })) {
+            for (auto& [id, signature] : _playlistSignatures(context.db, _form)) {
+                _itemIdsBySignature[std::move(signature)] = id;
+            }
+        }
+    }
 
-IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locationMap,
-                      const MediaMaps& mediaMaps) {
-    IdMap playlistItemMap;
+    void merge(MergeContext& context, Source& source, SourceMaps& maps) override;
+
+    std::vector<RepairStatement> repairStatements() const override {
+        return {
+            {{"PlaylistItem", "PlaylistItemIndependentMediaMap"},
+             "DELETE FROM PlaylistItemIndependentMediaMap WHERE PlaylistItemId NOT IN (SELECT "
+             "PlaylistItemId FROM PlaylistItem) OR IndependentMediaId NOT IN (SELECT "
+             "IndependentMediaId FROM IndependentMedia);"},
+            {{"PlaylistItem", "PlaylistItemLocationMap"},
+             "DELETE FROM PlaylistItemLocationMap WHERE PlaylistItemId NOT IN (SELECT "
+             "PlaylistItemId FROM PlaylistItem) OR LocationId NOT IN (SELECT LocationId FROM "
+             "Location);"},
+            {{"PlaylistItem", "PlaylistItemMarker"},
+             "DELETE FROM PlaylistItemMarker WHERE PlaylistItemId NOT IN (SELECT PlaylistItemId "
+             "FROM PlaylistItem);"},
+            {{"PlaylistItem", "PlaylistItemMarkerBibleVerseMap"},
+             "DELETE FROM PlaylistItemMarkerBibleVerseMap WHERE PlaylistItemMarkerId NOT IN "
+             "(SELECT PlaylistItemMarkerId FROM PlaylistItemMarker);"},
+            {{"PlaylistItem", "PlaylistItemMarkerParagraphMap"},
+             "DELETE FROM PlaylistItemMarkerParagraphMap WHERE PlaylistItemMarkerId NOT IN "
+             "(SELECT PlaylistItemMarkerId FROM PlaylistItemMarker);"},
+        };
+    }
+
+private:
+    static const std::string& accuracyIdentity(const Row& row) {
+        return _requireText(row, "PlaylistItemAccuracy", "Description");
+    }
+
+    IdCounter _itemIds;
+    IdCounter _markerIds;
+    IdCounter _accuracyIds;
+    LocationKeyForm _form = LocationKeyForm::Plain;
+    std::unordered_map<std::string, std::int64_t> _accuracyIdsByDescription;
+    std::unordered_map<std::string, std::int64_t> _itemIdsBySignature;
+};
+
+void PlaylistMerger::merge(MergeContext& context, Source& source, SourceMaps& maps) {
+    IdMap& playlistItemMap = maps.playlistItems;
+    const IdMap& locationMap = maps.locations;
+    const MediaMaps& mediaMaps = maps.media;
 
     bool bothHavePlaylists = true;
     for (std::string_view table : kPlaylistTables) {
@@ -96,41 +193,39 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
                 " use an older database schema and were skipped; notes, highlights, tags and "
                 "bookmarks were merged normally.");
         }
-        return playlistItemMap;
+        return;
     }
     const auto itemColumns = _columnNames(source.db, "PlaylistItem");
     if (!itemColumns.contains("ThumbnailFilePath") || !itemColumns.contains("Accuracy")) {
         context.report.warnings.push_back("Playlists in " + source.fileName() +
                                           " use an unsupported PlaylistItem layout and were "
                                           "skipped.");
-        return playlistItemMap;
+        return;
     }
 
-    TableCounts& counts = context.report.counts("PlaylistItem");
+    TableCounts& counts = context.report.counts("PlaylistItem", ReportCategory::Playlists);
     std::vector<Value> params;
 
-    // Accuracy values are matched by their description, the only thing they carry.
-    const Insert insertAccuracy(context, source, "PlaylistItemAccuracy", kAccuracyColumns,
-                                "insertAccuracy", false);
+    const auto insertAccuracy = RowStatement::insert(context, source, "insertAccuracy", "PlaylistItemAccuracy", kAccuracyColumns);
     IdMap accuracyMap;
     source.db.forEach("SELECT * FROM PlaylistItemAccuracy;", {}, [&](const Row& row) {
         const std::int64_t sourceId =
             _requireInteger(row, "PlaylistItemAccuracy", "PlaylistItemAccuracyId");
-        const std::string& description = _requireText(row, "PlaylistItemAccuracy", "Description");
-        auto known = context.accuracyIdsByDescription.find(description);
-        if (known == context.accuracyIdsByDescription.end()) {
-            const std::int64_t accuracyId = ++context.lastPlaylistItemAccuracyId;
+        const std::string& description = accuracyIdentity(row);
+        auto known = _accuracyIdsByDescription.find(description);
+        if (known == _accuracyIdsByDescription.end()) {
+            const std::int64_t accuracyId = _accuracyIds.next();
             params.clear();
             params.emplace_back(accuracyId);
             params.emplace_back(description);
-            insertAccuracy.run(context, params, row);
-            known = context.accuracyIdsByDescription.emplace(description, accuracyId).first;
+            insertAccuracy.run(params, row);
+            known = _accuracyIdsByDescription.emplace(description, accuracyId).first;
         }
         accuracyMap[sourceId] = known->second;
     });
 
     std::unordered_map<std::int64_t, std::string> signatures;
-    for (auto& [itemId, signature] : context.playlistSignatures(source.db)) {
+    for (auto& [itemId, signature] : _playlistSignatures(source.db, _form)) {
         signatures[itemId] = std::move(signature);
     }
 
@@ -152,18 +247,12 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
             ? readGrouped(source, "PlaylistItemMarkerParagraphMap", "PlaylistItemMarkerId")
             : RowsByParent{};
 
-    const Insert insertItem(context, source, "PlaylistItem", kItemColumns, "insertPlaylistItem",
-                            false);
-    const Insert insertMediaLink(context, source, "PlaylistItemIndependentMediaMap",
-                                 kMediaLinkColumns, "insertPlaylistMediaMap", true);
-    const Insert insertLocationLink(context, source, "PlaylistItemLocationMap",
-                                    kLocationLinkColumns, "insertPlaylistLocationMap", true);
-    const Insert insertMarker(context, source, "PlaylistItemMarker", kMarkerColumns,
-                              "insertPlaylistMarker", false);
-    const Insert insertVerseMap(context, source, "PlaylistItemMarkerBibleVerseMap",
-                                kVerseMapColumns, "insertMarkerVerseMap", true);
-    const Insert insertParagraphMap(context, source, "PlaylistItemMarkerParagraphMap",
-                                    kParagraphMapColumns, "insertMarkerParagraphMap", true);
+    const auto insertItem = RowStatement::insert(context, source, "insertPlaylistItem", "PlaylistItem", kItemColumns);
+    const auto insertMediaLink = RowStatement::insert(context, source, "insertPlaylistMediaMap", "PlaylistItemIndependentMediaMap", kMediaLinkColumns, RowStatement::OnConflict::Ignore);
+    const auto insertLocationLink = RowStatement::insert(context, source, "insertPlaylistLocationMap", "PlaylistItemLocationMap", kLocationLinkColumns, RowStatement::OnConflict::Ignore);
+    const auto insertMarker = RowStatement::insert(context, source, "insertPlaylistMarker", "PlaylistItemMarker", kMarkerColumns);
+    const auto insertVerseMap = RowStatement::insert(context, source, "insertMarkerVerseMap", "PlaylistItemMarkerBibleVerseMap", kVerseMapColumns, RowStatement::OnConflict::Ignore);
+    const auto insertParagraphMap = RowStatement::insert(context, source, "insertMarkerParagraphMap", "PlaylistItemMarkerParagraphMap", kParagraphMapColumns, RowStatement::OnConflict::Ignore);
 
     std::int64_t handled = 0;
     source.db.forEach("SELECT * FROM PlaylistItem;", {}, [&](const Row& row) {
@@ -177,8 +266,7 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
         } else {
             key = "item:" + std::to_string(sourceId);
         }
-        if (const auto known = context.playlistItemIdsBySignature.find(key);
-            known != context.playlistItemIdsBySignature.end()) {
+        if (const auto known = _itemIdsBySignature.find(key); known != _itemIdsBySignature.end()) {
             playlistItemMap[sourceId] = known->second;
             ++counts.skipped;
             return;
@@ -195,7 +283,7 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
             }
         }
 
-        const std::int64_t itemId = ++context.lastPlaylistItemId;
+        const std::int64_t itemId = _itemIds.next();
         params.clear();
         params.emplace_back(itemId);
         params.emplace_back(label);
@@ -204,8 +292,8 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
         params.emplace_back(accuracy == accuracyMap.end() ? sourceAccuracy : accuracy->second);
         params.push_back(row["EndAction"]);
         params.push_back(std::move(thumbnail));
-        insertItem.run(context, params, row);
-        context.playlistItemIdsBySignature[std::move(key)] = itemId;
+        insertItem.run(params, row);
+        _itemIdsBySignature[std::move(key)] = itemId;
         playlistItemMap[sourceId] = itemId;
         ++counts.added;
 
@@ -220,7 +308,7 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
             params.emplace_back(itemId);
             params.emplace_back(mapped->second);
             params.push_back(link["DurationTicks"]);
-            insertMediaLink.run(context, params, link);
+            insertMediaLink.run(params, link);
         }
 
         for (const Row& link : rowsOf(locationLinks, sourceId)) {
@@ -235,13 +323,13 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
             params.emplace_back(mapped->second);
             params.push_back(link["MajorMultimediaType"]);
             params.push_back(link["BaseDurationTicks"]);
-            insertLocationLink.run(context, params, link);
+            insertLocationLink.run(params, link);
         }
 
         for (const Row& marker : rowsOf(markers, sourceId)) {
             const std::int64_t sourceMarkerId =
                 _requireInteger(marker, "PlaylistItemMarker", "PlaylistItemMarkerId");
-            const std::int64_t markerId = ++context.lastPlaylistItemMarkerId;
+            const std::int64_t markerId = _markerIds.next();
             params.clear();
             params.emplace_back(markerId);
             params.emplace_back(itemId);
@@ -249,13 +337,13 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
             params.push_back(marker["StartTimeTicks"]);
             params.push_back(marker["DurationTicks"]);
             params.push_back(marker["EndTransitionDurationTicks"]);
-            insertMarker.run(context, params, marker);
+            insertMarker.run(params, marker);
 
             for (const Row& verse : rowsOf(verseMaps, sourceMarkerId)) {
                 params.clear();
                 params.emplace_back(markerId);
                 params.push_back(verse["VerseId"]);
-                insertVerseMap.run(context, params, verse);
+                insertVerseMap.run(params, verse);
             }
             for (const Row& paragraph : rowsOf(paragraphMaps, sourceMarkerId)) {
                 params.clear();
@@ -263,11 +351,60 @@ IdMap _mergePlaylists(MergeContext& context, Source& source, const IdMap& locati
                 params.push_back(paragraph["MepsDocumentId"]);
                 params.push_back(paragraph["ParagraphIndex"]);
                 params.push_back(paragraph["MarkerIndexWithinParagraph"]);
-                insertParagraphMap.run(context, params, paragraph);
+                insertParagraphMap.run(params, paragraph);
             }
         }
     });
-    return playlistItemMap;
+}
+
+}  // namespace
+
+std::unique_ptr<TableMerger> makePlaylistMerger() { return std::make_unique<PlaylistMerger>(); }
+
+std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db,
+                                                                      LocationKeyForm form) {
+    const std::span<const Value> none;
+    std::unordered_map<std::int64_t, std::vector<std::string>> hashes;
+    db.forEach(
+        "SELECT m.PlaylistItemId, i.Hash FROM PlaylistItemIndependentMediaMap m JOIN "
+        "IndependentMedia i ON i.IndependentMediaId = m.IndependentMediaId;",
+        none, [&hashes](const Row& row) {
+            hashes[_requireInteger(row, "PlaylistItemIndependentMediaMap", "PlaylistItemId")]
+                .push_back(_keyText(row["Hash"]));
+        });
+    std::unordered_map<std::int64_t, std::vector<std::string>> locations;
+    db.forEach(
+        "SELECT m.PlaylistItemId, l.* FROM PlaylistItemLocationMap m JOIN Location l ON "
+        "l.LocationId = m.LocationId;",
+        none, [&locations, form](const Row& row) {
+            locations[_requireInteger(row, "PlaylistItemLocationMap", "PlaylistItemId")]
+                .push_back(_locationKey(row, form));
+        });
+    std::unordered_map<std::int64_t, std::vector<std::string>> markers;
+    db.forEach("SELECT * FROM PlaylistItemMarker;", none, [&markers](const Row& row) {
+        markers[_requireInteger(row, "PlaylistItemMarker", "PlaylistItemId")].push_back(
+            _keyText(row["Label"]) + "|" + _keyText(row["StartTimeTicks"]) + "|" +
+            _keyText(row["DurationTicks"]));
+    });
+
+    std::vector<std::pair<std::int64_t, std::string>> signatures;
+    db.forEach("SELECT * FROM PlaylistItem;", none, [&](const Row& row) {
+        const std::int64_t id = _requireInteger(row, "PlaylistItem", "PlaylistItemId");
+        std::string signature = _keyText(row["Label"]);
+        for (std::string_view column : {"StartTrimOffsetTicks", "EndTrimOffsetTicks", "EndAction"}) {
+            signature += kSignatureSeparator;
+            signature += _keyText(row[column]);
+        }
+        for (auto* lists : {&hashes, &locations, &markers}) {
+            signature += kSignatureSeparator;
+            auto found = lists->find(id);
+            if (found != lists->end()) {
+                signature += sortedJoin(found->second);
+            }
+        }
+        signatures.emplace_back(id, std::move(signature));
+    });
+    return signatures;
 }
 
 }  // namespace quorvel::detail

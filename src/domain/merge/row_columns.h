@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace quorvel::detail {
 class RowColumns {
 public:
     explicit RowColumns(std::initializer_list<std::string_view> names) : _names(names) {}
+    explicit RowColumns(std::span<const std::string_view> names)
+        : _names(names.begin(), names.end()) {}
 
     // Resolves the positions for `row` when needed; call once per row before reading it.
     void attach(const sqlite::Row& row) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "domain/merge/row_columns.h"
-#include "domain/merge/statement_builder.h"
-#include "domain/merge/table_mergers.h"
+#include "domain/merge/row_statement.h"
+#include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
 
@@ -17,12 +17,16 @@ namespace {
 using sqlite::Row;
 using sqlite::Value;
 
-constexpr std::array<std::string_view, 6> kUserMarkInsertColumns = {
+constexpr std::array<std::string_view, 6> kMarkColumns = {
     "UserMarkId", "ColorIndex", "LocationId", "StyleIndex", "UserMarkGuid", "Version"};
-constexpr std::array<std::string_view, 4> kUserMarkUpdateColumns = {"ColorIndex", "LocationId",
-                                                                    "StyleIndex", "Version"};
-constexpr std::array<std::string_view, 6> kBlockRangeInsertColumns = {
+enum { kId, kColor, kLocation, kStyle, kGuid, kVersion };
+constexpr std::array<std::string_view, 4> kMarkUpdateColumns = {"ColorIndex", "LocationId",
+                                                                "StyleIndex", "Version"};
+constexpr std::array<std::string_view, 6> kRangeColumns = {
     "BlockRangeId", "BlockType", "Identifier", "StartToken", "EndToken", "UserMarkId"};
+enum { kRangeId, kRangeType, kIdentifier, kStart, kEnd, kMark };
+// The columns of a range that are copied as they are.
+constexpr std::size_t kCopiedRangeColumns = kEnd - kRangeType + 1;
 
 constexpr std::size_t kCheckInterval = 4096;
 
@@ -49,28 +53,70 @@ private:
     std::unordered_map<std::int64_t, std::size_t> _positions;
 };
 
-}  // namespace
-
-IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locationMap) {
-    IdMap userMarkMap;
-    if (!source.hasTable("UserMark")) {
-        return userMarkMap;
+// Highlights (UserMark) and their block ranges: a highlight is identified by its
+// UserMarkGuid. One the destination holds is replaced by a source's copy of higher Version,
+// block ranges and all; a new one is inserted with its block ranges.
+class UserMarkMerger : public TableMerger {
+public:
+    void loadBase(MergeContext& context) override {
+        _markIds.load(context, "UserMark", "UserMarkId");
+        _rangeIds.load(context, "BlockRange", "BlockRangeId");
+        if (!context.tableExists("UserMark")) return;
+        RowColumns columns(kMarkColumns);
+        context.db.forEach("SELECT UserMarkId, UserMarkGuid, Version FROM UserMark;", {},
+                           [&](const Row& row) {
+                               columns.attach(row);
+                               _byGuid[identity(columns, row)] =
+                                   Known{columns.integer(row, kId, "UserMark"),
+                                         columns.integer(row, kVersion, "UserMark")};
+                           });
     }
-    TableCounts& markCounts = context.report.counts("UserMark");
-    TableCounts& rangeCounts = context.report.counts("BlockRange");
+
+    void merge(MergeContext& context, Source& source, SourceMaps& maps) override;
+
+    std::vector<RepairStatement> repairStatements() const override {
+        return {
+            {{"UserMark"},
+             "DELETE FROM UserMark WHERE LocationId NOT IN (SELECT LocationId FROM Location);"},
+            {{"BlockRange"},
+             "DELETE FROM BlockRange WHERE UserMarkId NOT IN (SELECT UserMarkId FROM UserMark);"},
+        };
+    }
+
+private:
+    // A highlight the destination holds, with the Version its row now has.
+    struct Known {
+        std::int64_t id = 0;
+        std::int64_t version = 0;
+    };
+
+    static const std::string& identity(const RowColumns& columns, const Row& row) {
+        return columns.text(row, kGuid, "UserMark");
+    }
+
+    void copyBlockRanges(MergeContext& context, Source& source, const RangesToCopy& rangesToCopy);
+
+    IdCounter _markIds;
+    IdCounter _rangeIds;
+    std::unordered_map<std::string, Known> _byGuid;
+};
+
+void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& maps) {
+    if (!source.hasTable("UserMark")) {
+        return;
+    }
+    TableCounts& markCounts = context.report.counts("UserMark", ReportCategory::Highlights);
+    context.report.counts("BlockRange", ReportCategory::Highlights);
     RangesToCopy rangesToCopy;
+    const IdMap& locationMap = maps.locations;
+    IdMap& userMarkMap = maps.userMarks;
 
-    const std::vector<std::string> markExtras =
-        _sharedExtraColumns(context, source, "UserMark", kUserMarkInsertColumns);
-    const std::string insertName = _statementName("insertUserMark", markExtras);
-    const std::string insertSql = _insertSql("UserMark", kUserMarkInsertColumns, markExtras);
-    const std::string updateName = _statementName("updateUserMark", markExtras);
-    const std::string updateSql =
-        _updateSql("UserMark", kUserMarkUpdateColumns, markExtras, "UserMarkId");
+    const auto insert =
+        RowStatement::insert(context, source, "insertUserMark", "UserMark", kMarkColumns);
+    const auto update = RowStatement::update(context, source, "updateUserMark", "UserMark",
+                                             kMarkColumns, kMarkUpdateColumns, "UserMarkId");
 
-    enum { kId, kColor, kLocation, kStyle, kGuid, kVersion };
-    RowColumns columns{"UserMarkId", "ColorIndex", "LocationId",
-                       "StyleIndex", "UserMarkGuid", "Version"};
+    RowColumns columns(kMarkColumns);
     std::vector<Value> params;
     std::size_t rowCount = 0;
 
@@ -78,7 +124,7 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
         if (++rowCount % kCheckInterval == 0) context.checkCancelled();
         columns.attach(row);
         const std::int64_t sourceId = columns.integer(row, kId, "UserMark");
-        const std::string& guid = columns.text(row, kGuid, "UserMark");
+        const std::string& guid = identity(columns, row);
         const std::int64_t sourceLocationId = columns.integer(row, kLocation, "UserMark");
         // Every row must carry its version, not only those whose GUID is already known: a
         // highlight without one could never be ordered against its copies on other devices.
@@ -86,8 +132,7 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
         const auto location = locationMap.find(sourceLocationId);
         const bool hasLocation = location != locationMap.end();
 
-        if (const auto known = context.userMarksByGuid.find(guid);
-            known != context.userMarksByGuid.end()) {
+        if (const auto known = _byGuid.find(guid); known != _byGuid.end()) {
             const std::int64_t destinationId = known->second.id;
             userMarkMap[sourceId] = destinationId;
             if (known->second.version < version && hasLocation) {
@@ -96,13 +141,11 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
                 params.emplace_back(location->second);
                 params.push_back(columns.get(row, kStyle));
                 params.emplace_back(version);
-                _appendExtraValues(params, row, markExtras);
-                params.emplace_back(destinationId);
-                context.execPrepared(updateName, updateSql, params);
+                update.run(params, row, Value(destinationId));
                 context.execPrepared("deleteBlockRangesForMark",
                                      "DELETE FROM BlockRange WHERE UserMarkId = ?;",
                                      {Value(destinationId)});
-                known->second = UserMarkRef{destinationId, version};
+                known->second = Known{destinationId, version};
                 rangesToCopy.set(destinationId, sourceId);
                 ++markCounts.updated;
             } else {
@@ -118,7 +161,7 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
             return;
         }
 
-        const std::int64_t newId = ++context.lastUserMarkId;
+        const std::int64_t newId = _markIds.next();
         params.clear();
         params.emplace_back(newId);
         params.push_back(columns.get(row, kColor));
@@ -126,17 +169,21 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
         params.push_back(columns.get(row, kStyle));
         params.emplace_back(guid);
         params.emplace_back(version);
-        _appendExtraValues(params, row, markExtras);
-        context.execPrepared(insertName, insertSql, params);
-        context.userMarksByGuid.insert_or_assign(guid, UserMarkRef{newId, version});
+        insert.run(params, row);
+        _byGuid.insert_or_assign(guid, Known{newId, version});
         userMarkMap[sourceId] = newId;
         rangesToCopy.set(newId, sourceId);
         ++markCounts.added;
     });
 
-    if (rangesToCopy.empty() || !source.hasTable("BlockRange")) {
-        return userMarkMap;
+    if (!rangesToCopy.empty() && source.hasTable("BlockRange")) {
+        copyBlockRanges(context, source, rangesToCopy);
     }
+}
+
+void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
+                                     const RangesToCopy& rangesToCopy) {
+    TableCounts& rangeCounts = context.report.counts("BlockRange", ReportCategory::Highlights);
 
     // Only the ranges of highlights that were added or updated are kept in memory: their values
     // one range after the other (the four copied columns, then the carried-over ones), each
@@ -146,17 +193,14 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
     const auto& entries = rangesToCopy.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) placeOfSource.emplace(entries[i].second, i);
 
-    const std::vector<std::string> rangeExtras =
-        _sharedExtraColumns(context, source, "BlockRange", kBlockRangeInsertColumns);
-    const std::string rangeName = _statementName("insertBlockRange", rangeExtras);
-    const std::string rangeSql = _insertSql("BlockRange", kBlockRangeInsertColumns, rangeExtras);
+    const auto insert =
+        RowStatement::insert(context, source, "insertBlockRange", "BlockRange", kRangeColumns);
 
-    enum { kRangeType, kIdentifier, kStart, kEnd, kMark };
-    RowColumns rangeColumns{"BlockType", "Identifier", "StartToken", "EndToken", "UserMarkId"};
-    const std::size_t stride = 4 + rangeExtras.size();
+    RowColumns rangeColumns(kRangeColumns);
+    const std::size_t stride = kCopiedRangeColumns + insert.extras().size();
     std::vector<Value> values;
     std::vector<std::pair<std::size_t, std::size_t>> ranges;  // (place, first value)
-    rowCount = 0;
+    std::size_t rowCount = 0;
     source.db.forEach("SELECT * FROM BlockRange;", {}, [&](const Row& row) {
         if (++rowCount % kCheckInterval == 0) context.checkCancelled();
         rangeColumns.attach(row);
@@ -165,24 +209,29 @@ IdMap _mergeUserMarks(MergeContext& context, Source& source, const IdMap& locati
         if (place == placeOfSource.end()) return;
         ranges.emplace_back(place->second, values.size());
         for (std::size_t i = kRangeType; i <= kEnd; ++i) values.push_back(rangeColumns.get(row, i));
-        _appendExtraValues(values, row, rangeExtras);
+        insert.appendExtras(values, row);
     });
     std::stable_sort(ranges.begin(), ranges.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
     rowCount = 0;
+    std::vector<Value> params;
+    constexpr auto kCopied = static_cast<std::ptrdiff_t>(kCopiedRangeColumns);
     for (const auto& [place, first] : ranges) {
         if (++rowCount % kCheckInterval == 0) context.checkCancelled();
         const auto range = values.begin() + static_cast<std::ptrdiff_t>(first);
         params.clear();
-        params.emplace_back(++context.lastBlockRangeId);
-        params.insert(params.end(), range, range + 4);
+        params.emplace_back(_rangeIds.next());
+        params.insert(params.end(), range, range + kCopied);
         params.emplace_back(entries[place].first);
-        params.insert(params.end(), range + 4, range + static_cast<std::ptrdiff_t>(stride));
-        context.execPrepared(rangeName, rangeSql, params);
+        params.insert(params.end(), range + kCopied, range + static_cast<std::ptrdiff_t>(stride));
+        insert.runValues(params);
         ++rangeCounts.added;
     }
-    return userMarkMap;
 }
+
+}  // namespace
+
+std::unique_ptr<TableMerger> makeUserMarkMerger() { return std::make_unique<UserMarkMerger>(); }
 
 }  // namespace quorvel::detail

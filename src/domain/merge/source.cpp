@@ -1,0 +1,54 @@
+#include "domain/merge/source.h"
+
+#include <chrono>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "domain/merge/backup_manifest.h"
+#include "domain/merge/merge_context.h"
+#include "domain/merge/timestamps.h"
+
+namespace quorvel::detail {
+
+namespace fs = std::filesystem;
+using sqlite::Database;
+using sqlite::Value;
+
+std::string Source::fileName() const { return fileNameUtf8(pathFromUtf8(path)); }
+
+std::unique_ptr<Source> openSource(const fs::path& path, const fs::path& folder) {
+    auto source = std::make_unique<Source>();
+    source->path = pathToUtf8(path);
+    source->folder = folder;
+    const fs::path database = folder / "userData.db";
+    if (!fs::exists(database)) {
+        throw QuorvelError(ErrorKind::Format, "No userData.db found inside " + source->path +
+                                                  " - not a user data backup.");
+    }
+    source->db = Database::open(database, Database::Mode::ReadOnly);
+    source->lastModified = toInstant(std::chrono::file_clock::to_sys(fs::last_write_time(path)));
+
+    const fs::path manifestFile = folder / "manifest.json";
+    if (fs::exists(manifestFile)) {
+        const BackupManifest manifest = BackupManifest::fromJsonString(readWholeFile(manifestFile));
+        source->schemaVersion = manifest.schemaVersion;
+        if (const auto parsed = manifest.parsedLastModified()) {
+            source->lastModified = *parsed;
+        }
+    }
+    source->tables = _tableNames(source->db);
+    if (source->hasTable("LastModified")) {
+        const auto rows = source->db.query("SELECT LastModified FROM LastModified LIMIT 1;");
+        if (!rows.empty()) {
+            const Value& value = rows.front().at(0);
+            const std::string text = value.isNull() ? std::string() : value.textForm();
+            if (const auto parsed = parseTimestamp(text)) {
+                source->lastModified = *parsed;
+            }
+        }
+    }
+    return source;
+}
+
+}  // namespace quorvel::detail

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/time.h"
+#include "infrastructure/sqlite/database.h"
+
+namespace quorvel::detail {
+
+// One opened input backup.
+struct Source {
+    std::string path;                // the input path as given, UTF-8
+    std::filesystem::path folder;    // its extraction folder
+    sqlite::Database db;             // its userData.db, read-only
+    std::set<std::string> tables;    // the tables of db
+    Instant lastModified{};          // recency by which the inputs are ordered
+    std::int64_t schemaVersion = 14;
+    bool closed = false;             // db was closed early (the base)
+
+    // The file name of the input (last component of `path`), used in messages.
+    std::string fileName() const;
+    bool hasTable(std::string_view name) const { return tables.contains(std::string(name)); }
+};
+
+// Opens the input `path` whose archive was extracted into `folder`: its database read-only,
+// its manifest's schema version, and its recency (the database's LastModified, else the
+// manifest's date, else the file's modification time). Fails with a format error when the
+// folder holds no userData.db.
+std::unique_ptr<Source> openSource(const std::filesystem::path& path,
+                                   const std::filesystem::path& folder);
+
+}  // namespace quorvel::detail

@@ -1,0 +1,109 @@
+#pragma once
+
+// The table mergers. Each one owns one group of tables: its identity index of the
+// destination's rows, its id counters, the identity key it looks rows up by (one function, for
+// the destination's rows and the sources' alike), its column lists, its report category and
+// the statements that repair its orphaned rows. For every source it looks each row up by its
+// identity, inserts it if missing, updates it if newer, counts it, and records the map from the
+// source's ids to the destination's for the mergers after it.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "domain/merge/merge_context.h"
+#include "domain/merge/source.h"
+#include "infrastructure/sqlite/database.h"
+
+namespace quorvel::detail {
+
+using IdMap = std::unordered_map<std::int64_t, std::int64_t>;
+
+// Per source: how its media rows and file names map onto the destination's.
+struct MediaMaps {
+    IdMap idMap;
+    std::unordered_map<std::string, std::string> pathMap;
+};
+
+// The maps from one source's ids to the destination's, made afresh for each source. Each
+// merger fills its own and reads those of the mergers before it.
+struct SourceMaps {
+    IdMap locations;
+    MediaMaps media;
+    IdMap userMarks;
+    IdMap notes;
+    IdMap tags;
+    IdMap playlistItems;
+};
+
+// A statement that removes or unlinks rows whose parent is missing. It runs only when the
+// destination has every table in `tables` and every table its subqueries read.
+struct RepairStatement {
+    std::vector<std::string_view> tables;
+    std::string_view sql;
+};
+
+// One group of tables. The driver calls `loadBase` once on the destination, then `merge` once
+// per source inside that source's transaction, always in the fixed order of its list.
+class TableMerger {
+public:
+    virtual ~TableMerger() = default;
+
+    // Indexes the destination's rows by identity and starts the id counters after its ids.
+    virtual void loadBase(MergeContext& context) = 0;
+
+    // Brings the rows of `source` into the destination.
+    virtual void merge(MergeContext& context, Source& source, SourceMaps& maps) = 0;
+
+    // The statements that repair this group's orphaned rows, in the order they must run.
+    virtual std::vector<RepairStatement> repairStatements() const { return {}; }
+};
+
+// The mergers, one per group of tables (each defined in its own file).
+std::unique_ptr<TableMerger> makeLocationMerger();
+std::unique_ptr<TableMerger> makeIndependentMediaMerger(std::function<int()> random);
+std::unique_ptr<TableMerger> makeUserMarkMerger();
+std::unique_ptr<TableMerger> makeNoteMerger();
+std::unique_ptr<TableMerger> makeTagMerger();
+std::unique_ptr<TableMerger> makePlaylistMerger();
+std::unique_ptr<TableMerger> makeTagMapMerger();
+std::unique_ptr<TableMerger> makeBookmarkMerger();
+std::unique_ptr<TableMerger> makeInputFieldMerger();
+
+// --- The location identity, which playlist item signatures contain too ------------------------
+
+// Whether the location keys of a merge end with Specialty and Edition: so when the
+// destination's Location table has either column, so that locations the app tells apart by
+// them stay apart. Every key of one merge, of the destination and of every source alike, must
+// be built the same way.
+enum class LocationKeyForm { Plain, WithSpecialtyAndEdition };
+LocationKeyForm _locationKeyForm(MergeContext& context);
+
+// The location identity key of a Location row: BookNumber, ChapterNumber, DocumentId, Track,
+// IssueTagNumber, KeySymbol, MepsLanguage, Type joined by U+0001, NULL or missing as U+0000;
+// Specialty and Edition follow in the same way in the longer form.
+std::string _locationKey(const sqlite::Row& row, LocationKeyForm form);
+
+// The destination location that a source Location `row` whose insert was refused stands for:
+// the row of the same publication place (KeySymbol, IssueTagNumber, MepsLanguage, DocumentId,
+// Track, Type), else of the same Bible place (BookNumber, ChapterNumber, KeySymbol,
+// MepsLanguage, Type); NULL matches NULL except in IssueTagNumber and Type. A row that names a
+// Bible book is looked up by the second group only. None if neither finds a row.
+std::optional<std::int64_t> _findLocationByUniqueKeys(sqlite::Database& db, const sqlite::Row& row);
+
+// PlaylistItemId -> content signature of every playlist item of `db`, in row order. The caller
+// makes sure the playlist tables exist. Linked locations enter through _locationKey in `form`.
+std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db,
+                                                                      LocationKeyForm form);
+
+// `length` characters drawn independently and uniformly from "0123456789abcdef" with `random`
+// (one draw of 0 to 15 per character).
+std::string _randomHex(const std::function<int()>& random, std::size_t length);
+
+}  // namespace quorvel::detail
