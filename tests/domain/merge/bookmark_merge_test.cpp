@@ -1,14 +1,13 @@
-#include <algorithm>
-#include <set>
-#include <string>
-#include <tuple>
-#include <vector>
-
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/error.h"
-#include "domain/merge/table_mergers.h"
-#include "merger_fixture.h"
+#include "domain/merge/merger_fixture.h"
+#include "domain/merge/table_merger.h"
 
 namespace quorvel::test {
 namespace {
@@ -36,6 +35,13 @@ IdMap identityLocations() {
         map[id] = id;
     map[kFoldedLocation] = 1;
     return map;
+}
+
+// The maps the location merger leaves, for the mergers after it.
+detail::SourceMaps withLocations(IdMap locations) {
+    detail::SourceMaps maps;
+    maps.locations = std::move(locations);
+    return maps;
 }
 
 BackupBuilder& addSourceOnlyLocations(BackupBuilder& builder) {
@@ -132,16 +138,22 @@ TEST(BookmarkMerge, SlotClashesOnEverySchema) {
             addSourceOnlyLocations(sourceBuilder);
             MergerFixture f;
             f.open(withBookmarks(schema, c.destination), sourceBuilder);
+            // A bookmark of a publication no case uses, merged afterwards.
+            auto& probe = f.addSource(withBookmarks(schema, {{12, 10, 0}}));
+            auto& merger = f.loadMerger(detail::makeBookmarkMerger());
 
-            detail::_mergeBookmarks(*f.context, *f.source, identityLocations());
+            f.merge(merger, withLocations(identityLocations()));
 
             std::set<Mark> expected(c.destination.begin(), c.destination.end());
             expected.insert(c.added.begin(), c.added.end());
             EXPECT_EQ(bookmarksOf(f.destination), expected);
             const auto added = static_cast<std::int64_t>(c.added.size());
             EXPECT_EQ(countsOf(f.report, "Bookmark"), (TableCounts{added, 0, c.skipped}));
-            EXPECT_EQ(f.context->lastBookmarkId,
-                      static_cast<std::int64_t>(c.destination.size()) + added);
+            // Only added rows spend ids: the next bookmark takes the one after them.
+            f.merge(merger, withLocations(identityLocations()), &probe);
+            EXPECT_EQ(scalar(f.destination,
+                             "SELECT BookmarkId FROM Bookmark WHERE PublicationLocationId = 10;"),
+                      Value(static_cast<std::int64_t>(c.destination.size()) + added + 1));
             if (schema != Schema::Minimal)
                 f.expectSoundDatabase();
         }
@@ -173,12 +185,23 @@ TEST(BookmarkMerge, NewRowsTakeNextIdsAndCopyTheirValues) {
                             {"Slot", 9},
                             {"Title", "Psalms"},
                             {"BlockType", 0}});
+    // Another bookmark for the slot the first merge fills.
+    BackupBuilder later(Schema::Real16);
+    addDocumentLocations(later, 1, 12);
+    later.row("Bookmark", {{"BookmarkId", 1},
+                           {"LocationId", 6},
+                           {"PublicationLocationId", 4},
+                           {"Slot", 9},
+                           {"Title", "Psalms 2"},
+                           {"BlockType", 0}});
     MergerFixture f;
     f.open(destination, source);
+    auto& laterSource = f.addSource(later);
     IdMap locations = identityLocations();
     locations[4] = 11;  // the source's publication 4 is the destination's 11
+    auto& merger = f.loadMerger(detail::makeBookmarkMerger());
 
-    detail::_mergeBookmarks(*f.context, *f.source, locations);
+    f.merge(merger, withLocations(locations));
 
     const auto rows = f.destination.query(
         "SELECT BookmarkId, LocationId, PublicationLocationId, Slot, Title, Snippet, BlockType, "
@@ -187,7 +210,16 @@ TEST(BookmarkMerge, NewRowsTakeNextIdsAndCopyTheirValues) {
     EXPECT_EQ(rows[0].values(),
               (std::vector<Value>{8, 3, 1, 1, "Genesis 1", "In the beginning", 2, 4}));
     EXPECT_EQ(rows[1].values(), (std::vector<Value>{9, 5, 11, 9, "Psalms", nullptr, 0, nullptr}));
-    EXPECT_TRUE(f.context->bookmarkSlots.contains("11:9"));
+    // The slot just filled is taken for the merges after: the later bookmark goes to the lowest
+    // free slot of its publication.
+    f.merge(merger, withLocations(locations), &laterSource);
+    EXPECT_EQ(f.destination
+                  .query("SELECT BookmarkId, LocationId, PublicationLocationId, Slot FROM Bookmark "
+                         "WHERE BookmarkId > 9;")
+                  .at(0)
+                  .values(),
+              (std::vector<Value>{10, 6, 11, 0}));
+    EXPECT_EQ(countsOf(f.report, "Bookmark"), (TableCounts{3, 0, 0}));
     f.expectSoundDatabase();
 }
 
@@ -196,7 +228,7 @@ TEST(BookmarkMerge, ReportEntryFollowsTheSourceTable) {
         SCOPED_TRACE("empty Bookmark table creates a zero entry");
         MergerFixture f;
         f.open(BackupBuilder(Schema::Minimal), BackupBuilder(Schema::Minimal));
-        detail::_mergeBookmarks(*f.context, *f.source, {});
+        f.merge(f.loadMerger(detail::makeBookmarkMerger()));
         ASSERT_NE(f.report.find("Bookmark"), nullptr);
         EXPECT_EQ(*f.report.find("Bookmark"), TableCounts{});
     }
@@ -205,7 +237,7 @@ TEST(BookmarkMerge, ReportEntryFollowsTheSourceTable) {
         MergerFixture f;
         f.open(BackupBuilder(Schema::Minimal),
                BackupBuilder(Schema::Minimal).sql("DROP TABLE Bookmark;"));
-        detail::_mergeBookmarks(*f.context, *f.source, {});
+        f.merge(f.loadMerger(detail::makeBookmarkMerger()));
         EXPECT_EQ(f.report.find("Bookmark"), nullptr);
     }
 }
@@ -216,8 +248,9 @@ TEST(BookmarkMerge, NullSlotFailsTheMerge) {
            BackupBuilder(Schema::Minimal)
                .sql("INSERT INTO Bookmark (BookmarkId, LocationId, PublicationLocationId, Slot) "
                     "VALUES (1, 1, 1, NULL);"));
+    auto& merger = f.loadMerger(detail::makeBookmarkMerger());
     try {
-        detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}});
+        f.merge(merger, withLocations({{1, 1}}));
         FAIL() << "a NULL Slot was accepted";
     } catch (const QuorvelError& error) {
         EXPECT_EQ(error.kind(), ErrorKind::Type);
@@ -238,8 +271,8 @@ TEST(BookmarkMerge, CarriesOverColumnsBothTablesHave) {
                     "ALTER TABLE Bookmark ADD COLUMN SourceOnly TEXT;"
                     "INSERT INTO Bookmark VALUES (1, 1, 1, 0, 'T', NULL, 0, NULL, 3, 'x');"
                     "INSERT INTO InputField VALUES (1, 'tag', 'v');"));
-    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}});
-    detail::_mergeInputFields(*f.context, *f.source, {{1, 1}});
+    f.merge(f.loadMerger(detail::makeBookmarkMerger()), withLocations({{1, 1}}));
+    f.merge(f.loadMerger(detail::makeInputFieldMerger()), withLocations({{1, 1}}));
     EXPECT_EQ(f.destination.query("SELECT Color, Pinned FROM Bookmark;").at(0).values(),
               (std::vector<Value>{3, 7}));
     EXPECT_EQ(scalar(f.destination, "SELECT Kind FROM InputField;"), Value("plain"));
@@ -252,121 +285,12 @@ TEST(BookmarkMerge, StatementIsPreparedOncePerMerge) {
            BackupBuilder(Schema::Minimal)
                .sql("INSERT INTO Bookmark VALUES (1, 1, 1, 0, 'T', NULL, 0, NULL);"
                     "INSERT INTO Bookmark VALUES (2, 2, 1, 0, 'U', NULL, 0, NULL);"));
+    auto& merger = f.loadMerger(detail::makeBookmarkMerger());
     // The same source merged twice stands for two sources of one merge.
-    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}, {2, 2}});
-    detail::_mergeBookmarks(*f.context, *f.source, {{1, 1}, {2, 5}});
+    f.merge(merger, withLocations({{1, 1}, {2, 2}}));
+    f.merge(merger, withLocations({{1, 1}, {2, 5}}));
     EXPECT_EQ(f.context->cachedStatementCount(), 1u);
     EXPECT_EQ(countsOf(f.report, "Bookmark"), (TableCounts{3, 0, 1}));
-}
-
-// --- Input fields ----------------------------------------------------------------------------
-
-struct Field {
-    std::int64_t location;
-    std::string textTag;
-    std::string value;
-    auto operator<=>(const Field&) const = default;
-};
-
-BackupBuilder withFields(Schema schema, const std::vector<Field>& fields) {
-    BackupBuilder builder(schema);
-    addDocumentLocations(builder, 1, 12);
-    for (const Field& field : fields) {
-        builder.row(
-            "InputField",
-            {{"LocationId", field.location}, {"TextTag", field.textTag}, {"Value", field.value}});
-    }
-    return builder;
-}
-
-std::set<Field> fieldsOf(sqlite::Database& db) {
-    std::set<Field> fields;
-    for (const auto& row : db.query("SELECT LocationId, TextTag, Value FROM InputField;")) {
-        fields.insert({row["LocationId"].integer(), row["TextTag"].text(), row["Value"].text()});
-    }
-    return fields;
-}
-
-struct FieldCase {
-    std::string name;
-    std::vector<Field> destination;
-    std::vector<Field> source;
-    std::vector<Field> added;
-    std::int64_t skipped;
-};
-
-TEST(InputFieldMerge, FieldsAddedOrKept) {
-    const std::vector<FieldCase> cases = {
-        {"NewFieldIsAdded", {}, {{2, "tt12", "yes"}}, {{2, "tt12", "yes"}}, 0},
-        {"PresentFieldKeepsTheDestinationValue",
-         {{2, "tt12", "mine"}},
-         {{2, "tt12", "theirs"}},
-         {},
-         1},
-        {"SameTagInAnotherLocationIsAdded",
-         {{2, "tt12", "mine"}},
-         {{3, "tt12", "theirs"}},
-         {{3, "tt12", "theirs"}},
-         0},
-        {"OtherTagInSameLocationIsAdded",
-         {{2, "tt12", "mine"}},
-         {{2, "tt13", "x"}},
-         {{2, "tt13", "x"}},
-         0},
-        {"UnmappedLocationIsSkipped", {}, {{kUnmappedLocation, "tt1", "x"}}, {}, 1},
-    };
-    for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16}) {
-        for (const FieldCase& c : cases) {
-            SCOPED_TRACE(c.name + " on the " + schemaName(schema) + " schema");
-            BackupBuilder sourceBuilder = withFields(schema, {});
-            addSourceOnlyLocations(sourceBuilder);
-            for (const Field& field : c.source) {
-                sourceBuilder.row("InputField", {{"LocationId", field.location},
-                                                 {"TextTag", field.textTag},
-                                                 {"Value", field.value}});
-            }
-            MergerFixture f;
-            f.open(withFields(schema, c.destination), sourceBuilder);
-
-            detail::_mergeInputFields(*f.context, *f.source, identityLocations());
-
-            std::set<Field> expected(c.destination.begin(), c.destination.end());
-            expected.insert(c.added.begin(), c.added.end());
-            EXPECT_EQ(fieldsOf(f.destination), expected);
-            EXPECT_EQ(countsOf(f.report, "InputField"),
-                      (TableCounts{static_cast<std::int64_t>(c.added.size()), 0, c.skipped}));
-            f.expectSoundDatabase();
-        }
-    }
-}
-
-TEST(InputFieldMerge, TwoSourceLocationsOntoOneDestinationLocationAddOnce) {
-    // Two source locations that the location merge folded into one give the same key.
-    MergerFixture f;
-    f.open(withFields(Schema::Real16, {}),
-           withFields(Schema::Real16, {{2, "tt1", "first"}, {3, "tt1", "second"}}));
-    detail::_mergeInputFields(*f.context, *f.source, {{2, 5}, {3, 5}});
-    EXPECT_EQ(fieldsOf(f.destination), (std::set<Field>{{5, "tt1", "first"}}));
-    EXPECT_EQ(countsOf(f.report, "InputField"), (TableCounts{1, 0, 1}));
-}
-
-TEST(InputFieldMerge, MissingTableOnEitherSideLeavesTheReportAlone) {
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-        {"SourceWithoutTable", "", "DROP TABLE InputField;"},
-        {"DestinationWithoutTable", "DROP TABLE InputField;", ""},
-    };
-    for (const auto& [name, destinationSql, sourceSql] : cases) {
-        SCOPED_TRACE(name);
-        MergerFixture f;
-        f.open(BackupBuilder(Schema::Minimal).sql(destinationSql),
-               BackupBuilder(Schema::Minimal)
-                   .sql(sourceSql.empty() ? "INSERT INTO InputField (LocationId, TextTag, Value) "
-                                            "VALUES (1, 'a', 'b');"
-                                          : sourceSql));
-        detail::_mergeInputFields(*f.context, *f.source, {{1, 1}});
-        EXPECT_EQ(f.report.find("InputField"), nullptr);
-        EXPECT_TRUE(f.report.warnings.empty());
-    }
 }
 
 }  // namespace

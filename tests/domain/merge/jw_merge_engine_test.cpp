@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include "base/error.h"
@@ -36,7 +37,6 @@ std::chrono::system_clock::time_point fixedNow() {
 MergeOptions fixedOptions() {
     MergeOptions options;
     options.clock = [] { return fixedNow(); };
-    options.archive = JwLibraryArchive([] { return fixedNow(); });
     return options;
 }
 
@@ -482,6 +482,111 @@ TEST_F(MergeEngineTest, StoppingAtAnyStepCleansUpAndWritesNoOutput) {
         std::size_t filesBeside = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(output().parent_path())) ++filesBeside;
         EXPECT_EQ(filesBeside, 1u) << "no temporary file may stay beside the output";
+    }
+}
+
+TEST_F(MergeEngineTest, StoppingWhilePackingWritesNoOutput) {
+    const fs::path a = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const std::string previous = readWholeFile(BackupBuilder().build(dir / "previous.jwlibrary"));
+    fs::create_directories(output().parent_path());
+    writeWholeFile(output(), previous);
+
+    // The packer reads the clock for its entries' times: the stop request arrives while the
+    // archive is being written, after the last look at the flag before packing.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    bool packing = false;
+    int clockReadsWhilePacking = 0;
+    MergeOptions options = fixedOptions();
+    options.cancel = cancel;
+    options.clock = [&] {
+        if (packing && ++clockReadsWhilePacking == 2) cancel->store(true);
+        return fixedNow();
+    };
+    JwMergeEngine engine(
+        [&](double, const std::string& text) { packing = text == "Writing manifest and packaging"; },
+        options);
+    try {
+        engine.merge({a, b}, output(), workRoot.path());
+        ADD_FAILURE() << "the merge should stop";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Cancelled);
+        EXPECT_EQ(error.message(), "The merge was cancelled.");
+    }
+    EXPECT_TRUE(cancel->load()) << "the stop request must have come while packing";
+    EXPECT_TRUE(readWholeFile(output()) == previous) << "the earlier output must stay as it was";
+    EXPECT_TRUE(workRoot.list().empty());
+    std::size_t filesBeside = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(output().parent_path())) ++filesBeside;
+    EXPECT_EQ(filesBeside, 1u) << "no temporary file may stay beside the output";
+}
+
+TEST_F(MergeEngineTest, AStopRequestAfterTheOutputIsInPlaceStillReportsSuccess) {
+    const fs::path a = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    MergeOptions options = fixedOptions();
+    options.cancel = cancel;
+    std::vector<std::string> texts;
+    JwMergeEngine engine(
+        [&](double, const std::string& text) {
+            texts.push_back(text);
+            // The file is in place by the time the last step is announced.
+            if (text == "Done") {
+                EXPECT_TRUE(fs::exists(output()));
+                cancel->store(true);
+            }
+        },
+        options);
+    EXPECT_NO_THROW(engine.merge({a, b}, output(), workRoot.path()));
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "Done");
+    auto merged = openBackup(output());
+    EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
+    EXPECT_TRUE(workRoot.list().empty());
+}
+
+TEST_F(MergeEngineTest, ExhaustedIdsFailTheMergeAndLeaveNothingBehind) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* name;
+        std::string baseSql;
+        std::string sourceSql;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"location",
+         "INSERT INTO Location (LocationId, DocumentId, IssueTagNumber, KeySymbol, MepsLanguage, "
+         "Type) VALUES (" + std::to_string(kLargest) + ", 1, 0, 'w', 0, 0);",
+         "INSERT INTO Location (LocationId, DocumentId, IssueTagNumber, KeySymbol, MepsLanguage, "
+         "Type) VALUES (1, 2, 0, 'w', 0, 0);",
+         "No new number is left for the table Location: the largest one, " +
+             std::to_string(kLargest) + ", is in use."},
+        {"tag",
+         "INSERT INTO Tag (TagId, Type, Name) VALUES (" + std::to_string(kLargest) + ", 1, 'A');",
+         "INSERT INTO Tag (TagId, Type, Name) VALUES (7, 1, 'B');",
+         "No new number is left for the table Tag: the largest one, " + std::to_string(kLargest) +
+             ", is in use."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path older = BackupBuilder()
+                                   .lastModified("2020-01-01T00:00:00Z")
+                                   .sql(c.sourceSql)
+                                   .build(dir / (std::string(c.name) + "-older.jwlibrary"));
+        const fs::path base = BackupBuilder()
+                                  .lastModified("2024-01-01T00:00:00Z")
+                                  .sql(c.baseSql)
+                                  .build(dir / (std::string(c.name) + "-base.jwlibrary"));
+        try {
+            runMerge({older, base}, output(), workRoot.path());
+            ADD_FAILURE() << "the merge should fail";
+        } catch (const QuorvelError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::State);
+            EXPECT_EQ(error.message(), c.message);
+        }
+        EXPECT_FALSE(fs::exists(output()));
+        EXPECT_TRUE(workRoot.list().empty());
     }
 }
 

@@ -11,31 +11,44 @@ namespace quorvel::test {
 namespace {
 
 using detail::IdMap;
+using detail::LocationKeyForm;
 using sqlite::Value;
 
 const std::string kLocationColumns =
     "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, DocumentId, Track, "
     "IssueTagNumber, KeySymbol, MepsLanguage, Type, Title) VALUES ";
 
-std::string locations(const std::string& values) { return kLocationColumns + values + ";"; }
+std::string locations(const std::string& values) {
+    return kLocationColumns + values + ";";
+}
+
+// The location map of one merge of `source` by `merger` in the harness's transaction.
+IdMap mergeLocations(MergerHarness& harness, detail::TableMerger& merger, detail::Source& source) {
+    return harness.inTransaction([&] { return harness.merge(merger, source).locations; });
+}
 
 TEST(LocationMerge, KnownKeysAreMappedAndNewLocationsTakeTheNextIds) {
-    MergerHarness harness(BackupBuilder(Schema::Real14).sql(locations(
-        "(5, NULL, NULL, 1102021, NULL, 0, 'w', 0, 0, 'Destination title'),"
-        "(40, 43, 3, NULL, NULL, 0, 'nwtsty', 0, 0, 'John 3')")));
-    auto& source = harness.addSource(BackupBuilder(Schema::Real14).sql(locations(
-        "(1, NULL, NULL, 1102021, NULL, 0, 'w', 0, 0, 'Source title'),"
-        "(2, 1, 1, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 1'),"
-        "(3, NULL, NULL, 200, NULL, 0, 'lff', 1, 0, NULL),"
-        "(4, NULL, NULL, 300, NULL, 0, 'lff', 1, 0, NULL)")));
+    MergerHarness harness(
+        BackupBuilder(Schema::Real14)
+            .sql(locations("(5, NULL, NULL, 1102021, NULL, 0, 'w', 0, 0, 'Destination title'),"
+                           "(40, 43, 3, NULL, NULL, 0, 'nwtsty', 0, 0, 'John 3')")));
+    auto& source = harness.addSource(
+        BackupBuilder(Schema::Real14)
+            .sql(locations("(1, NULL, NULL, 1102021, NULL, 0, 'w', 0, 0, 'Source title'),"
+                           "(2, 1, 1, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 1'),"
+                           "(3, NULL, NULL, 200, NULL, 0, 'lff', 1, 0, NULL),"
+                           "(4, NULL, NULL, 300, NULL, 0, 'lff', 1, 0, NULL)")));
 
-    const IdMap map = harness.inTransaction([&] { return _mergeLocations(harness.context(), source); });
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
+
+    const IdMap map = mergeLocations(harness, merger, source);
 
     EXPECT_EQ(map, (IdMap{{1, 5}, {2, 41}, {3, 42}, {4, 43}}));
     EXPECT_EQ(*harness.report.find("Location"), (TableCounts{3, 0, 1}));
     EXPECT_EQ(scalar(harness.db(), "SELECT Title FROM Location WHERE LocationId = 5;"),
               Value("Destination title"));
-    EXPECT_EQ(column(harness.db(), "SELECT KeySymbol FROM Location WHERE LocationId > 40 ORDER BY LocationId;"),
+    EXPECT_EQ(column(harness.db(),
+                     "SELECT KeySymbol FROM Location WHERE LocationId > 40 ORDER BY LocationId;"),
               (std::vector<Value>{"nwtsty", "lff", "lff"}));
     EXPECT_TRUE(harness.report.warnings.empty());
     harness.expectConsistent();
@@ -49,8 +62,10 @@ TEST(LocationMerge, DuplicateKeysWithinAndAcrossSourcesAreInsertedOnce) {
     auto& first = harness.addSource(BackupBuilder(Schema::Minimal).sql(rows), "a.jwlibrary");
     auto& second = harness.addSource(BackupBuilder(Schema::Minimal).sql(rows), "b.jwlibrary");
 
-    const IdMap firstMap = _mergeLocations(harness.context(), first);
-    const IdMap secondMap = _mergeLocations(harness.context(), second);
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
+
+    const IdMap firstMap = harness.merge(merger, first).locations;
+    const IdMap secondMap = harness.merge(merger, second).locations;
 
     EXPECT_EQ(firstMap, (IdMap{{7, 1}, {8, 1}}));
     EXPECT_EQ(secondMap, (IdMap{{7, 1}, {8, 1}}));
@@ -58,20 +73,39 @@ TEST(LocationMerge, DuplicateKeysWithinAndAcrossSourcesAreInsertedOnce) {
     EXPECT_EQ(countRows(harness.db(), "Location"), 1);
 }
 
+TEST(LocationMerge, OfTwoDestinationRowsWithOneKeyTheLaterStandsForIt) {
+    MergerHarness harness(BackupBuilder(Schema::Minimal)
+                              .sql(locations("(4, 1, 3, NULL, NULL, 0, 'abc', 0, 0, NULL),"
+                                             "(9, 1, 3, NULL, NULL, 0, 'abc', 0, 0, NULL)")));
+    auto& source = harness.addSource(
+        BackupBuilder(Schema::Minimal)
+            .sql(locations("(1, 1, 3, NULL, NULL, 0, 'abc', 0, 0, 'Same place'),"
+                           "(2, 1, 4, NULL, NULL, 0, 'abc', 0, 0, 'Next chapter')")));
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
+
+    EXPECT_EQ(mergeLocations(harness, merger, source), (IdMap{{1, 9}, {2, 10}}));
+    EXPECT_EQ(*harness.report.find("Location"), (TableCounts{1, 0, 1}));
+    EXPECT_EQ(countRows(harness.db(), "Location"), 3);
+}
+
 TEST(LocationMerge, SourceWithoutLocationTableLeavesTheReportAlone) {
     MergerHarness harness(BackupBuilder(Schema::Minimal));
-    auto& source = harness.addSource(BackupBuilder().schemaSql("CREATE TABLE Note (NoteId INTEGER PRIMARY KEY);"));
-    EXPECT_TRUE(_mergeLocations(harness.context(), source).empty());
+    auto& source = harness.addSource(
+        BackupBuilder().schemaSql("CREATE TABLE Note (NoteId INTEGER PRIMARY KEY);"));
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
+    EXPECT_TRUE(harness.merge(merger, source).locations.empty());
     EXPECT_EQ(harness.report.find("Location"), nullptr);
 }
 
 TEST(LocationMerge, NullLocationIdFailsTheMerge) {
     MergerHarness harness(BackupBuilder(Schema::Minimal));
-    auto& source = harness.addSource(BackupBuilder()
-                                         .schemaSql("CREATE TABLE Location (LocationId, KeySymbol, Type);")
-                                         .sql("INSERT INTO Location VALUES (NULL, 'w', 0);"));
+    auto& source =
+        harness.addSource(BackupBuilder()
+                              .schemaSql("CREATE TABLE Location (LocationId, KeySymbol, Type);")
+                              .sql("INSERT INTO Location VALUES (NULL, 'w', 0);"));
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
     try {
-        _mergeLocations(harness.context(), source);
+        harness.merge(merger, source);
         FAIL() << "a NULL LocationId was accepted";
     } catch (const QuorvelError& error) {
         EXPECT_EQ(error.kind(), ErrorKind::Type);
@@ -90,32 +124,47 @@ struct RefusedInsertCase {
     Schema sourceSchema = Schema::Minimal;
 };
 
-void PrintTo(const RefusedInsertCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedInsertCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedLocationInsert : public ::testing::TestWithParam<RefusedInsertCase> {};
 
 TEST_P(RefusedLocationInsert, IsResolvedByTheLookupsOrWarned) {
     const RefusedInsertCase& c = GetParam();
     MergerHarness harness(BackupBuilder(c.schema).sql(c.destinationRows));
-    auto& source = harness.addSource(BackupBuilder(c.sourceSchema).sql(c.sourceRows), "b.jwlibrary");
-    auto& context = harness.context();
-    const std::int64_t lastIdBefore = context.lastLocationId;
+    auto& source =
+        harness.addSource(BackupBuilder(c.sourceSchema).sql(c.sourceRows), "b.jwlibrary");
+    // A place that no case's destination holds, merged after the refused row.
+    auto& probe = harness.addSource(
+        BackupBuilder(c.sourceSchema)
+            .sql(locations("(1, NULL, NULL, 424242, NULL, 0, 'probe', 0, 0, NULL)")),
+        "c.jwlibrary");
+    const Value lastIdBefore = scalar(harness.db(), "SELECT MAX(LocationId) FROM Location;");
     const std::int64_t rowsBefore = countRows(harness.db(), "Location");
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
 
-    const IdMap map = harness.inTransaction([&] { return _mergeLocations(context, source); });
+    const IdMap map = mergeLocations(harness, merger, source);
 
     EXPECT_EQ(*harness.report.find("Location"), (TableCounts{0, 0, 1}));
     EXPECT_EQ(countRows(harness.db(), "Location"), rowsBefore);
-    // The refused id is spent: the next new location gets the one after it.
-    EXPECT_EQ(context.lastLocationId, lastIdBefore + 1);
+    const std::vector<std::string> warnings = harness.report.warnings;
+    // The refused id is spent: the next new location gets the one after it. (A destination
+    // whose insert could not even be prepared gets the missing column first, so that the probe
+    // can be inserted at all.)
+    if (!detail::_columnNames(harness.db(), "Location").contains("Title")) {
+        harness.db().exec("ALTER TABLE Location ADD COLUMN Title TEXT;");
+    }
+    ASSERT_TRUE(lastIdBefore.isInteger());
+    EXPECT_EQ(mergeLocations(harness, merger, probe), (IdMap{{1, lastIdBefore.integer() + 2}}));
     if (c.mappedTo) {
         EXPECT_EQ(map, (IdMap{{17, *c.mappedTo}}));
-        EXPECT_TRUE(harness.report.warnings.empty());
+        EXPECT_TRUE(warnings.empty());
     } else {
         EXPECT_TRUE(map.empty());
-        EXPECT_EQ(harness.report.warnings,
-                  (std::vector<std::string>{"Location 17 from b.jwlibrary could not be merged "
-                                            "(constraint conflict); dependent records were skipped."}));
+        EXPECT_EQ(warnings, (std::vector<std::string>{
+                                "Location 17 from b.jwlibrary could not be merged "
+                                "(constraint conflict); dependent records were skipped."}));
     }
 }
 
@@ -156,22 +205,26 @@ INSTANTIATE_TEST_SUITE_P(
                           locations("(17, 0, NULL, 77, NULL, 0, 'w', 0, 0, 'Title')"), 12},
         // The current schema's media index reads a NULL edition as an empty one; the key does
         // not, so the insert is tried and the first lookup finds the place.
-        RefusedInsertCase{"EmptyEditionMeetsNullEdition", Schema::Real16,
-                          locations("(5, NULL, NULL, 0, 4, 0, 'sjjm', 0, 2, 'Song 4')"),
-                          "INSERT INTO Location (LocationId, DocumentId, Track, IssueTagNumber, "
-                          "KeySymbol, MepsLanguage, Type, Edition) VALUES (17, 0, 4, 0, 'sjjm', 0, 2, '');",
-                          5, Schema::Real16}),
+        RefusedInsertCase{
+            "EmptyEditionMeetsNullEdition", Schema::Real16,
+            locations("(5, NULL, NULL, 0, 4, 0, 'sjjm', 0, 2, 'Song 4')"),
+            "INSERT INTO Location (LocationId, DocumentId, Track, IssueTagNumber, "
+            "KeySymbol, MepsLanguage, Type, Edition) VALUES (17, 0, 4, 0, 'sjjm', 0, 2, '');",
+            5, Schema::Real16}),
     [](const ::testing::TestParamInfo<RefusedInsertCase>& info) { return info.param.name; });
 
 TEST(LocationMerge, RefusedRowsAreTriedAgainAndLaterRowsGetTheFollowingIds) {
-    MergerHarness harness(BackupBuilder(Schema::Real14).sql(
-        locations("(40, NULL, NULL, 0, 1, 0, 'sjjm', 0, 2, 'Song 1')")));
-    auto& source = harness.addSource(BackupBuilder(Schema::Minimal).sql(locations(
-        "(1, 0, NULL, 0, 1, 0, 'sjjm', 0, 2, 'Song 1'),"
-        "(2, 0, NULL, 0, 1, 0, 'sjjm', 0, 2, 'Song 1 again'),"
-        "(3, NULL, NULL, 7, NULL, 0, 'w', 0, 0, NULL)")));
+    MergerHarness harness(BackupBuilder(Schema::Real14)
+                              .sql(locations("(40, NULL, NULL, 0, 1, 0, 'sjjm', 0, 2, 'Song 1')")));
+    auto& source =
+        harness.addSource(BackupBuilder(Schema::Minimal)
+                              .sql(locations("(1, 0, NULL, 0, 1, 0, 'sjjm', 0, 2, 'Song 1'),"
+                                             "(2, 0, NULL, 0, 1, 0, 'sjjm', 0, 2, 'Song 1 again'),"
+                                             "(3, NULL, NULL, 7, NULL, 0, 'w', 0, 0, NULL)")));
 
-    const IdMap map = harness.inTransaction([&] { return _mergeLocations(harness.context(), source); });
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
+
+    const IdMap map = mergeLocations(harness, merger, source);
 
     // Rows 1 and 2 share a key that is never indexed, so both are refused and looked up; they
     // spend ids 41 and 42.
@@ -181,28 +234,40 @@ TEST(LocationMerge, RefusedRowsAreTriedAgainAndLaterRowsGetTheFollowingIds) {
 }
 
 TEST(LocationKey, CurrentSchemaKeysEndWithSpecialtyAndEdition) {
-    sqlite::Database db = sqlite::Database::open(":memory:", sqlite::Database::Mode::ReadWriteCreate);
+    sqlite::Database db =
+        sqlite::Database::open(":memory:", sqlite::Database::Mode::ReadWriteCreate);
     const auto rows = db.query(
         "SELECT 1 AS BookNumber, 3 AS ChapterNumber, NULL AS DocumentId, NULL AS Track, "
         "NULL AS IssueTagNumber, 'abc' AS KeySymbol, 0 AS MepsLanguage, 0 AS Type, "
         "NULL AS Specialty, 'e1' AS Edition;");
     using namespace std::string_literals;
-    const std::string base = "1\x01" "3\x01"s + '\0' + "\x01"s + '\0' + "\x01"s + '\0' +
-                             "\x01" "abc\x01" "0\x01" "0"s;
-    EXPECT_EQ(detail::_locationKey(rows.at(0), false), base);
-    EXPECT_EQ(detail::_locationKey(rows.at(0), true), base + "\x01"s + '\0' + "\x01" "e1"s);
+    const std::string base =
+        "1\x01"
+        "3\x01"s +
+        '\0' + "\x01"s + '\0' + "\x01"s + '\0' +
+        "\x01"
+        "abc\x01"
+        "0\x01"
+        "0"s;
+    EXPECT_EQ(detail::_locationKey(rows.at(0), LocationKeyForm::Plain), base);
+    EXPECT_EQ(detail::_locationKey(rows.at(0), LocationKeyForm::WithSpecialtyAndEdition),
+              base + "\x01"s + '\0' +
+                  "\x01"
+                  "e1"s);
 
     // A row without the two columns keys like one holding NULL in both.
     const auto older = db.query("SELECT 'w' AS KeySymbol, 0 AS Type;");
-    EXPECT_EQ(detail::_locationKey(older.at(0), true),
-              detail::_locationKey(older.at(0), false) + "\x01"s + '\0' + "\x01"s + '\0');
+    EXPECT_EQ(detail::_locationKey(older.at(0), LocationKeyForm::WithSpecialtyAndEdition),
+              detail::_locationKey(older.at(0), LocationKeyForm::Plain) + "\x01"s + '\0' + "\x01"s +
+                  '\0');
 }
 
 TEST(LocationKey, TheDestinationDecidesTheKeyForm) {
     MergerHarness older(BackupBuilder(Schema::Real14));
     MergerHarness current(BackupBuilder(Schema::Real16));
-    EXPECT_FALSE(older.context().locationKeyHasEdition);
-    EXPECT_TRUE(current.context().locationKeyHasEdition);
+    EXPECT_EQ(detail::_locationKeyForm(older.context()), LocationKeyForm::Plain);
+    EXPECT_EQ(detail::_locationKeyForm(current.context()),
+              LocationKeyForm::WithSpecialtyAndEdition);
 }
 
 TEST(LocationKey, PlaylistSignaturesOfOlderSourcesMatchCurrentDestinations) {
@@ -217,11 +282,20 @@ TEST(LocationKey, PlaylistSignaturesOfOlderSourcesMatchCurrentDestinations) {
         "VALUES (1, 3, 1);";
     MergerHarness harness(BackupBuilder(Schema::Real16).sql(item));
     auto& source = harness.addSource(BackupBuilder(Schema::Real14).sql(item));
-    auto& context = harness.context();
+    const LocationKeyForm form = detail::_locationKeyForm(harness.context());
 
-    const auto signatures = context.playlistSignatures(source.db);
+    const auto signatures = detail::_playlistSignatures(source.db, form);
     ASSERT_EQ(signatures.size(), 1u);
-    EXPECT_EQ(context.playlistItemIdsBySignature.at(signatures[0].second), 1);
+    EXPECT_EQ(detail::_playlistSignatures(harness.db(), form),
+              (std::vector<std::pair<std::int64_t, std::string>>{{1, signatures[0].second}}));
+    // So the playlist merger takes the source's item for the destination's.
+    auto& playlists = harness.loadMerger(detail::makePlaylistMerger());
+    detail::SourceMaps maps;
+    maps.locations = {{3, 3}};
+    EXPECT_EQ(
+        harness.inTransaction([&] { return harness.merge(playlists, source, maps); }).playlistItems,
+        (IdMap{{1, 1}}));
+    EXPECT_EQ(*harness.report.find("PlaylistItem"), (TableCounts{0, 0, 1}));
 }
 
 const std::string kEditionColumns =
@@ -229,20 +303,27 @@ const std::string kEditionColumns =
     "IssueTagNumber, KeySymbol, MepsLanguage, Type, Title, Specialty, Edition) VALUES ";
 
 TEST(LocationMerge, LocationsThatDifferOnlyInSpecialtyOrEditionStayDistinct) {
-    MergerHarness harness(BackupBuilder(Schema::Real16).sql(kEditionColumns +
-        "(1, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', NULL, 'ed-a'),"
-        "(2, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, NULL);"));
-    auto& source = harness.addSource(BackupBuilder(Schema::Real16).sql(kEditionColumns +
-        "(11, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', NULL, 'ed-a'),"
-        "(12, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', NULL, 'ed-b'),"
-        "(13, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', 'sign', 'ed-a'),"
-        "(14, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, NULL);"));
+    MergerHarness harness(
+        BackupBuilder(Schema::Real16)
+            .sql(kEditionColumns +
+                 "(1, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', NULL, 'ed-a'),"
+                 "(2, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, NULL);"));
+    auto& source = harness.addSource(
+        BackupBuilder(Schema::Real16)
+            .sql(kEditionColumns +
+                 "(11, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', NULL, 'ed-a'),"
+                 "(12, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', NULL, 'ed-b'),"
+                 "(13, NULL, NULL, 0, 5, 0, 'sjjm', 0, 2, 'Song', 'sign', 'ed-a'),"
+                 "(14, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, NULL);"));
 
-    const IdMap map = harness.inTransaction([&] { return _mergeLocations(harness.context(), source); });
+    auto& merger = harness.loadMerger(detail::makeLocationMerger());
+
+    const IdMap map = mergeLocations(harness, merger, source);
 
     EXPECT_EQ(map, (IdMap{{11, 1}, {12, 3}, {13, 4}, {14, 2}}));
     EXPECT_EQ(*harness.report.find("Location"), (TableCounts{2, 0, 2}));
-    const auto added = harness.rows("SELECT Specialty, Edition FROM Location WHERE LocationId IN (3, 4) ORDER BY LocationId;");
+    const auto added = harness.rows(
+        "SELECT Specialty, Edition FROM Location WHERE LocationId IN (3, 4) ORDER BY LocationId;");
     ASSERT_EQ(added.size(), 2u);
     EXPECT_EQ(added[0]["Specialty"], Value());
     EXPECT_EQ(added[0]["Edition"], Value("ed-b"));
@@ -253,20 +334,25 @@ TEST(LocationMerge, LocationsThatDifferOnlyInSpecialtyOrEditionStayDistinct) {
 
 TEST(LocationMerge, OlderSourcesMeetCurrentDestinationsWithoutEditions) {
     // An older backup knows no editions: its locations are those without one.
-    MergerHarness current(BackupBuilder(Schema::Real16).sql(kEditionColumns +
-        "(1, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, NULL),"
-        "(2, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, 'ed-b');"));
-    auto& older = current.addSource(BackupBuilder(Schema::Real14).sql(
-        locations("(5, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article')")));
-    EXPECT_EQ(current.inTransaction([&] { return _mergeLocations(current.context(), older); }),
+    MergerHarness current(
+        BackupBuilder(Schema::Real16)
+            .sql(kEditionColumns +
+                 "(1, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, NULL),"
+                 "(2, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, 'ed-b');"));
+    auto& older = current.addSource(
+        BackupBuilder(Schema::Real14)
+            .sql(locations("(5, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article')")));
+    EXPECT_EQ(mergeLocations(current, current.loadMerger(detail::makeLocationMerger()), older),
               (IdMap{{5, 1}}));
 
     // An older destination cannot hold two editions of one place: they become one location.
     MergerHarness previous(BackupBuilder(Schema::Real14));
-    auto& newer = previous.addSource(BackupBuilder(Schema::Real16).sql(kEditionColumns +
-        "(1, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, 'ed-a'),"
-        "(2, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, 'ed-b');"));
-    EXPECT_EQ(previous.inTransaction([&] { return _mergeLocations(previous.context(), newer); }),
+    auto& newer = previous.addSource(
+        BackupBuilder(Schema::Real16)
+            .sql(kEditionColumns +
+                 "(1, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, 'ed-a'),"
+                 "(2, NULL, NULL, 900, NULL, 0, 'w', 0, 0, 'Article', NULL, 'ed-b');"));
+    EXPECT_EQ(mergeLocations(previous, previous.loadMerger(detail::makeLocationMerger()), newer),
               (IdMap{{1, 1}, {2, 1}}));
     EXPECT_EQ(*previous.report.find("Location"), (TableCounts{1, 0, 1}));
     previous.expectConsistent();
@@ -276,13 +362,17 @@ TEST(LocationMerge, BibleChapterOfAnotherEditionResolvesToItsOwnChapter) {
     // Two editions of one Bible chapter cannot coexist (the chapter's unique group has no
     // edition), so the source's chapter must land on the destination's copy of that chapter,
     // not on another chapter of the same Bible that the first group would match.
-    MergerHarness harness(BackupBuilder(Schema::Real16).sql(kEditionColumns +
-        "(1, 1, 2, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 2', NULL, NULL),"
-        "(2, 1, 1, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 1', NULL, NULL);"));
-    auto& source = harness.addSource(BackupBuilder(Schema::Real16).sql(kEditionColumns +
-        "(8, 1, 1, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 1', NULL, 'ed-x');"));
+    MergerHarness harness(
+        BackupBuilder(Schema::Real16)
+            .sql(kEditionColumns +
+                 "(1, 1, 2, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 2', NULL, NULL),"
+                 "(2, 1, 1, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 1', NULL, NULL);"));
+    auto& source = harness.addSource(
+        BackupBuilder(Schema::Real16)
+            .sql(kEditionColumns +
+                 "(8, 1, 1, NULL, NULL, 0, 'nwtsty', 0, 0, 'Genesis 1', NULL, 'ed-x');"));
 
-    EXPECT_EQ(harness.inTransaction([&] { return _mergeLocations(harness.context(), source); }),
+    EXPECT_EQ(mergeLocations(harness, harness.loadMerger(detail::makeLocationMerger()), source),
               (IdMap{{8, 2}}));
     harness.expectConsistent();
 }

@@ -1,19 +1,22 @@
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/error.h"
-#include "domain/merge/jw_merge_engine.h"
-#include "domain/merge/table_mergers.h"
 #include "base/files.h"
-#include "merger_fixture.h"
+#include "domain/merge/jw_merge_engine.h"
+#include "domain/merge/merger_fixture.h"
+#include "domain/merge/table_merger.h"
+#include "infrastructure/crypto/crypto.h"
 
 namespace quorvel::test {
 namespace {
@@ -58,6 +61,11 @@ std::string missingWarning(const std::string& filePath) {
            "merged anyway.";
 }
 
+// Loads the media merger, drawing its prefixes from countingRandom, and merges the source.
+detail::MediaMaps mergeMedia(MergerFixture& f) {
+    return f.merge(f.loadMerger(detail::makeIndependentMediaMerger(countingRandom()))).media;
+}
+
 // The names of the plain files of a folder.
 std::set<std::string> fileNames(const fs::path& folder) {
     std::set<std::string> names;
@@ -67,17 +75,14 @@ std::set<std::string> fileNames(const fs::path& folder) {
 }
 
 TEST(RandomHex, DrawsOneDigitPerCharacter) {
-    MergerFixture f;
-    f.open(BackupBuilder(Schema::Minimal), BackupBuilder(Schema::Minimal));
-    f.context->random = countingRandom();
-    EXPECT_EQ(detail::_randomHex(*f.context, 8), "01234567");
-    EXPECT_EQ(detail::_randomHex(*f.context, 10), "89abcdef01");
-    f.context->random = [] { return 15; };
-    EXPECT_EQ(detail::_randomHex(*f.context, 3), "fff");
-    EXPECT_EQ(detail::_randomHex(*f.context, 0), "");
+    const std::function<int()> counting = countingRandom();
+    EXPECT_EQ(detail::_randomHex(counting, 8), "01234567");
+    EXPECT_EQ(detail::_randomHex(counting, 10), "89abcdef01");
+    const std::function<int()> fifteen = [] { return 15; };
+    EXPECT_EQ(detail::_randomHex(fifteen, 3), "fff");
+    EXPECT_EQ(detail::_randomHex(fifteen, 0), "");
 
-    f.context->random = secureRandom();
-    const std::string secure = detail::_randomHex(*f.context, 64);
+    const std::string secure = detail::_randomHex(secureRandom(), 64);
     ASSERT_EQ(secure.size(), 64u);
     EXPECT_EQ(secure.find_first_not_of("0123456789abcdef"), std::string::npos) << secure;
 }
@@ -236,7 +241,7 @@ TEST(MediaMerge, CopiesRenamesAndSkips) {
         MergerFixture f;
         f.open(destination, withMedia(c.source), outputFiles);
 
-        const detail::MediaMaps maps = detail::_mergeIndependentMedia(*f.context, *f.source);
+        const detail::MediaMaps maps = mergeMedia(f);
 
         EXPECT_EQ(pathsByHash(f.destination), c.expectedPaths);
         for (const auto& [name, content] : c.expectedFiles) {
@@ -271,8 +276,11 @@ TEST(MediaMerge, NewRowsTakeNextIdsAndKeepTheirValues) {
                                          {"Hash", "h9"}});
     MergerFixture f;
     f.open(destination, withMedia({{3, "A.png", "h1", "a"}, {5, "B.png", "h2", "b"}}));
+    // Another medium named B.png, and B.png's content under another name.
+    auto& later = f.addSource(withMedia({{1, "B.png", "h3", "b3"}, {2, "other.png", "h2", "b"}}));
+    auto& merger = f.loadMerger(detail::makeIndependentMediaMerger(countingRandom()));
 
-    const detail::MediaMaps maps = detail::_mergeIndependentMedia(*f.context, *f.source);
+    const detail::MediaMaps maps = f.merge(merger).media;
 
     EXPECT_EQ(maps.idMap, (detail::IdMap{{3, 10}, {5, 11}}));
     const auto rows = f.destination.query(
@@ -282,9 +290,17 @@ TEST(MediaMerge, NewRowsTakeNextIdsAndKeepTheirValues) {
               (std::vector<Value>{10, "original A.png", "A.png", "image/jpeg", "h1"}));
     EXPECT_EQ(rows[1].values(),
               (std::vector<Value>{11, "original B.png", "B.png", "image/jpeg", "h2"}));
-    EXPECT_EQ(f.context->lastIndependentMediaId, 11);
-    EXPECT_TRUE(f.context->mediaFilePaths.contains("B.png"));
-    EXPECT_EQ(f.context->mediaByHash.at("h2").filePath, "B.png");
+
+    // A following merge knows the new rows: their ids, names and hashes. B.png's file is
+    // removed first, so that only its row can keep the name taken.
+    fs::remove(f.outDir() / "B.png");
+    const detail::MediaMaps laterMaps = f.merge(merger, {}, &later).media;
+    EXPECT_EQ(laterMaps.idMap, (detail::IdMap{{1, 12}, {2, 11}}));
+    EXPECT_EQ(laterMaps.pathMap, (std::unordered_map<std::string, std::string>{
+                                     {"B.png", "01234567_B.png"}, {"other.png", "B.png"}}));
+    EXPECT_EQ(pathsByHash(f.destination),
+              (std::map<std::string, std::string>{
+                  {"h9", "Z.jpg"}, {"h1", "A.png"}, {"h2", "B.png"}, {"h3", "01234567_B.png"}}));
 }
 
 // Names that could lead out of the source or output folder are never looked up: each such row
@@ -320,7 +336,7 @@ TEST(MediaMerge, UnsafeFilePathsAreTreatedAsMissing) {
         const std::set<std::string> outBefore = fileNames(f.outDir());
         const std::set<std::string> dirBefore = fileNames(f.dir.path());
 
-        detail::_mergeIndependentMedia(*f.context, *f.source);
+        mergeMedia(f);
 
         EXPECT_EQ(f.report.warnings, std::vector<std::string>{missingWarning(filePath)});
         EXPECT_EQ(countsOf(f.report, "IndependentMedia"), (TableCounts{1, 0, 0}));
@@ -341,7 +357,7 @@ TEST(MediaMerge, UnsafeNameAlreadyInUseStillGetsAUniqueName) {
                                          {"MimeType", "image/jpeg"},
                                          {"Hash", "h0"}});
     f.open(destination, withMedia({{1, "../x.jpg", "h1", std::nullopt}}));
-    detail::_mergeIndependentMedia(*f.context, *f.source);
+    mergeMedia(f);
     EXPECT_EQ(pathsByHash(f.destination), (std::map<std::string, std::string>{
                                               {"h0", "../x.jpg"}, {"h1", "01234567_../x.jpg"}}));
     EXPECT_EQ(f.report.warnings, std::vector<std::string>{missingWarning("../x.jpg")});
@@ -351,7 +367,7 @@ TEST(MediaMerge, UnsafeNameAlreadyInUseStillGetsAUniqueName) {
 TEST(MediaMerge, SourceWithoutTheTableLeavesEverythingAlone) {
     MergerFixture f;
     f.open(withMedia({}), BackupBuilder(Schema::Minimal).sql("DROP TABLE IndependentMedia;"));
-    const detail::MediaMaps maps = detail::_mergeIndependentMedia(*f.context, *f.source);
+    const detail::MediaMaps maps = mergeMedia(f);
     EXPECT_TRUE(maps.idMap.empty());
     EXPECT_TRUE(maps.pathMap.empty());
     EXPECT_EQ(f.report.find("IndependentMedia"), nullptr);
@@ -368,7 +384,7 @@ TEST(MediaMerge, CarriesOverColumnsBothTablesHave) {
             .sql("ALTER TABLE IndependentMedia ADD COLUMN Size INTEGER;"
                  "INSERT INTO IndependentMedia VALUES (1, 'o', 'A.jpg', 'image/jpeg', 'h1', 512);")
             .media("A.jpg", "a"));
-    detail::_mergeIndependentMedia(*f.context, *f.source);
+    mergeMedia(f);
     EXPECT_EQ(f.destination.query("SELECT Size, Added FROM IndependentMedia;").at(0).values(),
               (std::vector<Value>{512, "never"}));
 }
@@ -378,9 +394,11 @@ TEST(MediaMerge, CancelledMergeStopsBeforeCopying) {
     f.open(withMedia({}), withMedia({{1, "A.jpg", "h1", "a"}}));
     auto cancel = std::make_shared<std::atomic<bool>>(true);
     detail::MergeContext cancelled(f.destination, f.outDir(), f.report, cancel);
-    cancelled.loadBaseIndexes();
+    const auto merger = detail::makeIndependentMediaMerger(countingRandom());
+    merger->loadBase(cancelled);
     try {
-        detail::_mergeIndependentMedia(cancelled, *f.source);
+        detail::SourceMaps maps;
+        merger->merge(cancelled, *f.source, maps);
         FAIL() << "the merge went on after it was cancelled";
     } catch (const QuorvelError& error) {
         EXPECT_EQ(error.kind(), ErrorKind::Cancelled);
@@ -395,7 +413,7 @@ TEST(MediaMerge, LargeFileIsCopiedWhole) {
         content[i] = static_cast<char>(i * 31 % 251);
     MergerFixture f;
     f.open(withMedia({}), withMedia({{1, "video.mp4", "h1", content}}));
-    detail::_mergeIndependentMedia(*f.context, *f.source);
+    mergeMedia(f);
     EXPECT_EQ(readWholeFile(f.outDir() / "video.mp4"), content);
 }
 

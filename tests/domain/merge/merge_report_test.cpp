@@ -71,6 +71,7 @@ TEST(MergeReport, TableCountsTextForm) {
 
 struct Bump {
     const char* table;
+    ReportCategory category;
     std::int64_t added;
     std::int64_t updated;
     std::int64_t skipped;
@@ -84,46 +85,46 @@ struct SummaryCase {
 
 TEST(MergeReport, CategorySummaries) {
     const std::vector<SummaryCase> cases{
-        {"only skipped counters", {{"Note", 0, 0, 4}, {"Location", 0, 0, 9}}, {}},
+        {"only skipped counters", {{"Note", ReportCategory::Notes, 0, 0, 4}, {"Location", ReportCategory::Other, 0, 0, 9}}, {}},
         {"notes, highlights and other data in category order",
-         {{"Note", 3, 0, 0}, {"UserMark", 0, 2, 0}, {"Location", 5, 0, 0}, {"InputField", 0, 0, 0}},
+         {{"Note", ReportCategory::Notes, 3, 0, 0}, {"UserMark", ReportCategory::Highlights, 0, 2, 0}, {"Location", ReportCategory::Other, 5, 0, 0}, {"InputField", ReportCategory::Other, 0, 0, 0}},
          {{"Notes", 3, 0}, {"Highlights", 0, 2}, {"Other data", 5, 0}}},
         {"a category with only zero sums is left out and its tables are not other data",
-         {{"Tag", 0, 0, 3}, {"TagMap", 0, 0, 0}, {"IndependentMedia", 1, 0, 0}},
+         {{"Tag", ReportCategory::Tags, 0, 0, 3}, {"TagMap", ReportCategory::Tags, 0, 0, 0}, {"IndependentMedia", ReportCategory::Other, 1, 0, 0}},
          {{"Other data", 1, 0}}},
         {"every category, counters summed within each",
-         {{"InputField", 1, 1, 0},
-          {"Bookmark", 2, 0, 0},
-          {"BlockRange", 4, 0, 0},
-          {"UserMark", 1, 3, 0},
-          {"TagMap", 6, 0, 0},
-          {"Tag", 1, 0, 0},
-          {"PlaylistItem", 2, 0, 0},
-          {"PlaylistItemMarker", 3, 1, 0},
-          {"Note", 0, 5, 1},
-          {"Location", 7, 0, 2},
-          {"IndependentMedia", 0, 2, 0}},
+         {{"InputField", ReportCategory::Other, 1, 1, 0},
+          {"Bookmark", ReportCategory::Bookmarks, 2, 0, 0},
+          {"BlockRange", ReportCategory::Highlights, 4, 0, 0},
+          {"UserMark", ReportCategory::Highlights, 1, 3, 0},
+          {"TagMap", ReportCategory::Tags, 6, 0, 0},
+          {"Tag", ReportCategory::Tags, 1, 0, 0},
+          {"PlaylistItem", ReportCategory::Playlists, 2, 0, 0},
+          {"PlaylistItemMarker", ReportCategory::Playlists, 3, 1, 0},
+          {"Note", ReportCategory::Notes, 0, 5, 1},
+          {"Location", ReportCategory::Other, 7, 0, 2},
+          {"IndependentMedia", ReportCategory::Other, 0, 2, 0}},
          {{"Notes", 0, 5},
           {"Highlights", 5, 3},
           {"Bookmarks", 2, 0},
           {"Tags", 7, 0},
           {"Playlists", 5, 1},
           {"Other data", 8, 3}}},
-        {"a table of no category is other data",
-         {{"SomethingNew", 0, 1, 0}, {"Bookmark", 0, 0, 5}},
+        {"a table filed under no category is other data",
+         {{"SomethingNew", ReportCategory::Other, 0, 1, 0}, {"Bookmark", ReportCategory::Bookmarks, 0, 0, 5}},
          {{"Other data", 0, 1}}},
-        {"every playlist table counts as playlists",
-         {{"PlaylistItemAccuracy", 1, 0, 0},
-          {"PlaylistItemIndependentMediaMap", 1, 0, 0},
-          {"PlaylistItemLocationMap", 1, 0, 0},
-          {"PlaylistItemMarkerBibleVerseMap", 1, 0, 0},
-          {"PlaylistItemMarkerParagraphMap", 0, 1, 0}},
+        {"every table filed under playlists counts there",
+         {{"PlaylistItemAccuracy", ReportCategory::Playlists, 1, 0, 0},
+          {"PlaylistItemIndependentMediaMap", ReportCategory::Playlists, 1, 0, 0},
+          {"PlaylistItemLocationMap", ReportCategory::Playlists, 1, 0, 0},
+          {"PlaylistItemMarkerBibleVerseMap", ReportCategory::Playlists, 1, 0, 0},
+          {"PlaylistItemMarkerParagraphMap", ReportCategory::Playlists, 0, 1, 0}},
          {{"Playlists", 4, 1}}},
     };
     for (const SummaryCase& c : cases) {
         MergeReport report;
         for (const Bump& bump : c.bumps) {
-            TableCounts& counts = report.counts(bump.table);
+            TableCounts& counts = report.counts(bump.table, bump.category);
             counts.added += bump.added;
             counts.updated += bump.updated;
             counts.skipped += bump.skipped;
@@ -136,11 +137,24 @@ TEST(MergeReport, CategorySummaries) {
 
 TEST(MergeReport, SummariesFollowLaterChanges) {
     MergeReport report;
-    report.counts("Note").added = 1;
+    report.counts("Note", ReportCategory::Notes).added = 1;
     EXPECT_EQ(describe(report.categorySummaries()), "Notes (1 added, 0 updated); ");
-    report.counts("Bookmark").updated = 2;
+    report.counts("Bookmark", ReportCategory::Bookmarks).updated = 2;
     EXPECT_EQ(describe(report.categorySummaries()),
               "Notes (1 added, 0 updated); Bookmarks (0 added, 2 updated); ");
+}
+
+TEST(MergeReport, ATableKeepsTheCategoryItWasFiledUnder) {
+    MergeReport report;
+    report.counts("Location").added = 1;
+    EXPECT_EQ(report.categoryOf("Location"), ReportCategory::Other);
+    report.counts("Note", ReportCategory::Notes).added = 2;
+    // Counting again without a category keeps the table where it was filed.
+    report.counts("Note").added += 1;
+    EXPECT_EQ(report.categoryOf("Note"), ReportCategory::Notes);
+    EXPECT_EQ(report.categoryOf("NeverCounted"), ReportCategory::Other);
+    EXPECT_EQ(describe(report.categorySummaries()),
+              "Notes (3 added, 0 updated); Other data (1 added, 0 updated); ");
 }
 
 TEST(MergeReport, IsAPlainValue) {

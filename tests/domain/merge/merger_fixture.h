@@ -1,11 +1,12 @@
 #pragma once
 
-// Runs one table merger the way the driver does: a destination database in an output folder,
-// opened read-write with foreign keys off, and one source backup extracted into a folder of its
-// own and opened read-only, with a merge context whose indexes were loaded from the
-// destination.
+// Runs table mergers the way the driver does: a destination database in an output folder,
+// opened read-write with foreign keys off, and a source backup extracted into a folder of its
+// own and opened read-only, with a merge context over the destination on which the mergers are
+// loaded.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/paths.h"
 #include "domain/merge/merge_context.h"
 #include "domain/merge/merge_report.h"
-#include "domain/merge/table_mergers.h"
-#include "base/paths.h"
+#include "domain/merge/source.h"
+#include "domain/merge/table_merger.h"
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
@@ -24,7 +26,7 @@
 namespace quorvel::test {
 
 // A random source that hands out 0, 1, 2, ... 15, 0, ... so that new names are predictable.
-inline RandomSource countingRandom() {
+inline std::function<int()> countingRandom() {
     auto next = std::make_shared<int>(0);
     return [next]() { return (*next)++ % 16; };
 }
@@ -32,33 +34,48 @@ inline RandomSource countingRandom() {
 class MergerFixture {
   public:
     // Writes the destination database (and `outputFiles`, name and content, beside it in the
-    // output folder) and the source backup's folder (database, manifest, media), then opens
-    // both and loads the context's indexes. `sourceFileName` is the name of the source's
-    // .jwlibrary file as messages show it.
+    // output folder) and the source backup's folder "src_1" (database, manifest, media), then opens
+    // both and makes the context. `sourceFileName` is the name of the source's .jwlibrary file
+    // as messages show it.
     void open(const BackupBuilder& destinationBuilder, const BackupBuilder& sourceBuilder,
               const std::vector<std::pair<std::string, std::string>>& outputFiles = {},
               const std::string& sourceFileName = "phone.jwlibrary") {
         const std::filesystem::path outDir = dir / "out";
-        const std::filesystem::path sourceDir = dir / "src_1";
         std::filesystem::create_directories(outDir);
         destinationBuilder.writeDatabase(outDir / "userData.db");
         for (const auto& [name, bytes] : outputFiles) {
             dir.write(std::filesystem::path("out") / pathFromUtf8(name), bytes);
         }
-        sourceBuilder.writeFolder(sourceDir);
 
         destination =
             sqlite::Database::open(outDir / "userData.db", sqlite::Database::Mode::ReadWrite);
         destination.exec("PRAGMA foreign_keys = OFF;");
-        source = std::make_unique<detail::Source>();
-        source->path = pathToUtf8(dir / "inputs" / pathFromUtf8(sourceFileName));
-        source->folder = sourceDir;
-        source->db =
-            sqlite::Database::open(sourceDir / "userData.db", sqlite::Database::Mode::ReadOnly);
-        source->tables = detail::_tableNames(source->db);
+        source = openSource(sourceBuilder, sourceFileName);
         context = std::make_unique<detail::MergeContext>(destination, outDir, report);
-        context->random = countingRandom();
-        context->loadBaseIndexes();
+    }
+
+    // Writes and opens another source backup (in "src_2", "src_3", ...), for a merge that
+    // follows the first one.
+    detail::Source& addSource(const BackupBuilder& sourceBuilder,
+                              const std::string& sourceFileName = "tablet.jwlibrary") {
+        moreSources.push_back(openSource(sourceBuilder, sourceFileName));
+        return *moreSources.back();
+    }
+
+    // Keeps `merger` for the life of the fixture and loads it on the destination, as the driver
+    // does once per merge.
+    detail::TableMerger& loadMerger(std::unique_ptr<detail::TableMerger> merger) {
+        merger->loadBase(*context);
+        mergers.push_back(std::move(merger));
+        return *mergers.back();
+    }
+
+    // Runs `merger` on `from` (the first source by default) with the maps of the mergers
+    // before it, and returns the maps with its own added.
+    detail::SourceMaps merge(detail::TableMerger& merger, detail::SourceMaps maps = {},
+                             detail::Source* from = nullptr) {
+        merger.merge(*context, from == nullptr ? *source : *from, maps);
+        return maps;
     }
 
     std::filesystem::path outDir() const { return dir / "out"; }
@@ -70,18 +87,39 @@ class MergerFixture {
             << "foreign key check reported problems";
     }
 
-    // Members in this order so that the context goes first, then the handles, then the folder.
+    // Members in this order so that the mergers and the context go first, then the handles,
+    // then the folder.
     TempDir dir;
     MergeReport report;
     sqlite::Database destination;
     std::unique_ptr<detail::Source> source;
+    std::vector<std::unique_ptr<detail::Source>> moreSources;
     std::unique_ptr<detail::MergeContext> context;
+    std::vector<std::unique_ptr<detail::TableMerger>> mergers;
 
     ~MergerFixture() {
+        mergers.clear();
         context.reset();
+        moreSources.clear();
         source.reset();
         destination.close();
     }
+
+  private:
+    std::unique_ptr<detail::Source> openSource(const BackupBuilder& sourceBuilder,
+                                               const std::string& sourceFileName) {
+        const std::filesystem::path sourceDir = dir / ("src_" + std::to_string(++_sourceCount));
+        sourceBuilder.writeFolder(sourceDir);
+        auto opened = std::make_unique<detail::Source>();
+        opened->path = pathToUtf8(dir / "inputs" / pathFromUtf8(sourceFileName));
+        opened->folder = sourceDir;
+        opened->db =
+            sqlite::Database::open(sourceDir / "userData.db", sqlite::Database::Mode::ReadOnly);
+        opened->tables = detail::_tableNames(opened->db);
+        return opened;
+    }
+
+    int _sourceCount = 0;
 };
 
 // Adds document locations with the ids first..last (Type 0, DocumentId 1000 + id), valid under

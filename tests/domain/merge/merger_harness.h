@@ -1,22 +1,23 @@
 #pragma once
 
 // A destination database and any number of source databases in a temporary folder, opened the
-// way the merge driver opens them (destination read-write with foreign keys off and a Created
-// column on Note; sources read-only), with one merge context over the destination. Lets a test
-// run single table mergers and look at the rows they leave.
+// way the merge driver opens them (destination read-write with foreign keys off; sources
+// read-only), with one merge context over the destination. Lets a test load single table
+// mergers on the destination, run them on sources and look at the rows they leave.
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "base/paths.h"
 #include "domain/merge/merge_context.h"
 #include "domain/merge/merge_report.h"
-#include "domain/merge/table_mergers.h"
-#include "base/paths.h"
+#include "domain/merge/source.h"
+#include "domain/merge/table_merger.h"
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
@@ -25,21 +26,18 @@
 namespace quorvel::test {
 
 class MergerHarness {
-public:
+  public:
     explicit MergerHarness(const BackupBuilder& destination) {
-        const auto file = _dir / "out" / "userData.db";
+        const auto file = outputDir() / "userData.db";
         std::filesystem::create_directories(file.parent_path());
         destination.writeDatabase(file);
         _destination = sqlite::Database::open(file, sqlite::Database::Mode::ReadWrite);
         _destination.exec("PRAGMA foreign_keys = OFF;");
         _destination.exec("PRAGMA temp_store = MEMORY;");
-        const auto noteColumns = detail::_columnNames(_destination, "Note");
-        if (!noteColumns.empty() && !noteColumns.contains("Created")) {
-            _destination.exec("ALTER TABLE Note ADD COLUMN Created TEXT;");
-        }
     }
 
     ~MergerHarness() {
+        _mergers.clear();
         _context.reset();  // its statements go before the connection
     }
 
@@ -58,14 +56,28 @@ public:
         return *_sources.back();
     }
 
-    // The context, made and indexed on first use, so that a test can still change the
-    // destination before.
+    // The context, made on first use, so that a test can still change the destination before.
     detail::MergeContext& context() {
         if (!_context) {
-            _context = std::make_unique<detail::MergeContext>(_destination, _dir / "out", report);
-            _context->loadBaseIndexes();
+            _context = std::make_unique<detail::MergeContext>(_destination, outputDir(), report);
         }
         return *_context;
+    }
+
+    // Keeps `merger` for the life of the harness and loads it on the destination, as the
+    // driver does once per merge.
+    detail::TableMerger& loadMerger(std::unique_ptr<detail::TableMerger> merger) {
+        merger->loadBase(context());
+        _mergers.push_back(std::move(merger));
+        return *_mergers.back();
+    }
+
+    // Runs `merger` on `source` with the maps of the mergers before it, and returns the maps
+    // with its own added.
+    detail::SourceMaps merge(detail::TableMerger& merger, detail::Source& source,
+                             detail::SourceMaps maps = {}) {
+        merger.merge(context(), source, maps);
+        return maps;
     }
 
     // Runs `body` in one transaction, as the driver runs the mergers of one source.
@@ -89,6 +101,7 @@ public:
 
     sqlite::Database& db() { return _destination; }
     std::vector<sqlite::Row> rows(std::string_view sql) { return _destination.query(sql); }
+    std::filesystem::path outputDir() const { return _dir / "out"; }
 
     // Both checks a merged database must pass on the real schemas.
     void expectConsistent() {
@@ -98,17 +111,19 @@ public:
 
     MergeReport report;
 
-private:
+  private:
     TempDir _dir;
     sqlite::Database _destination;
     std::vector<std::unique_ptr<detail::Source>> _sources;
     std::unique_ptr<detail::MergeContext> _context;
+    std::vector<std::unique_ptr<detail::TableMerger>> _mergers;
 };
 
 // The first column of every row of `sql`, in the order returned.
 inline std::vector<sqlite::Value> column(sqlite::Database& db, std::string_view sql) {
     std::vector<sqlite::Value> values;
-    for (const sqlite::Row& row : db.query(sql)) values.push_back(row.at(0));
+    for (const sqlite::Row& row : db.query(sql))
+        values.push_back(row.at(0));
     return values;
 }
 

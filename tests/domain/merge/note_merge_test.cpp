@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "domain/merge/merger_harness.h"
@@ -28,9 +29,19 @@ std::string literal(const std::optional<std::string>& text) {
 std::string note(int id, const std::string& guid, const std::string& content,
                  const std::optional<std::string>& lastModified, const std::string& more = "") {
     return "INSERT INTO Note (NoteId, Guid, UserMarkId, LocationId, Title, Content, LastModified" +
-           std::string(more.empty() ? "" : ", Created") + ") VALUES (" + std::to_string(id) + ", '" +
-           guid + "', 1, 1, 'Title', '" + content + "', " + literal(lastModified) +
+           std::string(more.empty() ? "" : ", Created") + ") VALUES (" + std::to_string(id) +
+           ", '" + guid + "', 1, 1, 'Title', '" + content + "', " + literal(lastModified) +
            (more.empty() ? "" : ", " + more) + ");";
+}
+
+// The note map of one merge of `source` by `merger`, with the location and highlight maps as
+// the mergers before it left them, in the harness's transaction.
+IdMap mergeNotes(MergerHarness& harness, detail::TableMerger& merger, detail::Source& source,
+                 IdMap locationMap = {}, IdMap userMarkMap = {}) {
+    detail::SourceMaps maps;
+    maps.locations = std::move(locationMap);
+    maps.userMarks = std::move(userMarkMap);
+    return harness.inTransaction([&] { return harness.merge(merger, source, maps).notes; });
 }
 
 // The same note edited on two devices, its LastModified written in whatever zone the device
@@ -43,7 +54,9 @@ struct EditCase {
     bool replaced;
 };
 
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoteEditedOnTwoDevices : public ::testing::TestWithParam<EditCase> {};
 
@@ -54,9 +67,9 @@ TEST_P(NoteEditedOnTwoDevices, LaterInstantWins) {
     auto& source = harness.addSource(BackupBuilder(c.schema).sql(
         kLocations + kMarks + note(9, "n-1", "source text", c.sourceTime)));
 
-    const IdMap map = harness.inTransaction([&] {
-        return _mergeNotes(harness.context(), source, IdMap{{1, 2}, {2, 1}}, IdMap{{1, 2}});
-    });
+    auto& merger = harness.loadMerger(detail::makeNoteMerger());
+
+    const IdMap map = mergeNotes(harness, merger, source, IdMap{{1, 2}, {2, 1}}, IdMap{{1, 2}});
 
     EXPECT_EQ(map, (IdMap{{9, 4}}));
     const auto row = harness.rows("SELECT * FROM Note WHERE NoteId = 4;").at(0);
@@ -77,40 +90,45 @@ TEST_P(NoteEditedOnTwoDevices, LaterInstantWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoteEditedOnTwoDevices,
-    ::testing::Values(
-        EditCase{"OneSecondLater", Schema::Real14, "2024-05-29T14:20:13Z", "2024-05-29T14:20:14Z", true},
-        EditCase{"SameInstantCompactOffset", Schema::Real14, "2024-05-29T14:20:13Z",
-                 "2024-05-29T16:20:13+0200", false},
-        EditCase{"SameInstantColonOffset", Schema::Real13, "2024-05-29T16:20:13+0200",
-                 "2024-05-29T16:20:13+02:00", false},
-        EditCase{"LaterInAnotherZone", Schema::Real16, "2024-05-29T14:20:13Z",
-                 "2024-05-29T16:20:14+02:00", true},
-        // Later on the wall clock, earlier as an instant.
-        EditCase{"EarlierThoughLaterOnTheClock", Schema::Real14, "2024-05-29T15:00:00Z",
-                 "2024-05-29T16:30:00+0200", false},
-        EditCase{"OlderSourceIsSkipped", Schema::Real14, "2024-05-29T14:20:13Z",
-                 "2023-04-28T23:18:00+02:00", false},
-        EditCase{"UnparsableSourceNeverReplaces", Schema::Real14, "2024-05-29T14:20:13Z",
-                 "yesterday", false},
-        EditCase{"NullSourceNeverReplaces", Schema::Minimal, "2024-05-29T14:20:13Z", std::nullopt, false},
-        EditCase{"NullDestinationIsReplaced", Schema::Minimal, std::nullopt, "2020-01-01T00:00:00Z", true},
-        EditCase{"UnparsableDestinationIsReplaced", Schema::Real14, "not a time",
-                 "2020-01-01T00:00:00Z", true}),
+    ::testing::Values(EditCase{"OneSecondLater", Schema::Real14, "2024-05-29T14:20:13Z",
+                               "2024-05-29T14:20:14Z", true},
+                      EditCase{"SameInstantCompactOffset", Schema::Real14, "2024-05-29T14:20:13Z",
+                               "2024-05-29T16:20:13+0200", false},
+                      EditCase{"SameInstantColonOffset", Schema::Real13, "2024-05-29T16:20:13+0200",
+                               "2024-05-29T16:20:13+02:00", false},
+                      EditCase{"LaterInAnotherZone", Schema::Real16, "2024-05-29T14:20:13Z",
+                               "2024-05-29T16:20:14+02:00", true},
+                      // Later on the wall clock, earlier as an instant.
+                      EditCase{"EarlierThoughLaterOnTheClock", Schema::Real14,
+                               "2024-05-29T15:00:00Z", "2024-05-29T16:30:00+0200", false},
+                      EditCase{"OlderSourceIsSkipped", Schema::Real14, "2024-05-29T14:20:13Z",
+                               "2023-04-28T23:18:00+02:00", false},
+                      EditCase{"UnparsableSourceNeverReplaces", Schema::Real14,
+                               "2024-05-29T14:20:13Z", "yesterday", false},
+                      EditCase{"NullSourceNeverReplaces", Schema::Minimal, "2024-05-29T14:20:13Z",
+                               std::nullopt, false},
+                      EditCase{"NullDestinationIsReplaced", Schema::Minimal, std::nullopt,
+                               "2020-01-01T00:00:00Z", true},
+                      EditCase{"UnparsableDestinationIsReplaced", Schema::Real14, "not a time",
+                               "2020-01-01T00:00:00Z", true}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
 TEST(NoteMerge, NewNotesTakeTheNextIdsWithTranslatedReferences) {
-    MergerHarness harness(BackupBuilder(Schema::Real14).sql(
-        kLocations + kMarks + note(30, "d-1", "x", "2024-01-01T00:00:00Z")));
-    auto& source = harness.addSource(BackupBuilder(Schema::Real14).sql(
-        kLocations + kMarks + note(1, "s-1", "first", "2024-02-01T00:00:00Z") +
-        note(2, "s-2", "second", "2024-02-02T00:00:00Z") +
-        "UPDATE Note SET UserMarkId = 2, LocationId = NULL, BlockType = 1, BlockIdentifier = 12 "
-        "WHERE NoteId = 2;"));
+    MergerHarness harness(
+        BackupBuilder(Schema::Real14)
+            .sql(kLocations + kMarks + note(30, "d-1", "x", "2024-01-01T00:00:00Z")));
+    auto& source = harness.addSource(BackupBuilder(Schema::Real14)
+                                         .sql(kLocations + kMarks +
+                                              note(1, "s-1", "first", "2024-02-01T00:00:00Z") +
+                                              note(2, "s-2", "second", "2024-02-02T00:00:00Z") +
+                                              "UPDATE Note SET UserMarkId = 2, LocationId = NULL, "
+                                              "BlockType = 1, BlockIdentifier = 12 "
+                                              "WHERE NoteId = 2;"));
+
+    auto& merger = harness.loadMerger(detail::makeNoteMerger());
 
     // Highlight 2 of the source did not come over: the note keeps no link to it.
-    const IdMap map = harness.inTransaction([&] {
-        return _mergeNotes(harness.context(), source, IdMap{{1, 2}, {2, 1}}, IdMap{{1, 2}});
-    });
+    const IdMap map = mergeNotes(harness, merger, source, IdMap{{1, 2}, {2, 1}}, IdMap{{1, 2}});
 
     EXPECT_EQ(map, (IdMap{{1, 31}, {2, 32}}));
     EXPECT_EQ(*harness.report.find("Note"), (TableCounts{2, 0, 0}));
@@ -127,12 +145,16 @@ TEST(NoteMerge, NewNotesTakeTheNextIdsWithTranslatedReferences) {
 }
 
 TEST(NoteMerge, UpdateKeepsGuidAndCreatedAndDropsLinksThatDidNotComeOver) {
-    MergerHarness harness(BackupBuilder(Schema::Real14).sql(
-        kLocations + kMarks + note(4, "n-1", "old", "2024-01-01T00:00:00Z", "'2023-01-01T00:00:00Z'")));
-    auto& source = harness.addSource(BackupBuilder(Schema::Real14).sql(
-        kLocations + kMarks + note(9, "n-1", "new", "2024-03-01T00:00:00Z", "'2024-02-01T00:00:00Z'")));
+    MergerHarness harness(
+        BackupBuilder(Schema::Real14)
+            .sql(kLocations + kMarks +
+                 note(4, "n-1", "old", "2024-01-01T00:00:00Z", "'2023-01-01T00:00:00Z'")));
+    auto& source = harness.addSource(
+        BackupBuilder(Schema::Real14)
+            .sql(kLocations + kMarks +
+                 note(9, "n-1", "new", "2024-03-01T00:00:00Z", "'2024-02-01T00:00:00Z'")));
 
-    harness.inTransaction([&] { _mergeNotes(harness.context(), source, IdMap{}, IdMap{}); });
+    mergeNotes(harness, harness.loadMerger(detail::makeNoteMerger()), source);
 
     const auto row = harness.rows("SELECT * FROM Note WHERE NoteId = 4;").at(0);
     EXPECT_EQ(row["Content"], Value("new"));
@@ -151,29 +173,38 @@ struct CreatedCase {
     Value expectedCreated;  // of the note inserted from the source
 };
 
-void PrintTo(const CreatedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CreatedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoteCreationTime : public ::testing::TestWithParam<CreatedCase> {};
 
 std::string noteTable(bool withCreated) {
-    return std::string("CREATE TABLE Note (NoteId INTEGER PRIMARY KEY, Guid TEXT, UserMarkId, "
-                       "LocationId, Title, Content, LastModified TEXT, ") +
+    return std::string(
+               "CREATE TABLE Note (NoteId INTEGER PRIMARY KEY, Guid TEXT, UserMarkId, "
+               "LocationId, Title, Content, LastModified TEXT, ") +
            (withCreated ? "Created, " : "") + "BlockType, BlockIdentifier);";
 }
 
 TEST_P(NoteCreationTime, ComesFromCreatedOrElseTheLastEdit) {
     const CreatedCase& c = GetParam();
-    MergerHarness harness(BackupBuilder().schemaSql(noteTable(c.destinationHasCreated))
+    MergerHarness harness(BackupBuilder()
+                              .schemaSql(noteTable(c.destinationHasCreated))
                               .sql(note(1, "base", "kept", "2024-01-01T00:00:00Z")));
-    auto& source = harness.addSource(
-        BackupBuilder().schemaSql(noteTable(c.sourceHasCreated))
-            .sql(note(1, "new", "added", "2024-05-29T16:20:13+0200",
-                      c.sourceHasCreated ? "'2022-12-24T08:00:00Z'" : "")));
+    auto& source =
+        harness.addSource(BackupBuilder()
+                              .schemaSql(noteTable(c.sourceHasCreated))
+                              .sql(note(1, "new", "added", "2024-05-29T16:20:13+0200",
+                                        c.sourceHasCreated ? "'2022-12-24T08:00:00Z'" : "")));
 
-    _mergeNotes(harness.context(), source, IdMap{}, IdMap{});
+    auto& merger = harness.loadMerger(detail::makeNoteMerger());
+    // A destination that had no Created column gets it when the merger is loaded.
+    EXPECT_TRUE(detail::_columnNames(harness.db(), "Note").contains("Created"));
+    mergeNotes(harness, merger, source);
 
-    EXPECT_EQ(scalar(harness.db(), "SELECT Created FROM Note WHERE Guid = 'new';"), c.expectedCreated);
-    // A destination that had no Created column got it; its own notes hold NULL there.
+    EXPECT_EQ(scalar(harness.db(), "SELECT Created FROM Note WHERE Guid = 'new';"),
+              c.expectedCreated);
+    // Its own notes hold NULL there.
     if (!c.destinationHasCreated) {
         EXPECT_EQ(scalar(harness.db(), "SELECT Created FROM Note WHERE Guid = 'base';"), Value());
     }
@@ -191,23 +222,27 @@ TEST(NoteMerge, OlderLayoutIntoCurrentSchemaTakesTheLastEditAsCreation) {
     // A backup from before notes kept a creation time into a real database, whose Created is
     // NOT NULL: the note must still come over.
     MergerHarness harness(BackupBuilder(Schema::Real16));
-    auto& source = harness.addSource(
-        BackupBuilder().schemaSql(noteTable(false)).sql(note(1, "old", "text", "2019-03-01T10:00:00Z") +
-                                                         "UPDATE Note SET BlockType = 0;"));
-    harness.inTransaction([&] { _mergeNotes(harness.context(), source, IdMap{}, IdMap{}); });
+    auto& source = harness.addSource(BackupBuilder()
+                                         .schemaSql(noteTable(false))
+                                         .sql(note(1, "old", "text", "2019-03-01T10:00:00Z") +
+                                              "UPDATE Note SET BlockType = 0;"));
+    mergeNotes(harness, harness.loadMerger(detail::makeNoteMerger()), source);
     EXPECT_EQ(scalar(harness.db(), "SELECT Created FROM Note;"), Value("2019-03-01T10:00:00Z"));
     harness.expectConsistent();
 }
 
 TEST(NoteMerge, NewNoteWithUnparsableTimeIsInsertedAndThenLosesToAnyParsableCopy) {
     MergerHarness harness(BackupBuilder(Schema::Minimal));
-    auto& first = harness.addSource(BackupBuilder(Schema::Minimal).sql(note(1, "g", "first", "soon")));
+    auto& first =
+        harness.addSource(BackupBuilder(Schema::Minimal).sql(note(1, "g", "first", "soon")));
     auto& second = harness.addSource(
         BackupBuilder(Schema::Minimal).sql(note(1, "g", "second", "2001-01-01T00:00:00Z")));
 
-    _mergeNotes(harness.context(), first, IdMap{}, IdMap{});
+    auto& merger = harness.loadMerger(detail::makeNoteMerger());
+
+    mergeNotes(harness, merger, first);
     EXPECT_EQ(scalar(harness.db(), "SELECT LastModified FROM Note;"), Value("soon"));
-    _mergeNotes(harness.context(), second, IdMap{}, IdMap{});
+    mergeNotes(harness, merger, second);
 
     EXPECT_EQ(scalar(harness.db(), "SELECT Content FROM Note;"), Value("second"));
     EXPECT_EQ(*harness.report.find("Note"), (TableCounts{1, 1, 0}));
@@ -215,10 +250,12 @@ TEST(NoteMerge, NewNoteWithUnparsableTimeIsInsertedAndThenLosesToAnyParsableCopy
 
 TEST(NoteMerge, NullGuidFailsTheMerge) {
     MergerHarness harness(BackupBuilder(Schema::Minimal));
-    auto& source = harness.addSource(BackupBuilder(Schema::Minimal).sql(
-        "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, NULL, '2024-01-01T00:00:00Z');"));
+    auto& source = harness.addSource(BackupBuilder(Schema::Minimal)
+                                         .sql("INSERT INTO Note (NoteId, Guid, LastModified) "
+                                              "VALUES (1, NULL, '2024-01-01T00:00:00Z');"));
+    auto& merger = harness.loadMerger(detail::makeNoteMerger());
     try {
-        _mergeNotes(harness.context(), source, IdMap{}, IdMap{});
+        mergeNotes(harness, merger, source);
         FAIL() << "a NULL Guid was accepted";
     } catch (const QuorvelError& error) {
         EXPECT_EQ(error.kind(), ErrorKind::Type);

@@ -4,13 +4,14 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "domain/merge/jw_merge_engine.h"
-#include "domain/merge/table_mergers.h"
-#include "merger_fixture.h"
+#include "domain/merge/merger_fixture.h"
+#include "domain/merge/table_merger.h"
 
 namespace quorvel::test {
 namespace {
@@ -152,6 +153,31 @@ std::int64_t rowCount(sqlite::Database& db, const std::string& table) {
     return countRows(db, table);
 }
 
+// Loads the media and playlist mergers on the destination.
+struct PlaylistMergers {
+    explicit PlaylistMergers(MergerFixture& f)
+        : media(f.loadMerger(detail::makeIndependentMediaMerger(countingRandom()))),
+          playlists(f.loadMerger(detail::makePlaylistMerger())) {}
+
+    detail::TableMerger& media;
+    detail::TableMerger& playlists;
+};
+
+// Merges the media of `from` (the first source by default), then its playlists, with
+// `locations` as the location merger left them. Returns the maps of both.
+detail::SourceMaps mergePlaylists(MergerFixture& f, PlaylistMergers& mergers, IdMap locations,
+                                  detail::Source* from = nullptr) {
+    detail::SourceMaps maps;
+    maps.locations = std::move(locations);
+    maps = f.merge(mergers.media, std::move(maps), from);
+    return f.merge(mergers.playlists, std::move(maps), from);
+}
+
+// Merges the playlists of the source alone, with no media or locations mapped.
+IdMap mergePlaylistsAlone(MergerFixture& f) {
+    return f.merge(f.loadMerger(detail::makePlaylistMerger())).playlistItems;
+}
+
 struct DedupCase {
     std::string name;
     Item source;
@@ -208,10 +234,9 @@ TEST(PlaylistMerge, ItemsAreIdentifiedByContentNotByOrder) {
             addItems(source, {c.source});
             MergerFixture f;
             f.open(destination, source, {{"P1.jpg", "p1"}, {"P2.jpg", "p2"}});
-            const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
+            PlaylistMergers mergers(f);
 
-            const IdMap items =
-                detail::_mergePlaylists(*f.context, *f.source, identityLocations(), media);
+            const IdMap items = mergePlaylists(f, mergers, identityLocations()).playlistItems;
 
             if (c.stored) {
                 EXPECT_EQ(items, (IdMap{{4, 2}}));
@@ -259,14 +284,22 @@ TEST(PlaylistMerge, NewItemBringsItsLinksMarkersAndMaps) {
                             {22, "close", 500, 50, {}, {{7, 9, 1}, {7, 9, 2}}}}},
                           {12, "Song", 4, std::nullopt, {}, {4}, {}},
                           {13, "Clip", 6, "X1.jpg", {6}, {}, {}}});
+        // A later source with one new item, marker and accuracy value.
+        BackupBuilder later(schema);
+        later.sql(
+            "DELETE FROM PlaylistItemAccuracy;"
+            "INSERT INTO PlaylistItemAccuracy (PlaylistItemAccuracyId, Description) VALUES "
+            "(1, 'Later');");
+        addItems(later, {{1, "Later", 1, std::nullopt, {}, {}, {{1, "l", 0, 7, {}, {}}}}});
         MergerFixture f;
         // A file without a media row already bears the name N.jpg in the output folder.
         f.open(destination, source, {{"P1.jpg", "p1"}, {"P2.jpg", "p2"}, {"N.jpg", "stray"}});
-        const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
-        ASSERT_EQ(media.pathMap.at("N.jpg"), "01234567_N.jpg");
+        auto& laterSource = f.addSource(later);
+        PlaylistMergers mergers(f);
 
-        const IdMap items =
-            detail::_mergePlaylists(*f.context, *f.source, identityLocations(), media);
+        const detail::SourceMaps maps = mergePlaylists(f, mergers, identityLocations());
+        ASSERT_EQ(maps.media.pathMap.at("N.jpg"), "01234567_N.jpg");
+        const IdMap& items = maps.playlistItems;
 
         EXPECT_EQ(items, (IdMap{{11, 2}, {12, 3}, {13, 4}}));
         EXPECT_EQ(countsOf(f.report, "PlaylistItem"), (TableCounts{3, 0, 0}));
@@ -331,9 +364,26 @@ TEST(PlaylistMerge, NewItemBringsItsLinksMarkersAndMaps) {
                          "PlaylistItemMarkerId = 4;"),
                   Value(2));
 
-        EXPECT_EQ(f.context->lastPlaylistItemId, 4);
-        EXPECT_EQ(f.context->lastPlaylistItemMarkerId, 4);
-        EXPECT_EQ(f.context->lastPlaylistItemAccuracyId, 3);
+        f.expectSoundDatabase();
+
+        // The ids a following merge hands out come after those of the new rows.
+        EXPECT_EQ(mergePlaylists(f, mergers, {}, &laterSource).playlistItems, (IdMap{{1, 5}}));
+        EXPECT_EQ(f.destination
+                      .query("SELECT PlaylistItemId, Accuracy FROM PlaylistItem WHERE Label = "
+                             "'Later';")
+                      .at(0)
+                      .values(),
+                  (std::vector<Value>{5, 4}));
+        EXPECT_EQ(scalar(f.destination,
+                         "SELECT Description FROM PlaylistItemAccuracy WHERE "
+                         "PlaylistItemAccuracyId = 4;"),
+                  Value("Later"));
+        EXPECT_EQ(f.destination
+                      .query("SELECT PlaylistItemMarkerId, PlaylistItemId FROM PlaylistItemMarker "
+                             "WHERE Label = 'l';")
+                      .at(0)
+                      .values(),
+                  (std::vector<Value>{5, 5}));
         f.expectSoundDatabase();
     }
 }
@@ -344,8 +394,8 @@ TEST(PlaylistMerge, IdenticalItemsOfOneSourceAreStoredOnce) {
     addItems(source, {{11, "Talk", 1, std::nullopt, {7}, {}, {{21, "m", 0, 5, {}, {}}}},
                       {12, "Talk", 2, "N.jpg", {7}, {}, {{22, "m", 0, 5, {}, {}}}}});
     f.open(destinationBase(Schema::Real16), source);
-    const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
-    const IdMap items = detail::_mergePlaylists(*f.context, *f.source, identityLocations(), media);
+    PlaylistMergers mergers(f);
+    const IdMap items = mergePlaylists(f, mergers, identityLocations()).playlistItems;
     EXPECT_EQ(items, (IdMap{{11, 1}, {12, 1}}));
     EXPECT_EQ(countsOf(f.report, "PlaylistItem"), (TableCounts{1, 0, 1}));
     EXPECT_EQ(rowCount(f.destination, "PlaylistItemMarker"), 1);
@@ -407,7 +457,7 @@ TEST(PlaylistMerge, SourcesWhosePlaylistsAreSkipped) {
         MergerFixture f;
         f.open(BackupBuilder(Schema::Minimal).sql(c.destinationSql),
                BackupBuilder(Schema::Minimal).sql(c.sourceSql));
-        const IdMap items = detail::_mergePlaylists(*f.context, *f.source, {}, {});
+        const IdMap items = mergePlaylistsAlone(f);
         EXPECT_TRUE(items.empty());
         EXPECT_EQ(f.report.warnings, c.warnings);
         EXPECT_EQ(f.report.find("PlaylistItem"), nullptr);
@@ -428,7 +478,7 @@ TEST(PlaylistMerge, SourceWithoutMarkerMapsCopiesMarkersAlone) {
         {{3, "Talk", 1, std::nullopt, {}, {}, {{7, "m", 0, 5, {}, {}}, {8, "n", 9, 5, {}, {}}}}},
         false);
     f.open(BackupBuilder(Schema::Minimal), source);
-    const IdMap items = detail::_mergePlaylists(*f.context, *f.source, {}, {});
+    const IdMap items = mergePlaylistsAlone(f);
     EXPECT_EQ(items, (IdMap{{3, 1}}));
     EXPECT_TRUE(f.report.warnings.empty());
     EXPECT_EQ(rowCount(f.destination, "PlaylistItemMarker"), 2);
@@ -441,7 +491,7 @@ TEST(PlaylistMerge, AccuracyWithoutASourceRowIsKeptAsItIs) {
     BackupBuilder source(Schema::Minimal);
     addItems(source, {{3, "Talk", 42, std::nullopt, {}, {}, {}}});
     f.open(BackupBuilder(Schema::Minimal), source);
-    detail::_mergePlaylists(*f.context, *f.source, {}, {});
+    mergePlaylistsAlone(f);
     EXPECT_EQ(scalar(f.destination, "SELECT Accuracy FROM PlaylistItem;"), Value(42));
 }
 
@@ -461,8 +511,8 @@ TEST(PlaylistMerge, CarriesOverColumnsBothTablesHave) {
                     "INSERT INTO PlaylistItemMarker VALUES (1, 1, 'm', 0, 5, 0, 'bold');"
                     "INSERT INTO PlaylistItemIndependentMediaMap VALUES (1, 1, 40, 80);"
                     "INSERT INTO PlaylistItemMarkerBibleVerseMap VALUES (1, 1001, 'n');"));
-    const detail::MediaMaps media = detail::_mergeIndependentMedia(*f.context, *f.source);
-    detail::_mergePlaylists(*f.context, *f.source, {}, media);
+    PlaylistMergers mergers(f);
+    mergePlaylists(f, mergers, {});
     EXPECT_EQ(scalar(f.destination, "SELECT Color FROM PlaylistItem;"), Value(9));
     EXPECT_EQ(scalar(f.destination, "SELECT Style FROM PlaylistItemMarker;"), Value("bold"));
     EXPECT_EQ(scalar(f.destination, "SELECT Volume FROM PlaylistItemIndependentMediaMap;"),

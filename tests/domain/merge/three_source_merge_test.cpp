@@ -96,6 +96,17 @@ TEST_P(ThreeSourceMerge, NewestEditInTheOldestBackupWins) {
     EXPECT_EQ(*report.find("BlockRange"), (TableCounts{2, 0, 0}));
     EXPECT_EQ(*report.find("Note"), (TableCounts{0, 2, 0}));
     EXPECT_EQ(*report.find("TagMap"), (TableCounts{1, 0, 2}));
+    // Each merger files its tables under the summary line the user reads.
+    const auto summaries = report.categorySummaries();
+    const auto line = [&summaries](const std::string& label) {
+        for (const CategorySummary& summary : summaries) {
+            if (summary.label == label) return summary;
+        }
+        return CategorySummary{label + " (missing)"};
+    };
+    EXPECT_EQ(line("Highlights"), (CategorySummary{"Highlights", 2, 2}));
+    EXPECT_EQ(line("Notes"), (CategorySummary{"Notes", 0, 2}));
+    EXPECT_EQ(line("Tags"), (CategorySummary{"Tags", 1, 0}));
 
     OpenedBackup merged = openBackup(dir / "merged.jwlibrary");
     auto& db = merged.db;
