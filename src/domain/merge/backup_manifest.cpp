@@ -61,6 +61,11 @@ BackupManifest BackupManifest::fromJsonString(std::string_view text) {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
         throw QuorvelError(ErrorKind::Format, std::string("Invalid manifest JSON: ") + error.what());
+    } catch (const Json::out_of_range&) {
+        // A number beyond what a double holds ("1e400", hundreds of digits); the library's own
+        // message would reach the user with none of our words.
+        throw QuorvelError(ErrorKind::Format,
+                           "Invalid manifest JSON: a number is too large to be read.");
     }
     if (!root.is_object()) {
         throw QuorvelError(ErrorKind::Type, "Manifest must be a JSON object, not " +

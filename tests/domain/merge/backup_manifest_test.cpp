@@ -77,7 +77,7 @@ TEST(BackupManifest, NumbersWithAFractionAreTruncatedTowardZero) {
 
 struct BadCase {
     const char* name;
-    const char* json;
+    std::string json;
     ErrorKind kind;
 };
 
@@ -104,6 +104,10 @@ TEST(BackupManifest, WrongTypesAndInvalidJsonAreRefusedWithTheirKind) {
         {"not JSON", "name=x", ErrorKind::Format},
         {"two values", "{} {}", ErrorKind::Format},
         {"invalid UTF-8 in a text", "{\"name\":\"\xff\"}", ErrorKind::Format},
+        {"a number beyond a double", R"({"version":1e400})", ErrorKind::Format},
+        {"a negative number beyond a double", R"({"userDataBackup":{"schemaVersion":-1e400}})",
+         ErrorKind::Format},
+        {"four hundred digits", "{\"type\":" + std::string(400, '9') + "}", ErrorKind::Format},
     };
     for (const BadCase& c : cases) {
         try {
@@ -112,6 +116,10 @@ TEST(BackupManifest, WrongTypesAndInvalidJsonAreRefusedWithTheirKind) {
         } catch (const QuorvelError& error) {
             EXPECT_EQ(error.kind(), c.kind) << c.name << ": " << error.describe();
             EXPECT_FALSE(error.message().empty()) << c.name;
+            EXPECT_EQ(error.message().rfind(
+                          c.kind == ErrorKind::Type ? "Manifest" : "Invalid manifest JSON: ", 0),
+                      0u)
+                << c.name << ": " << error.describe();
         }
     }
 }
