@@ -43,7 +43,11 @@ constexpr std::array<std::string_view, 4> kParagraphMapColumns = {
 char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length <= 1 || pos + static_cast<std::size_t>(length) > text.size()) {
         ++pos;
         return lead;
@@ -68,13 +72,15 @@ bool utf16Less(std::string_view a, std::string_view b) {
     while (i < a.size() && j < b.size()) {
         const char32_t x = nextCodePoint(a, i);
         const char32_t y = nextCodePoint(b, j);
-        if (x == y) continue;
+        if (x == y)
+            continue;
         // Characters beyond the basic plane are written as surrogates (0xD800..0xDFFF) in
         // UTF-16, which sort before U+E000..U+FFFF.
         const auto unit = [](char32_t c) -> char32_t {
             return c >= 0x10000 ? 0xD800 + ((c - 0x10000) >> 10) : c;
         };
-        if (unit(x) != unit(y)) return unit(x) < unit(y);
+        if (unit(x) != unit(y))
+            return unit(x) < unit(y);
         return x < y;
     }
     return i == a.size() && j < b.size();
@@ -82,12 +88,12 @@ bool utf16Less(std::string_view a, std::string_view b) {
 
 // Texts joined after an ordinal sort by UTF-16 code units.
 std::string sortedJoin(std::vector<std::string>& items) {
-    std::sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
-        return utf16Less(a, b);
-    });
+    std::sort(items.begin(), items.end(),
+              [](const std::string& a, const std::string& b) { return utf16Less(a, b); });
     std::string joined;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) joined += ',';
+        if (i > 0)
+            joined += ',';
         joined += items[i];
     }
     return joined;
@@ -119,7 +125,7 @@ const std::vector<Row>& rowsOf(const RowsByParent& groups, std::int64_t parentId
 // and their verse and paragraph maps; accuracy values are matched by their description, the
 // only thing they carry.
 class PlaylistMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
         _itemIds.load(context, "PlaylistItem", "PlaylistItemId");
         _markerIds.load(context, "PlaylistItemMarker", "PlaylistItemMarkerId");
@@ -131,8 +137,9 @@ public:
                     _requireInteger(row, "PlaylistItemAccuracy", "PlaylistItemAccuracyId");
             });
         }
-        if (std::all_of(kPlaylistTables.begin(), kPlaylistTables.end(),
-                        [&context](std::string_view table) { return context.tableExists(table); })) {
+        if (std::all_of(
+                kPlaylistTables.begin(), kPlaylistTables.end(),
+                [&context](std::string_view table) { return context.tableExists(table); })) {
             for (auto& [id, signature] : _playlistSignatures(context.db, _form)) {
                 _itemIdsBySignature[std::move(signature)] = id;
             }
@@ -163,7 +170,7 @@ public:
         };
     }
 
-private:
+  private:
     static const std::string& accuracyIdentity(const Row& row) {
         return _requireText(row, "PlaylistItemAccuracy", "Description");
     }
@@ -206,7 +213,8 @@ void PlaylistMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
     TableCounts& counts = context.report.counts("PlaylistItem", ReportCategory::Playlists);
     std::vector<Value> params;
 
-    const auto insertAccuracy = RowStatement::insert(context, source, "insertAccuracy", "PlaylistItemAccuracy", kAccuracyColumns);
+    const auto insertAccuracy = RowStatement::insert(context, source, "insertAccuracy",
+                                                     "PlaylistItemAccuracy", kAccuracyColumns);
     IdMap accuracyMap;
     source.db.forEach("SELECT * FROM PlaylistItemAccuracy;", {}, [&](const Row& row) {
         const std::int64_t sourceId =
@@ -247,12 +255,22 @@ void PlaylistMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
             ? readGrouped(source, "PlaylistItemMarkerParagraphMap", "PlaylistItemMarkerId")
             : RowsByParent{};
 
-    const auto insertItem = RowStatement::insert(context, source, "insertPlaylistItem", "PlaylistItem", kItemColumns);
-    const auto insertMediaLink = RowStatement::insert(context, source, "insertPlaylistMediaMap", "PlaylistItemIndependentMediaMap", kMediaLinkColumns, RowStatement::OnConflict::Ignore);
-    const auto insertLocationLink = RowStatement::insert(context, source, "insertPlaylistLocationMap", "PlaylistItemLocationMap", kLocationLinkColumns, RowStatement::OnConflict::Ignore);
-    const auto insertMarker = RowStatement::insert(context, source, "insertPlaylistMarker", "PlaylistItemMarker", kMarkerColumns);
-    const auto insertVerseMap = RowStatement::insert(context, source, "insertMarkerVerseMap", "PlaylistItemMarkerBibleVerseMap", kVerseMapColumns, RowStatement::OnConflict::Ignore);
-    const auto insertParagraphMap = RowStatement::insert(context, source, "insertMarkerParagraphMap", "PlaylistItemMarkerParagraphMap", kParagraphMapColumns, RowStatement::OnConflict::Ignore);
+    const auto insertItem =
+        RowStatement::insert(context, source, "insertPlaylistItem", "PlaylistItem", kItemColumns);
+    const auto insertMediaLink = RowStatement::insert(
+        context, source, "insertPlaylistMediaMap", "PlaylistItemIndependentMediaMap",
+        kMediaLinkColumns, RowStatement::OnConflict::Ignore);
+    const auto insertLocationLink = RowStatement::insert(
+        context, source, "insertPlaylistLocationMap", "PlaylistItemLocationMap",
+        kLocationLinkColumns, RowStatement::OnConflict::Ignore);
+    const auto insertMarker = RowStatement::insert(context, source, "insertPlaylistMarker",
+                                                   "PlaylistItemMarker", kMarkerColumns);
+    const auto insertVerseMap = RowStatement::insert(
+        context, source, "insertMarkerVerseMap", "PlaylistItemMarkerBibleVerseMap",
+        kVerseMapColumns, RowStatement::OnConflict::Ignore);
+    const auto insertParagraphMap = RowStatement::insert(
+        context, source, "insertMarkerParagraphMap", "PlaylistItemMarkerParagraphMap",
+        kParagraphMapColumns, RowStatement::OnConflict::Ignore);
 
     std::int64_t handled = 0;
     source.db.forEach("SELECT * FROM PlaylistItem;", {}, [&](const Row& row) {
@@ -275,11 +293,21 @@ void PlaylistMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
         const std::string& label = _requireText(row, "PlaylistItem", "Label");
         const std::int64_t sourceAccuracy = _requireInteger(row, "PlaylistItem", "Accuracy");
         const auto accuracy = accuracyMap.find(sourceAccuracy);
+        // The thumbnail names one of the source's media files, under the name the merge gave it.
+        // One that names no medium of the source would point at nothing (or at another file
+        // of that name) in the merged backup, so the item comes over without it.
         Value thumbnail = row["ThumbnailFilePath"];
-        if (thumbnail.isText()) {
-            if (const auto renamed = mediaMaps.pathMap.find(thumbnail.text());
-                renamed != mediaMaps.pathMap.end()) {
+        if (!thumbnail.isNull()) {
+            const auto renamed = thumbnail.isText() ? mediaMaps.pathMap.find(thumbnail.text())
+                                                    : mediaMaps.pathMap.end();
+            if (renamed != mediaMaps.pathMap.end()) {
                 thumbnail = Value(renamed->second);
+            } else {
+                context.report.warnings.push_back(
+                    "Playlist item \"" + label + "\" from " + source.fileName() +
+                    " names a thumbnail \"" + thumbnail.textForm() +
+                    "\" that is not among its media files; it was merged without a thumbnail.");
+                thumbnail = Value();
             }
         }
 
@@ -359,7 +387,9 @@ void PlaylistMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makePlaylistMerger() { return std::make_unique<PlaylistMerger>(); }
+std::unique_ptr<TableMerger> makePlaylistMerger() {
+    return std::make_unique<PlaylistMerger>();
+}
 
 std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db,
                                                                       LocationKeyForm form) {
@@ -377,8 +407,8 @@ std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Da
         "SELECT m.PlaylistItemId, l.* FROM PlaylistItemLocationMap m JOIN Location l ON "
         "l.LocationId = m.LocationId;",
         none, [&locations, form](const Row& row) {
-            locations[_requireInteger(row, "PlaylistItemLocationMap", "PlaylistItemId")]
-                .push_back(_locationKey(row, form));
+            locations[_requireInteger(row, "PlaylistItemLocationMap", "PlaylistItemId")].push_back(
+                _locationKey(row, form));
         });
     std::unordered_map<std::int64_t, std::vector<std::string>> markers;
     db.forEach("SELECT * FROM PlaylistItemMarker;", none, [&markers](const Row& row) {
@@ -391,7 +421,8 @@ std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Da
     db.forEach("SELECT * FROM PlaylistItem;", none, [&](const Row& row) {
         const std::int64_t id = _requireInteger(row, "PlaylistItem", "PlaylistItemId");
         std::string signature = _keyText(row["Label"]);
-        for (std::string_view column : {"StartTrimOffsetTicks", "EndTrimOffsetTicks", "EndAction"}) {
+        for (std::string_view column :
+             {"StartTrimOffsetTicks", "EndTrimOffsetTicks", "EndAction"}) {
             signature += kSignatureSeparator;
             signature += _keyText(row[column]);
         }

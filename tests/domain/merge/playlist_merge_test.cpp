@@ -224,6 +224,36 @@ std::vector<DedupCase> dedupCases() {
     };
 }
 
+TEST(PlaylistMerge, AThumbnailThatNamesNoMediumOfItsBackupIsLeftOut) {
+    for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16}) {
+        SCOPED_TRACE(schemaName(schema));
+        BackupBuilder destination = destinationBase(schema);
+        addItems(destination, {walkItem()});
+        BackupBuilder source = sourceBase(schema);
+        // The destination holds a "P2.jpg", but the source's "P2.jpg" is no file of its own.
+        addItems(source,
+                 {{11, "Talk", 1, "P2.jpg", {7}, {2}, {}}, {12, "Song", 1, "N.jpg", {}, {4}, {}}});
+        MergerFixture f;
+        f.open(destination, source, {{"P1.jpg", "p1"}, {"P2.jpg", "p2"}});
+        PlaylistMergers mergers(f);
+
+        mergePlaylists(f, mergers, identityLocations());
+
+        std::vector<std::vector<Value>> rows;
+        for (const auto& row : f.destination.query(
+                 "SELECT Label, ThumbnailFilePath FROM PlaylistItem WHERE PlaylistItemId > 1 "
+                 "ORDER BY PlaylistItemId;")) {
+            rows.push_back(row.values());
+        }
+        EXPECT_EQ(rows, (std::vector<std::vector<Value>>{{"Talk", nullptr}, {"Song", "N.jpg"}}));
+        EXPECT_EQ(f.report.warnings,
+                  std::vector<std::string>{
+                      "Playlist item \"Talk\" from phone.jwlibrary names a thumbnail \"P2.jpg\" "
+                      "that is not among its media files; it was merged without a thumbnail."});
+        EXPECT_TRUE(f.destination.query("PRAGMA foreign_key_check;").empty());
+    }
+}
+
 TEST(PlaylistMerge, ItemsAreIdentifiedByContentNotByOrder) {
     for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16}) {
         for (const DedupCase& c : dedupCases()) {
