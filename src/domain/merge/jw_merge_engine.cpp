@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/error.h"
 #include "base/files.h"
@@ -117,6 +118,27 @@ std::int64_t cleanOrphans(MergeContext& context,
         }
     }
     return total;
+}
+
+// The first problem that PRAGMA integrity_check finds in `db`, or none when it answers "ok".
+// A database too damaged to be checked fails as damage of `base`'s database.
+std::optional<std::string> integrityProblem(Database& db, const Source& base) {
+    std::string answer;
+    try {
+        const auto rows = db.query("PRAGMA integrity_check(1);");
+        answer = rows.empty() ? std::string("ok") : rows.front().at(0).textForm();
+    } catch (const sqlite::SqliteError& error) {
+        throw QuorvelError(ErrorKind::Format, "The database in " + base.fileName() +
+                                                  " is damaged: " + error.what());
+    }
+    if (answer == "ok") {
+        return std::nullopt;
+    }
+    // SQLite opens its report with a line naming the schema ("*** in database main ***").
+    if (answer.rfind("*** ", 0) == 0 && answer.find('\n') != std::string::npos) {
+        answer.erase(0, answer.find('\n') + 1);
+    }
+    return answer.substr(0, answer.find('\n'));
 }
 
 std::string formatForeignKeyRow(const Row& row) {
@@ -291,16 +313,30 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
         report.warnings.push_back("Foreign key check reported " + std::to_string(problems.size()) +
                                   " issue(s); first: " + formatForeignKeyRow(problems.front()));
     }
-    const auto integrity = destination.query("PRAGMA integrity_check;");
-    if (!integrity.empty()) {
-        const std::string answer = integrity.front().at(0).textForm();
-        if (answer != "ok") {
-            report.warnings.push_back("Integrity check of the merged database reported: " +
-                                      answer.substr(0, answer.find('\n')));
-        }
-    }
     context->disposeStatements();
-    if (changeTotal >= kVacuumThreshold) {
+    // Every page of the destination comes from the base's file, so damage found here is the
+    // base's. VACUUM writes every page anew, which mends pages that belong to nothing or a
+    // broken free list; a database it cannot mend must not be packed as a backup.
+    bool rebuilt = false;
+    if (const auto problem = integrityProblem(destination, base)) {
+        _progress("Rebuilding the damaged database", 0.87);
+        try {
+            destination.exec("PRAGMA temp_store = FILE;");
+            destination.exec("VACUUM;");
+        } catch (const sqlite::SqliteError&) {
+            // The check below says what is still wrong.
+        }
+        if (const auto remaining = integrityProblem(destination, base)) {
+            throw QuorvelError(ErrorKind::Format, "The database in " + base.fileName() +
+                                                      " is damaged: " + *remaining);
+        }
+        rebuilt = true;
+        report.warnings.push_back("The database in " + base.fileName() + " was damaged (" +
+                                  *problem +
+                                  "); the merged database was rebuilt and passes the integrity "
+                                  "check.");
+    }
+    if (changeTotal >= kVacuumThreshold && !rebuilt) {
         _progress("Optimising database", 0.88);
         // VACUUM builds a whole copy of the database in temporary storage: on disk, so that
         // memory does not grow with the size of the database.

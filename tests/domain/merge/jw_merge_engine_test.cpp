@@ -8,9 +8,10 @@
 #include <map>
 
 #include "base/error.h"
-#include "domain/merge/timestamps.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "domain/merge/timestamps.h"
+#include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
 
@@ -56,25 +57,27 @@ MergeRun runMerge(const std::vector<fs::path>& inputs, const fs::path& output,
 
 std::vector<std::string> stepTexts(const std::vector<Step>& steps) {
     std::vector<std::string> texts;
-    for (const auto& step : steps) texts.push_back(step.second);
+    for (const auto& step : steps)
+        texts.push_back(step.second);
     return texts;
 }
 
 // A Location row that the real schema's CHECKs accept: a document of a publication.
 test::Columns documentLocation(std::int64_t id, std::int64_t documentId) {
-    return {{"LocationId", id}, {"DocumentId", documentId}, {"KeySymbol", "w"},
-            {"MepsLanguage", 0}, {"Type", 0}, {"IssueTagNumber", 0}};
+    return {{"LocationId", id}, {"DocumentId", documentId}, {"KeySymbol", "w"}, {"MepsLanguage", 0},
+            {"Type", 0},        {"IssueTagNumber", 0}};
 }
 
 class MergeEngineTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     TempDir workRoot;
     fs::path output() const { return dir / "out" / "Merged.jwlibrary"; }
 };
 
 TEST_F(MergeEngineTest, MergesTwoBackupsIntoAFreshlyStampedAndPackedBackup) {
-    const fs::path older = BackupBuilder().lastModified("2024-05-29T16:20:13+0200").build(dir / "older.jwlibrary");
+    const fs::path older =
+        BackupBuilder().lastModified("2024-05-29T16:20:13+0200").build(dir / "older.jwlibrary");
     const fs::path newer = BackupBuilder()
                                .lastModified("2024-11-04T14:49:33Z")
                                .manifestName("Base manifest")
@@ -86,7 +89,8 @@ TEST_F(MergeEngineTest, MergesTwoBackupsIntoAFreshlyStampedAndPackedBackup) {
     ASSERT_TRUE(fs::exists(output()));
     EXPECT_TRUE(workRoot.list().empty()) << "the work folder must be deleted";
     auto merged = openBackup(output());
-    EXPECT_EQ(merged.entryNames, (std::vector<std::string>{"Photo.JPG", "manifest.json", "userData.db"}));
+    EXPECT_EQ(merged.entryNames,
+              (std::vector<std::string>{"Photo.JPG", "manifest.json", "userData.db"}));
     EXPECT_EQ(merged.fileBytes("Photo.JPG"), "jpeg bytes");
     EXPECT_EQ(merged.manifestText,
               "{\n"
@@ -98,11 +102,14 @@ TEST_F(MergeEngineTest, MergesTwoBackupsIntoAFreshlyStampedAndPackedBackup) {
               "    \"lastModifiedDate\": \"2026-03-07T09:05:02Z\",\n"
               "    \"deviceName\": \"Quorvel\",\n"
               "    \"databaseName\": \"userData.db\",\n"
-              "    \"hash\": \"" + test::sha256Hex(merged.folder / "userData.db") + "\",\n"
-              "    \"schemaVersion\": 14\n"
-              "  }\n"
-              "}");
-    EXPECT_EQ(scalar(merged.db, "SELECT LastModified FROM LastModified;"), Value("2026-03-07T09:05:02Z"));
+              "    \"hash\": \"" +
+                  test::sha256Hex(merged.folder / "userData.db") +
+                  "\",\n"
+                  "    \"schemaVersion\": 14\n"
+                  "  }\n"
+                  "}");
+    EXPECT_EQ(scalar(merged.db, "SELECT LastModified FROM LastModified;"),
+              Value("2026-03-07T09:05:02Z"));
     EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
 
     ASSERT_EQ(run.report.sources.size(), 2u);
@@ -115,9 +122,12 @@ TEST_F(MergeEngineTest, MergesTwoBackupsIntoAFreshlyStampedAndPackedBackup) {
 }
 
 TEST_F(MergeEngineTest, ReportsProgressInOrderWithItsFractions) {
-    const fs::path a = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "a.jwlibrary");
-    const fs::path b = BackupBuilder().lastModified("2024-02-01T00:00:00Z").build(dir / "b.jwlibrary");
-    const fs::path c = BackupBuilder().lastModified("2024-03-01T00:00:00Z").build(dir / "c.jwlibrary");
+    const fs::path a =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-02-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path c =
+        BackupBuilder().lastModified("2024-03-01T00:00:00Z").build(dir / "c.jwlibrary");
 
     const MergeRun run = runMerge({a, b, c}, output(), workRoot.path());
 
@@ -149,19 +159,28 @@ TEST_F(MergeEngineTest, OrdersInputsByRecencyWithDatabaseBeforeManifestBeforeFil
     std::vector<Case> cases;
     // The database's LastModified outranks a newer manifest date.
     cases.push_back({"database over manifest",
-                     BackupBuilder().lastModified("2024-06-01T00:00:00Z").manifestLastModified("2020-01-01T00:00:00Z"),
-                     BackupBuilder().lastModified("2024-01-01T00:00:00Z").manifestLastModified("2030-01-01T00:00:00Z"),
+                     BackupBuilder()
+                         .lastModified("2024-06-01T00:00:00Z")
+                         .manifestLastModified("2020-01-01T00:00:00Z"),
+                     BackupBuilder()
+                         .lastModified("2024-01-01T00:00:00Z")
+                         .manifestLastModified("2030-01-01T00:00:00Z"),
                      true});
     // An empty LastModified table falls back to the manifest.
-    cases.push_back({"empty table uses manifest",
-                     BackupBuilder().lastModifiedRows({}).manifestLastModified("2025-01-01T00:00:00Z"),
-                     BackupBuilder().lastModified("2024-01-01T00:00:00Z"), true});
+    cases.push_back(
+        {"empty table uses manifest",
+         BackupBuilder().lastModifiedRows({}).manifestLastModified("2025-01-01T00:00:00Z"),
+         BackupBuilder().lastModified("2024-01-01T00:00:00Z"), true});
     // NULL and unparseable values fall back too.
     cases.push_back({"null value uses manifest",
-                     BackupBuilder(Schema::Minimal).lastModifiedRows({Value()}).manifestLastModified("2025-01-01T00:00:00Z"),
+                     BackupBuilder(Schema::Minimal)
+                         .lastModifiedRows({Value()})
+                         .manifestLastModified("2025-01-01T00:00:00Z"),
                      BackupBuilder().lastModified("2024-01-01T00:00:00Z"), true});
     cases.push_back({"unparseable value uses manifest",
-                     BackupBuilder().lastModifiedRows({Value("yesterday")}).manifestLastModified("2023-01-01T00:00:00Z"),
+                     BackupBuilder()
+                         .lastModifiedRows({Value("yesterday")})
+                         .manifestLastModified("2023-01-01T00:00:00Z"),
                      BackupBuilder().lastModified("2024-01-01T00:00:00Z"), false});
     // Without a manifest and a usable table, the file's time decides; the second file is
     // written later and made newer below.
@@ -184,65 +203,88 @@ TEST_F(MergeEngineTest, OrdersInputsByRecencyWithDatabaseBeforeManifestBeforeFil
         ASSERT_EQ(run.report.sources.size(), 2u);
         const SourceSummary& base = run.report.sources[1];
         EXPECT_TRUE(base.isBase);
-        EXPECT_EQ(fs::path(base.path).filename(), c.firstIsBase ? "first.jwlibrary" : "second.jwlibrary");
+        EXPECT_EQ(fs::path(base.path).filename(),
+                  c.firstIsBase ? "first.jwlibrary" : "second.jwlibrary");
         EXPECT_LE(run.report.sources[0].lastModified, base.lastModified);
     }
 }
 
 TEST_F(MergeEngineTest, InputWithoutManifestHasSchemaVersionFourteen) {
     const fs::path a = BackupBuilder().noManifest().userVersion(13).build(dir / "a.jwlibrary");
-    const fs::path b = BackupBuilder().manifestSchemaVersion(16).lastModified("1999-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path b = BackupBuilder()
+                           .manifestSchemaVersion(16)
+                           .lastModified("1999-01-01T00:00:00Z")
+                           .build(dir / "b.jwlibrary");
     const MergeRun run = runMerge({a, b}, output(), workRoot.path());
     std::map<std::string, std::int64_t> versions;
-    for (const auto& s : run.report.sources) versions[fs::path(s.path).filename().string()] = s.schemaVersion;
+    for (const auto& s : run.report.sources)
+        versions[fs::path(s.path).filename().string()] = s.schemaVersion;
     EXPECT_EQ(versions["a.jwlibrary"], 14);
     EXPECT_EQ(versions["b.jwlibrary"], 16);
 }
 
 TEST_F(MergeEngineTest, RepairsOrphansOfTheBaseAndWarns) {
-    const fs::path old = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
+    const fs::path old =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
     const fs::path base =
         BackupBuilder()
             .lastModified("2024-01-01T00:00:00Z")
             .row("Location", documentLocation(1, 100))
             // Highlight 1 hangs on a location that does not exist; its block range and the
             // note that points at it turn into orphans in turn.
-            .sql("INSERT INTO UserMark (UserMarkId, ColorIndex, LocationId, StyleIndex, UserMarkGuid, Version) VALUES (1, 1, 99, 0, 'mark-1', 1);"
-                 "INSERT INTO UserMark (UserMarkId, ColorIndex, LocationId, StyleIndex, UserMarkGuid, Version) VALUES (2, 1, 1, 0, 'mark-2', 1);"
-                 "INSERT INTO BlockRange (BlockRangeId, BlockType, Identifier, StartToken, EndToken, UserMarkId) VALUES (1, 1, 5, 0, 3, 1);"
-                 "INSERT INTO BlockRange (BlockRangeId, BlockType, Identifier, StartToken, EndToken, UserMarkId) VALUES (2, 1, 6, 0, 3, 2);"
-                 "INSERT INTO Note (NoteId, Guid, UserMarkId, LocationId, Title, Content, BlockType) VALUES (1, 'note-1', 1, 98, 'kept', 'text', 0);"
-                 "INSERT INTO Tag (TagId, Type, Name) VALUES (5, 1, 'Study');"
-                 "INSERT INTO TagMap (TagMapId, TagId, NoteId, Position) VALUES (1, 5, 1, 0);"
-                 "INSERT INTO TagMap (TagMapId, TagId, LocationId, Position) VALUES (2, 5, 77, 1);")
+            .sql(
+                "INSERT INTO UserMark (UserMarkId, ColorIndex, LocationId, StyleIndex, "
+                "UserMarkGuid, Version) VALUES (1, 1, 99, 0, 'mark-1', 1);"
+                "INSERT INTO UserMark (UserMarkId, ColorIndex, LocationId, StyleIndex, "
+                "UserMarkGuid, Version) VALUES (2, 1, 1, 0, 'mark-2', 1);"
+                "INSERT INTO BlockRange (BlockRangeId, BlockType, Identifier, StartToken, "
+                "EndToken, UserMarkId) VALUES (1, 1, 5, 0, 3, 1);"
+                "INSERT INTO BlockRange (BlockRangeId, BlockType, Identifier, StartToken, "
+                "EndToken, UserMarkId) VALUES (2, 1, 6, 0, 3, 2);"
+                "INSERT INTO Note (NoteId, Guid, UserMarkId, LocationId, Title, Content, "
+                "BlockType) VALUES (1, 'note-1', 1, 98, 'kept', 'text', 0);"
+                "INSERT INTO Tag (TagId, Type, Name) VALUES (5, 1, 'Study');"
+                "INSERT INTO TagMap (TagMapId, TagId, NoteId, Position) VALUES (1, 5, 1, 0);"
+                "INSERT INTO TagMap (TagMapId, TagId, LocationId, Position) VALUES (2, 5, 77, 1);")
             .build(dir / "base.jwlibrary");
 
     const MergeRun run = runMerge({old, base}, output(), workRoot.path());
 
     // Mark 1, its block range, the note's two links and the tag assignment of location 77.
     EXPECT_EQ(run.report.warnings,
-              std::vector<std::string>{"Repaired 5 orphaned record(s) inherited from the source backups."});
+              std::vector<std::string>{
+                  "Repaired 5 orphaned record(s) inherited from the source backups."});
     auto merged = openBackup(output());
     EXPECT_EQ(countRows(merged.db, "UserMark"), 1);
     EXPECT_EQ(countRows(merged.db, "BlockRange"), 1);
-    EXPECT_EQ(scalar(merged.db, "SELECT Title FROM Note WHERE UserMarkId IS NULL AND LocationId IS NULL;"), Value("kept"));
+    EXPECT_EQ(scalar(merged.db,
+                     "SELECT Title FROM Note WHERE UserMarkId IS NULL AND LocationId IS NULL;"),
+              Value("kept"));
     EXPECT_EQ(countRows(merged.db, "TagMap"), 1);
-    EXPECT_EQ(scalar(merged.db, "SELECT COUNT(*) FROM pragma_foreign_key_check;"), Value(std::int64_t{0}));
+    EXPECT_EQ(scalar(merged.db, "SELECT COUNT(*) FROM pragma_foreign_key_check;"),
+              Value(std::int64_t{0}));
 }
 
 TEST_F(MergeEngineTest, RepairSkipsStatementsWhoseTablesTheBaseLacks) {
     // A base with notes but without highlights or locations: the statements that read those
     // tables are skipped instead of failing the merge.
     const std::string schema =
-        "CREATE TABLE Note (NoteId INTEGER PRIMARY KEY, Guid TEXT, UserMarkId INTEGER, LocationId INTEGER,"
-        " Title TEXT, Content TEXT, LastModified TEXT, Created TEXT, BlockType INTEGER, BlockIdentifier INTEGER);"
-        "CREATE TABLE TagMap (TagMapId INTEGER PRIMARY KEY, PlaylistItemId INTEGER, LocationId INTEGER, NoteId INTEGER, TagId INTEGER, Position INTEGER);";
-    const fs::path old = BackupBuilder().schemaSql(schema).manifestLastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
-    const fs::path base = BackupBuilder()
-                              .schemaSql(schema)
-                              .manifestLastModified("2024-01-01T00:00:00Z")
-                              .sql("INSERT INTO Note (NoteId, Guid, UserMarkId, LocationId) VALUES (1, 'n', 4, 5);")
-                              .build(dir / "base.jwlibrary");
+        "CREATE TABLE Note (NoteId INTEGER PRIMARY KEY, Guid TEXT, UserMarkId INTEGER, LocationId "
+        "INTEGER,"
+        " Title TEXT, Content TEXT, LastModified TEXT, Created TEXT, BlockType INTEGER, "
+        "BlockIdentifier INTEGER);"
+        "CREATE TABLE TagMap (TagMapId INTEGER PRIMARY KEY, PlaylistItemId INTEGER, LocationId "
+        "INTEGER, NoteId INTEGER, TagId INTEGER, Position INTEGER);";
+    const fs::path old = BackupBuilder()
+                             .schemaSql(schema)
+                             .manifestLastModified("2020-01-01T00:00:00Z")
+                             .build(dir / "old.jwlibrary");
+    const fs::path base =
+        BackupBuilder()
+            .schemaSql(schema)
+            .manifestLastModified("2024-01-01T00:00:00Z")
+            .sql("INSERT INTO Note (NoteId, Guid, UserMarkId, LocationId) VALUES (1, 'n', 4, 5);")
+            .build(dir / "base.jwlibrary");
 
     const MergeRun run = runMerge({old, base}, output(), workRoot.path());
 
@@ -257,19 +299,27 @@ TEST_F(MergeEngineTest, VacuumsOnlyFromTwoHundredChanges) {
         TempDir caseDir;
         std::string rows;
         for (int i = 1; i <= orphans; ++i) {
-            rows += "INSERT INTO BlockRange (BlockRangeId, BlockType, Identifier, UserMarkId) VALUES (" +
-                    std::to_string(i) + ", 1, 1, 999);";
+            rows +=
+                "INSERT INTO BlockRange (BlockRangeId, BlockType, Identifier, UserMarkId) VALUES "
+                "(" +
+                std::to_string(i) + ", 1, 1, 999);";
         }
-        const fs::path old = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(caseDir / "old.jwlibrary");
-        const fs::path base = BackupBuilder().lastModified("2024-01-01T00:00:00Z").sql(rows).build(caseDir / "base.jwlibrary");
+        const fs::path old =
+            BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(caseDir / "old.jwlibrary");
+        const fs::path base = BackupBuilder()
+                                  .lastModified("2024-01-01T00:00:00Z")
+                                  .sql(rows)
+                                  .build(caseDir / "base.jwlibrary");
 
         const MergeRun run = runMerge({old, base}, caseDir / "out.jwlibrary", workRoot.path());
 
         const auto texts = stepTexts(run.steps);
-        const bool vacuumed = std::find(texts.begin(), texts.end(), "Optimising database") != texts.end();
+        const bool vacuumed =
+            std::find(texts.begin(), texts.end(), "Optimising database") != texts.end();
         EXPECT_EQ(vacuumed, orphans >= 200);
         if (vacuumed) {
-            const auto at = std::find(texts.begin(), texts.end(), "Optimising database") - texts.begin();
+            const auto at =
+                std::find(texts.begin(), texts.end(), "Optimising database") - texts.begin();
             EXPECT_NEAR(run.steps[static_cast<std::size_t>(at)].first, 0.88, 1e-9);
         }
     }
@@ -283,67 +333,99 @@ TEST_F(MergeEngineTest, StampsLastModifiedWhateverTheTableHolds) {
     };
     const std::vector<Case> cases = {
         // An empty table of a schema without triggers gets one row.
-        {"empty, no triggers", BackupBuilder(Schema::Minimal).lastModifiedRows({}).manifestLastModified("2030-01-01T00:00:00Z"), 1},
+        {"empty, no triggers",
+         BackupBuilder(Schema::Minimal)
+             .lastModifiedRows({})
+             .manifestLastModified("2030-01-01T00:00:00Z"),
+         1},
         {"one row", BackupBuilder().lastModified("2030-01-01T00:00:00Z"), 1},
-        {"several rows", BackupBuilder(Schema::Minimal).lastModifiedRows({Value("2030-01-01T00:00:00Z"), Value("x"), Value()}), 3},
+        {"several rows",
+         BackupBuilder(Schema::Minimal)
+             .lastModifiedRows({Value("2030-01-01T00:00:00Z"), Value("x"), Value()}),
+         3},
         // The real schema refuses inserts into LastModified: the stamp gives up silently.
-        {"empty, insert refused", BackupBuilder().lastModifiedRows({}).manifestLastModified("2030-01-01T00:00:00Z"), 0},
+        {"empty, insert refused",
+         BackupBuilder().lastModifiedRows({}).manifestLastModified("2030-01-01T00:00:00Z"), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir caseDir;
-        const fs::path old = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(caseDir / "old.jwlibrary");
+        const fs::path old =
+            BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(caseDir / "old.jwlibrary");
         const fs::path base = c.base.build(caseDir / "base.jwlibrary");
 
         const MergeRun run = runMerge({old, base}, caseDir / "out.jwlibrary", workRoot.path());
 
         auto merged = openBackup(caseDir / "out.jwlibrary");
         EXPECT_EQ(countRows(merged.db, "LastModified"), c.rowsAfter);
-        EXPECT_EQ(scalar(merged.db, "SELECT COUNT(*) FROM LastModified WHERE LastModified <> '2026-03-07T09:05:02Z';"),
-                  Value(std::int64_t{0}));
+        EXPECT_EQ(
+            scalar(
+                merged.db,
+                "SELECT COUNT(*) FROM LastModified WHERE LastModified <> '2026-03-07T09:05:02Z';"),
+            Value(std::int64_t{0}));
         EXPECT_TRUE(run.report.warnings.empty());
     }
 }
 
 TEST_F(MergeEngineTest, AddsCreatedToANoteTableThatLacksIt) {
     const std::string withoutCreated =
-        "CREATE TABLE Note (NoteId INTEGER PRIMARY KEY, Guid TEXT, UserMarkId INTEGER, LocationId INTEGER,"
+        "CREATE TABLE Note (NoteId INTEGER PRIMARY KEY, Guid TEXT, UserMarkId INTEGER, LocationId "
+        "INTEGER,"
         " Title TEXT, Content TEXT, LastModified TEXT, BlockType INTEGER, BlockIdentifier INTEGER);"
         "CREATE TABLE LastModified (LastModified TEXT);";
-    const fs::path old = BackupBuilder(Schema::Minimal).lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
-    const fs::path base = BackupBuilder().schemaSql(withoutCreated).lastModified("2024-01-01T00:00:00Z").build(dir / "base.jwlibrary");
-    const fs::path noNotes = BackupBuilder().schemaSql("CREATE TABLE LastModified (LastModified TEXT);")
-                                 .lastModified("2025-01-01T00:00:00Z").build(dir / "nonotes.jwlibrary");
+    const fs::path old = BackupBuilder(Schema::Minimal)
+                             .lastModified("2020-01-01T00:00:00Z")
+                             .build(dir / "old.jwlibrary");
+    const fs::path base = BackupBuilder()
+                              .schemaSql(withoutCreated)
+                              .lastModified("2024-01-01T00:00:00Z")
+                              .build(dir / "base.jwlibrary");
+    const fs::path noNotes = BackupBuilder()
+                                 .schemaSql("CREATE TABLE LastModified (LastModified TEXT);")
+                                 .lastModified("2025-01-01T00:00:00Z")
+                                 .build(dir / "nonotes.jwlibrary");
 
     runMerge({old, base}, output(), workRoot.path());
     auto merged = openBackup(output());
-    EXPECT_EQ(scalar(merged.db, "SELECT type FROM pragma_table_info('Note') WHERE name = 'Created';"), Value("TEXT"));
+    EXPECT_EQ(
+        scalar(merged.db, "SELECT type FROM pragma_table_info('Note') WHERE name = 'Created';"),
+        Value("TEXT"));
 
     runMerge({old, noNotes}, dir / "second.jwlibrary", workRoot.path());
     auto second = openBackup(dir / "second.jwlibrary");
-    EXPECT_EQ(scalar(second.db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Note';"), Value(std::int64_t{0}));
+    EXPECT_EQ(scalar(second.db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Note';"),
+              Value(std::int64_t{0}));
 }
 
 TEST_F(MergeEngineTest, WarnsAboutForeignKeyProblemsThatRepairLeaves) {
     // A thumbnail naming a media file the base does not hold is not an orphan the repair
     // knows; the check reports it.
-    const fs::path old = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
-    const fs::path base = BackupBuilder()
-                              .lastModified("2024-01-01T00:00:00Z")
-                              .sql("INSERT INTO PlaylistItem (PlaylistItemId, Label, StartTrimOffsetTicks, EndTrimOffsetTicks, Accuracy, EndAction, ThumbnailFilePath)"
-                                   " VALUES (1, 'Clip', NULL, NULL, 1, 0, 'missing.jpg');")
-                              .build(dir / "base.jwlibrary");
+    const fs::path old =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
+    const fs::path base =
+        BackupBuilder()
+            .lastModified("2024-01-01T00:00:00Z")
+            .sql(
+                "INSERT INTO PlaylistItem (PlaylistItemId, Label, StartTrimOffsetTicks, "
+                "EndTrimOffsetTicks, Accuracy, EndAction, ThumbnailFilePath)"
+                " VALUES (1, 'Clip', NULL, NULL, 1, 0, 'missing.jpg');")
+            .build(dir / "base.jwlibrary");
 
     const MergeRun run = runMerge({old, base}, output(), workRoot.path());
 
     ASSERT_EQ(run.report.warnings.size(), 1u);
     EXPECT_EQ(run.report.warnings[0],
-              "Foreign key check reported 1 issue(s); first: {table: PlaylistItem, rowid: 1, parent: IndependentMedia, fkid: 0}");
+              "Foreign key check reported 1 issue(s); first: {table: PlaylistItem, rowid: 1, "
+              "parent: IndependentMedia, fkid: 0}");
 }
 
 TEST_F(MergeEngineTest, KeepsJournalFilesOfAWalDatabaseOutOfTheOutput) {
-    const fs::path old = BackupBuilder().walFlag().lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
-    const fs::path base = BackupBuilder().walFlag().lastModified("2024-01-01T00:00:00Z").build(dir / "base.jwlibrary");
+    const fs::path old =
+        BackupBuilder().walFlag().lastModified("2020-01-01T00:00:00Z").build(dir / "old.jwlibrary");
+    const fs::path base = BackupBuilder()
+                              .walFlag()
+                              .lastModified("2024-01-01T00:00:00Z")
+                              .build(dir / "base.jwlibrary");
 
     runMerge({old, base}, output(), workRoot.path());
 
@@ -366,12 +448,15 @@ struct FailureCase {
 std::vector<FailureCase> badInputCases() {
     const auto exact = [](std::string text) { return [text](const std::string&) { return text; }; };
     return {
-        {"text file", [](const TempDir& d) { return d.write("notes.jwlibrary", "just some text\n"); },
+        {"text file",
+         [](const TempDir& d) { return d.write("notes.jwlibrary", "just some text\n"); },
          ErrorKind::Format,
-         [](const std::string& p) { return "Not a valid .jwlibrary (ZIP) file: " + p + " ("; }, true},
+         [](const std::string& p) { return "Not a valid .jwlibrary (ZIP) file: " + p + " ("; },
+         true},
         {"empty file", [](const TempDir& d) { return d.write("empty.jwlibrary", ""); },
          ErrorKind::Format,
-         [](const std::string& p) { return "Not a valid .jwlibrary (ZIP) file: " + p + " ("; }, true},
+         [](const std::string& p) { return "Not a valid .jwlibrary (ZIP) file: " + p + " ("; },
+         true},
         {"truncated zip",
          [](const TempDir& d) {
              const fs::path whole = BackupBuilder().build(d / "whole.jwlibrary");
@@ -379,31 +464,53 @@ std::vector<FailureCase> badInputCases() {
              return d.write("truncated.jwlibrary", bytes.substr(0, bytes.size() / 2));
          },
          ErrorKind::Format,
-         [](const std::string& p) { return "Not a valid .jwlibrary (ZIP) file: " + p + " ("; }, true},
+         [](const std::string& p) { return "Not a valid .jwlibrary (ZIP) file: " + p + " ("; },
+         true},
         {"zip without entries",
          [](const TempDir& d) {
-             return d.write("hollow.jwlibrary", std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+             return d.write("hollow.jwlibrary",
+                            std::string("PK\x05\x06", 4) + std::string(18, '\0'));
          },
-         ErrorKind::Format, [](const std::string& p) { return "Archive contained no files: " + p; }},
+         ErrorKind::Format,
+         [](const std::string& p) { return "Archive contained no files: " + p; }},
         {"only unsafe names",
          [](const TempDir& d) {
-             return BackupBuilder().noDatabase().noManifest()
-                 .entry({"..", "x"}).entry({"dir/..", "y"}).entry({"x/.", "z"}).entry({"dir/", ""})
+             return BackupBuilder()
+                 .noDatabase()
+                 .noManifest()
+                 .entry({"..", "x"})
+                 .entry({"dir/..", "y"})
+                 .entry({"x/.", "z"})
+                 .entry({"dir/", ""})
                  .build(d / "unsafe.jwlibrary");
          },
-         ErrorKind::Format, [](const std::string& p) { return "Archive contained no files: " + p; }},
-        {"no database", [](const TempDir& d) { return BackupBuilder().noDatabase().build(d / "nodb.jwlibrary"); },
          ErrorKind::Format,
-         [](const std::string& p) { return "No userData.db found inside " + p + " - not a user data backup."; }},
+         [](const std::string& p) { return "Archive contained no files: " + p; }},
+        {"no database",
+         [](const TempDir& d) { return BackupBuilder().noDatabase().build(d / "nodb.jwlibrary"); },
+         ErrorKind::Format,
+         [](const std::string& p) {
+             return "No userData.db found inside " + p + " - not a user data backup.";
+         }},
         {"database is not sqlite",
-         [](const TempDir& d) { return BackupBuilder().databaseBytes(std::string(4096, 'x')).build(d / "notdb.jwlibrary"); },
+         [](const TempDir& d) {
+             return BackupBuilder()
+                 .databaseBytes(std::string(4096, 'x'))
+                 .build(d / "notdb.jwlibrary");
+         },
          ErrorKind::Sqlite, exact("file is not a database")},
         {"manifest of wrong types",
-         [](const TempDir& d) { return BackupBuilder().manifestText("{\"name\": 7}").build(d / "types.jwlibrary"); },
-         ErrorKind::Type, [](const std::string&) { return std::string("Manifest key \"name\""); }, true},
+         [](const TempDir& d) {
+             return BackupBuilder().manifestText("{\"name\": 7}").build(d / "types.jwlibrary");
+         },
+         ErrorKind::Type, [](const std::string&) { return std::string("Manifest key \"name\""); },
+         true},
         {"manifest not json",
-         [](const TempDir& d) { return BackupBuilder().manifestText("{oops").build(d / "json.jwlibrary"); },
-         ErrorKind::Format, [](const std::string&) { return std::string("Invalid manifest JSON"); }, true},
+         [](const TempDir& d) {
+             return BackupBuilder().manifestText("{oops").build(d / "json.jwlibrary");
+         },
+         ErrorKind::Format, [](const std::string&) { return std::string("Invalid manifest JSON"); },
+         true},
     };
 }
 
@@ -445,18 +552,21 @@ TEST_F(MergeEngineTest, FewerThanTwoInputsFailBeforeAnythingIsCreated) {
             runMerge(inputs, output(), absentRoot);
             ADD_FAILURE() << "the merge should fail";
         } catch (const QuorvelError& error) {
-            EXPECT_EQ(error.describe(), "ArgumentError: At least two .jwlibrary files are required.");
+            EXPECT_EQ(error.describe(),
+                      "ArgumentError: At least two .jwlibrary files are required.");
         }
     }
     EXPECT_FALSE(fs::exists(absentRoot));
 }
 
 TEST_F(MergeEngineTest, StoppingAtAnyStepCleansUpAndWritesNoOutput) {
-    const fs::path a = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
-    const fs::path b = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
-    const std::vector<std::string> steps = {"Reading a.jwlibrary", "Reading b.jwlibrary",
-                                            "Merging a.jwlibrary", "Repairing orphaned records",
-                                            "Finalising database", "Writing manifest and packaging"};
+    const fs::path a =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const std::vector<std::string> steps = {
+        "Reading a.jwlibrary",        "Reading b.jwlibrary", "Merging a.jwlibrary",
+        "Repairing orphaned records", "Finalising database", "Writing manifest and packaging"};
     const std::string previous = readWholeFile(BackupBuilder().build(dir / "previous.jwlibrary"));
     for (const std::string& step : steps) {
         SCOPED_TRACE(step);
@@ -468,7 +578,8 @@ TEST_F(MergeEngineTest, StoppingAtAnyStepCleansUpAndWritesNoOutput) {
         options.cancel = cancel;
         JwMergeEngine engine(
             [&](double, const std::string& text) {
-                if (text == step) cancel->store(true);
+                if (text == step)
+                    cancel->store(true);
             },
             options);
         try {
@@ -480,14 +591,17 @@ TEST_F(MergeEngineTest, StoppingAtAnyStepCleansUpAndWritesNoOutput) {
         EXPECT_TRUE(workRoot.list().empty());
         EXPECT_EQ(readWholeFile(output().parent_path() / "existing.jwlibrary"), previous);
         std::size_t filesBeside = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(output().parent_path())) ++filesBeside;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(output().parent_path()))
+            ++filesBeside;
         EXPECT_EQ(filesBeside, 1u) << "no temporary file may stay beside the output";
     }
 }
 
 TEST_F(MergeEngineTest, StoppingWhilePackingWritesNoOutput) {
-    const fs::path a = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
-    const fs::path b = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path a =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
     const std::string previous = readWholeFile(BackupBuilder().build(dir / "previous.jwlibrary"));
     fs::create_directories(output().parent_path());
     writeWholeFile(output(), previous);
@@ -500,11 +614,14 @@ TEST_F(MergeEngineTest, StoppingWhilePackingWritesNoOutput) {
     MergeOptions options = fixedOptions();
     options.cancel = cancel;
     options.clock = [&] {
-        if (packing && ++clockReadsWhilePacking == 2) cancel->store(true);
+        if (packing && ++clockReadsWhilePacking == 2)
+            cancel->store(true);
         return fixedNow();
     };
     JwMergeEngine engine(
-        [&](double, const std::string& text) { packing = text == "Writing manifest and packaging"; },
+        [&](double, const std::string& text) {
+            packing = text == "Writing manifest and packaging";
+        },
         options);
     try {
         engine.merge({a, b}, output(), workRoot.path());
@@ -517,13 +634,16 @@ TEST_F(MergeEngineTest, StoppingWhilePackingWritesNoOutput) {
     EXPECT_TRUE(readWholeFile(output()) == previous) << "the earlier output must stay as it was";
     EXPECT_TRUE(workRoot.list().empty());
     std::size_t filesBeside = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(output().parent_path())) ++filesBeside;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(output().parent_path()))
+        ++filesBeside;
     EXPECT_EQ(filesBeside, 1u) << "no temporary file may stay beside the output";
 }
 
 TEST_F(MergeEngineTest, AStopRequestAfterTheOutputIsInPlaceStillReportsSuccess) {
-    const fs::path a = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
-    const fs::path b = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path a =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     MergeOptions options = fixedOptions();
     options.cancel = cancel;
@@ -557,7 +677,8 @@ TEST_F(MergeEngineTest, ExhaustedIdsFailTheMergeAndLeaveNothingBehind) {
     const std::vector<Case> cases{
         {"location",
          "INSERT INTO Location (LocationId, DocumentId, IssueTagNumber, KeySymbol, MepsLanguage, "
-         "Type) VALUES (" + std::to_string(kLargest) + ", 1, 0, 'w', 0, 0);",
+         "Type) VALUES (" +
+             std::to_string(kLargest) + ", 1, 0, 'w', 0, 0);",
          "INSERT INTO Location (LocationId, DocumentId, IssueTagNumber, KeySymbol, MepsLanguage, "
          "Type) VALUES (1, 2, 0, 'w', 0, 0);",
          "No new number is left for the table Location: the largest one, " +
@@ -590,23 +711,127 @@ TEST_F(MergeEngineTest, ExhaustedIdsFailTheMergeAndLeaveNothingBehind) {
     }
 }
 
+// Damage done to a database file the way a crash, a bad copy or a full disk leaves it.
+enum class Damage { UnusedPages, FreeListPastTheEnd, BrokenTablePage };
+
+std::uint32_t readBigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+void writeBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + 3 - i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The bytes of `database` with `damage` done to them. `Extra` is a table of the database that
+// no merger reads.
+std::string damaged(const fs::path& database, Damage damage) {
+    std::int64_t extraRoot = 0;
+    {
+        auto db = sqlite::Database::open(database, sqlite::Database::Mode::ReadOnly);
+        extraRoot =
+            scalar(db, "SELECT rootpage FROM sqlite_master WHERE name = 'Extra';").integer();
+    }
+    std::string bytes = readWholeFile(database);
+    const std::size_t pageSize =
+        (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    const std::uint32_t pages = readBigEndian(bytes, 28);
+    switch (damage) {
+        case Damage::UnusedPages:
+            bytes.append(3 * pageSize, '\0');
+            writeBigEndian(bytes, 28, pages + 3);
+            break;
+        case Damage::FreeListPastTheEnd:
+            writeBigEndian(bytes, 32, pages + 40);
+            writeBigEndian(bytes, 36, 1);
+            break;
+        case Damage::BrokenTablePage:
+            // A b-tree page of a kind that does not exist.
+            bytes[(static_cast<std::size_t>(extraRoot) - 1) * pageSize] = '\x7F';
+            break;
+    }
+    return bytes;
+}
+
+TEST_F(MergeEngineTest, ADamagedBaseIsRebuiltOrRefusedNeverPacked) {
+    struct Case {
+        const char* name;
+        Damage damage;
+        bool mendable;
+    };
+    const std::vector<Case> cases{
+        {"pages that belong to nothing", Damage::UnusedPages, true},
+        {"a free list that points past the end", Damage::FreeListPastTheEnd, true},
+        {"a broken table page", Damage::BrokenTablePage, false},
+    };
+    const fs::path older = BackupBuilder()
+                               .lastModified("2020-01-01T00:00:00Z")
+                               .row("Location", documentLocation(1, 200))
+                               .build(dir / "older.jwlibrary");
+    const fs::path sound = dir / "sound.db";
+    BackupBuilder()
+        .lastModified("2024-01-01T00:00:00Z")
+        .row("Location", documentLocation(1, 100))
+        .sql(
+            "CREATE TABLE Extra (Id INTEGER PRIMARY KEY, Text TEXT);"
+            "INSERT INTO Extra (Text) VALUES ('kept');")
+        .writeDatabase(sound);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path base =
+            BackupBuilder().databaseBytes(damaged(sound, c.damage)).build(dir / "base.jwlibrary");
+        fs::remove(output());
+        if (c.mendable) {
+            const MergeRun run = runMerge({older, base}, output(), workRoot.path());
+            ASSERT_EQ(run.report.warnings.size(), 1u);
+            EXPECT_EQ(
+                run.report.warnings[0].rfind("The database in base.jwlibrary was damaged (", 0), 0u)
+                << run.report.warnings[0];
+            auto merged = openBackup(output());
+            EXPECT_EQ(scalar(merged.db, "PRAGMA integrity_check;"), Value("ok"));
+            EXPECT_EQ(countRows(merged.db, "Location"), 2);
+        } else {
+            try {
+                runMerge({older, base}, output(), workRoot.path());
+                ADD_FAILURE() << "the merge should fail";
+            } catch (const QuorvelError& error) {
+                EXPECT_EQ(error.kind(), ErrorKind::Format) << error.describe();
+                EXPECT_EQ(error.message().rfind("The database in base.jwlibrary is damaged: ", 0),
+                          0u)
+                    << error.describe();
+            }
+            EXPECT_FALSE(fs::exists(output()));
+        }
+        EXPECT_TRUE(workRoot.list().empty());
+    }
+}
+
 TEST_F(MergeEngineTest, UnwritableOutputFailsCleanly) {
-    const fs::path a = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
-    const fs::path b = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path a =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
     // The output's folder cannot exist: a regular file stands where it would be.
     const fs::path blocker = dir.write("blocker", "a file, not a folder");
-    EXPECT_THROW(runMerge({a, b}, blocker / "sub" / "out.jwlibrary", workRoot.path()), std::exception);
+    EXPECT_THROW(runMerge({a, b}, blocker / "sub" / "out.jwlibrary", workRoot.path()),
+                 std::exception);
     EXPECT_TRUE(workRoot.list().empty());
     EXPECT_EQ(readWholeFile(blocker), "a file, not a folder");
 
     // A missing output folder is created.
-    const MergeRun run = runMerge({a, b}, dir / "new" / "folder" / "out.jwlibrary", workRoot.path());
+    const MergeRun run =
+        runMerge({a, b}, dir / "new" / "folder" / "out.jwlibrary", workRoot.path());
     EXPECT_TRUE(fs::exists(dir / "new" / "folder" / "out.jwlibrary"));
 }
 
 TEST_F(MergeEngineTest, RefusesToWriteOverAnInput) {
-    const fs::path a = BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
-    const fs::path b = BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path a =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
     const std::string before = test::sha256Hex(a);
     try {
         runMerge({a, b}, a, workRoot.path());
