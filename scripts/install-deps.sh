@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev libzip-dev zlib1g-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
-  unzip python3
+  unzip python3 unicode-data
   qt6-base-dev qt6-declarative-dev qt6-qpa-plugins libgl-dev libgl1-mesa-dri
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/case_folding.h"
 #include "base/error.h"
 #include "base/paths.h"
 #include "domain/merge/row_statement.h"
@@ -101,16 +102,10 @@ bool fileExists(const fs::path& file) {
     return true;
 }
 
-std::string foldCase(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded)
-        c = asciiLower(c);
-    return folded;
-}
-
-// The names in use in the output folder, by media rows and by files, compared without case:
-// the merged backup is unpacked on devices whose file systems do not tell "a.jpg" from
-// "A.jpg", where two such entries would overwrite each other.
+// The names in use in the output folder, by media rows and by files, compared without case
+// (Unicode's case folding, not only ASCII's): the merged backup is unpacked on devices whose
+// file systems do not tell "a.jpg" from "A.jpg", nor "ä.jpg" from "Ä.jpg", where two such
+// entries would overwrite each other.
 class TakenNames {
   public:
     TakenNames(const std::unordered_set<std::string>& filePaths, fs::path outputDir)

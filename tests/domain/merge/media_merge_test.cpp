@@ -165,6 +165,15 @@ std::vector<MediaCase> mediaCases() {
          {},
          {1, 0, 0},
          {}},
+        {"NameDifferingOnlyInCaseBeyondAscii",
+         {{4, "\xC3\x84rger.jpg", "h0", "old"}},  // Ärger.jpg
+         {},
+         {{1, "\xC3\xA4RGER.JPG", "h1", "new"}},  // äRGER.JPG
+         {{"h0", "\xC3\x84rger.jpg"}, {"h1", "01234567_\xC3\xA4RGER.JPG"}},
+         {{"\xC3\x84rger.jpg", "old"}, {"01234567_\xC3\xA4RGER.JPG", "new"}},
+         {},
+         {1, 0, 0},
+         {}},
         {"NameDifferingOnlyInCaseFromAFile",
          {},
          {{"Photo.JPG", "base file"}},
