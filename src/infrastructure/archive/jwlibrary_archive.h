@@ -35,6 +35,8 @@ public:
     // data descriptors, sizes and CRC in the local headers, Zip64 records only past the
     // classic limits. `outputFile` is replaced atomically: the archive is written beside it and
     // renamed into place, so a failure never leaves a partial file at that path.
+    // Fails with a file-system error naming the path when a file or folder cannot be listed,
+    // read, created, written or renamed.
     void compressDirectory(const std::filesystem::path& folder,
                            const std::filesystem::path& outputFile) const;
 
