@@ -182,7 +182,8 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
     return written;
 }
 
-void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path& outputFile) const {
+void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path& outputFile,
+                                         const std::function<void()>& beforeReplace) const {
     const std::vector<fs::path> files = listRegularFiles(folder);
 
     const fs::path parent = outputFile.parent_path();
@@ -201,6 +202,9 @@ void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path&
     writer.finish();
     flushToDisk(out.get(), pending.path());
     closeFile(std::move(out), pending.path());
+    if (beforeReplace) {
+        beforeReplace();
+    }
     pending.commitTo(outputFile);
 }
 

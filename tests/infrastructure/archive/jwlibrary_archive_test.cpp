@@ -554,6 +554,72 @@ TEST(JwLibraryArchivePack, AFailedPackLeavesWhatWasThereAndNoTemporaryFile) {
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"blocker", "folder", "out"}));
 }
 
+struct BeforeReplaceCase {
+    const char* name;
+    bool outputExists;
+    bool hookThrows;
+};
+
+// The hook runs once, when the archive beside the output is complete; what it decides is final.
+TEST(JwLibraryArchivePack, TheHookBeforeTheRenameCanStillCallThePackingOff) {
+    const std::vector<BeforeReplaceCase> cases{
+        {"throws, an output exists", true, true},
+        {"throws, no output yet", false, true},
+        {"returns, an output exists", true, false},
+        {"returns, no output yet", false, false},
+    };
+    for (const BeforeReplaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("folder/userData.db", sampleContent(300000, 11));
+        dir.write("folder/manifest.json", "{}");
+        const std::string previous = "the previous archive, byte for byte \x01\x02";
+        const fs::path output = dir / "out" / "merged.jwlibrary";
+        if (c.outputExists) {
+            dir.write("out/merged.jwlibrary", previous);
+        }
+
+        int calls = 0;
+        const auto hook = [&] {
+            ++calls;
+            // The archive is complete beside the output, which is not touched yet.
+            std::vector<std::string> pending;
+            for (const std::string& name : test::folderEntries(dir / "out")) {
+                if (name != "merged.jwlibrary")
+                    pending.push_back(name);
+            }
+            ASSERT_EQ(pending.size(), 1u);
+            EXPECT_EQ(test::zipEntryNames(dir / "out" / pending.front()),
+                      (std::vector<std::string>{"manifest.json", "userData.db"}));
+            EXPECT_EQ(fs::exists(output), c.outputExists);
+            if (c.outputExists) {
+                EXPECT_EQ(readWholeFile(output), previous);
+            }
+            if (c.hookThrows) {
+                throw QuorvelError(ErrorKind::Cancelled, "Stopped by the hook");
+            }
+        };
+        if (c.hookThrows) {
+            const QuorvelError error = failure(
+                [&] { JwLibraryArchive().compressDirectory(dir / "folder", output, hook); });
+            EXPECT_EQ(error.describe(), "Cancelled: Stopped by the hook");
+            if (c.outputExists) {
+                EXPECT_EQ(readWholeFile(output), previous);
+            }
+            EXPECT_EQ(fs::exists(output), c.outputExists);
+        } else {
+            JwLibraryArchive().compressDirectory(dir / "folder", output, hook);
+            EXPECT_EQ(test::zipEntryNames(output),
+                      (std::vector<std::string>{"manifest.json", "userData.db"}));
+        }
+        EXPECT_EQ(calls, 1);
+        // No partial archive is left beside the output.
+        EXPECT_EQ(test::folderEntries(dir / "out"),
+                  c.outputExists || !c.hookThrows ? std::vector<std::string>{"merged.jwlibrary"}
+                                                  : std::vector<std::string>{});
+    }
+}
+
 TEST(JwLibraryArchivePack, AnUnreadableFileFailsThePackAndKeepsTheOldOutput) {
 #ifdef _WIN32
     GTEST_SKIP() << "Permissions cannot make a file unreadable here";
