@@ -57,10 +57,11 @@ std::string readWholeFile(const std::filesystem::path& path);
 void writeWholeFile(const std::filesystem::path& path, std::string_view content);
 
 // --- Checked file-system operations ----------------------------------------------------------
-// None of them follows a link at the path itself unless it says so: backups are untrusted input,
-// and a link inside one is never treated as the file it points to.
+// What is at a path is looked at without following a link there (fileExists, isRegularFile,
+// listRegularFiles, removeFileIfPresent): backups are untrusted input, and a link inside one is
+// never taken for the file it points to. The others say when they follow one.
 
-// Creates `folder` and any missing parents; a folder already there is fine.
+// Creates `folder` and any missing parents; a folder (or a link to one) already there is fine.
 void createDirectories(const std::filesystem::path& folder);
 
 // Creates the one folder `folder`, whose parent must exist. Returns true when this call created
