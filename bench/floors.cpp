@@ -80,7 +80,7 @@ class FloorZip {
 
     std::uint64_t add(const fs::path& source) {
         const std::string name = fileNameUtf8(source);
-        const std::uint64_t offset = fileTell(_out.get());
+        const std::uint64_t offset = fileTell(_out.get(), _file);
         write(header(0x04034b50, name, 0, 0, 0, 0));
         FilePtr in = openFile(source, "rb");
         z_stream z{};
@@ -111,17 +111,17 @@ class FloorZip {
             } while (z.avail_out == 0);
         }
         deflateEnd(&z);
-        const std::uint64_t end = fileTell(_out.get());
-        fileSeek(_out.get(), offset);
+        const std::uint64_t end = fileTell(_out.get(), _file);
+        fileSeek(_out.get(), _file, offset);
         write(header(0x04034b50, name, crc, packed, size, 0));
-        fileSeek(_out.get(), end);
+        fileSeek(_out.get(), _file, end);
         _central += header(0x02014b50, name, crc, packed, size, offset);
         ++_count;
         return size;
     }
 
     void finish() {
-        const std::uint64_t start = fileTell(_out.get());
+        const std::uint64_t start = fileTell(_out.get(), _file);
         write(_central);
         std::string end;
         put32(end, 0x06054b50);
@@ -133,7 +133,7 @@ class FloorZip {
         put32(end, start);
         put16(end, 0);
         write(end);
-        flushToDisk(_out.get());
+        flushToDisk(_out.get(), _file);
         _out.reset();
     }
 

@@ -2,15 +2,53 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace quorvel {
 
+// On Windows the library's own conversions throw on text that is not valid UTF-8 or UTF-16,
+// and Windows allows such names (lone surrogates). The system's conversions put U+FFFD in their
+// place instead, so that naming a path, in an error message above all, never fails.
+
 std::filesystem::path pathFromUtf8(std::string_view text) {
+#ifdef _WIN32
+    if (text.empty()) {
+        return {};
+    }
+    const int length = static_cast<int>(text.size());
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), size);
+    return std::filesystem::path(std::move(wide));
+#else
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
+#endif
 }
 
 std::string pathToUtf8(const std::filesystem::path& path) {
+#ifdef _WIN32
+    const std::wstring& wide = path.native();
+    if (wide.empty()) {
+        return {};
+    }
+    const int length = static_cast<int>(wide.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), size, nullptr, nullptr);
+    return text;
+#else
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+#endif
 }
 
 std::string fileNameUtf8(const std::filesystem::path& path) { return pathToUtf8(path.filename()); }

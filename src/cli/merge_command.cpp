@@ -83,12 +83,21 @@ Arguments parseArguments(const std::vector<std::string>& args) {
     return parsed;
 }
 
+// Whether two paths name one file: the same existing file, or, when one does not exist yet (an
+// output), the same name once links and "." and ".." are resolved.
 bool samePath(const fs::path& a, const fs::path& b) {
-    std::error_code error;
-    if (fs::exists(a, error) && fs::exists(b, error)) {
-        return fs::equivalent(a, b, error);
+    if (sameFile(a, b)) {
+        return true;
     }
-    return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
+    const auto resolved = [](const fs::path& path) {
+        std::error_code error;
+        fs::path result = fs::weakly_canonical(path, error);
+        if (error) {
+            raiseFileError("Cannot resolve", path, error);
+        }
+        return result;
+    };
+    return resolved(a) == resolved(b);
 }
 
 // Draws the engine's progress: a bar redrawn in place on a terminal, plain lines otherwise.
@@ -214,6 +223,10 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         env.err << "quorvel-merge: " << usage.message << "\n"
                 << "Try 'quorvel-merge --help' for more information.\n";
         return kExitUsage;
+    } catch (const std::exception& error) {
+        // Comparing the paths touches the file system, which can fail before any merge starts.
+        env.err << describeError(error) << '\n';
+        return kExitMergeFailed;
     }
 
     std::vector<fs::path> inputs;
@@ -227,7 +240,7 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
             },
             env.makeOptions());
         const MergeReport report =
-            engine.merge(inputs, pathFromUtf8(*args.output), fs::temp_directory_path());
+            engine.merge(inputs, pathFromUtf8(*args.output), temporaryFolder());
         progress.finish();
         if (args.reportJson) {
             writeWholeFile(pathFromUtf8(*args.reportJson), reportToJson(report));

@@ -20,6 +20,26 @@ TEST(Paths, Utf8TextAndPathsConvertBothWays) {
     EXPECT_EQ(fileNameUtf8(pathFromUtf8("Zoë.jwlibrary")), "Zoë.jwlibrary");
 }
 
+// Names that are not valid Unicode still convert, so that an error message can always name a
+// path: on Windows the broken part becomes U+FFFD; elsewhere a name is bytes and stays as it is.
+TEST(Paths, NamesThatAreNotValidUnicodeStillConvert) {
+#ifdef _WIN32
+    EXPECT_EQ(pathToUtf8(fs::path(std::wstring{L'a', wchar_t(0xD800), L'b'})),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(pathFromUtf8("a\xFF"
+                           "b")
+                  .native(),
+              (std::wstring{L'a', wchar_t(0xFFFD), L'b'}));
+#else
+    const std::string bytes =
+        "a\xFF"
+        "b\xC3";
+    EXPECT_EQ(pathFromUtf8(bytes).native(), bytes);
+    EXPECT_EQ(pathToUtf8(fs::path(bytes)), bytes);
+#endif
+}
+
 struct InsideCase {
     const char* inner;
     const char* outer;

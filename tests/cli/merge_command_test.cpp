@@ -134,5 +134,21 @@ TEST_F(MergeCommandTest, FailedMergeExitsWithOneAndPrintsKindAndMessage) {
     EXPECT_FALSE(fs::exists(pathFromUtf8(output)));
 }
 
+// Telling whether the output is one of the inputs touches the file system; when that fails, the
+// command stops before merging, with the error's kind and the path.
+TEST_F(MergeCommandTest, AFailedPathCheckExitsWithOneAndNamesThePath) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Overlong names fail differently here";
+#else
+    const std::string impossible = pathToUtf8(dir / std::string(300, 'n'));
+    const CommandRun result = run({"-q", "-o", output, older, impossible});
+    EXPECT_EQ(result.exitCode, kExitMergeFailed);
+    EXPECT_EQ(result.err.rfind("FileSystemError: Cannot test " + impossible + ": ", 0), 0u)
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    EXPECT_FALSE(fs::exists(pathFromUtf8(output)));
+#endif
+}
+
 }  // namespace
 }  // namespace quorvel::cli

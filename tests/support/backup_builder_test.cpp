@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "support/expect_error.h"
 
 namespace quorvel::test {
 namespace {
@@ -122,7 +123,9 @@ TEST(BackupBuilder, RawSchemaRunsItsTriggersLast) {
     EXPECT_EQ(scalar(db, "PRAGMA user_version;"), Value(8));
     EXPECT_EQ(scalar(db, "SELECT LastModified FROM LastModified;"), Value(kDefaultLastModified));
     EXPECT_EQ(countRows(db, "TagMap"), 1);
-    EXPECT_THROW(db.exec("INSERT INTO LastModified VALUES ('x');"), sqlite::SqliteError);
+    // The trigger's own message, as SQLite reports it.
+    EXPECT_EQ(failure([&] { db.exec("INSERT INTO LastModified VALUES ('x');"); }).describe(),
+              "SqliteError: no");
 }
 
 TEST(BackupBuilder, ManifestPartsCanBeChosenReplacedOrLeftOut) {
@@ -149,7 +152,8 @@ TEST(BackupBuilder, ManifestPartsCanBeChosenReplacedOrLeftOut) {
         OpenedBackup backup =
             openBackup(BackupBuilder().manifestText("[1, 2]").build(dir / "raw.jwlibrary"));
         EXPECT_EQ(backup.manifestText, "[1, 2]");
-        EXPECT_THROW(backup.manifest(), QuorvelError);
+        EXPECT_TRUE(failsWith([&] { backup.manifest(); }, ErrorKind::Type,
+                              "Manifest must be a JSON object"));
     }
     {
         OpenedBackup backup =

@@ -10,6 +10,7 @@
 
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
+#include "support/expect_error.h"
 #include "support/temp_dir.h"
 
 namespace quorvel::test {
@@ -289,7 +290,8 @@ TEST(FixtureSchemas, MapTablesHaveNoRowid) {
     for (const Schema schema : {Schema::Real13, Schema::Real14, Schema::Real16}) {
         Database db = seededDatabase(dir, schema);
         for (const std::string& table : maps) {
-            EXPECT_THROW(db.query("SELECT rowid FROM " + table + ";"), sqlite::SqliteError)
+            EXPECT_TRUE(failsWith([&] { db.query("SELECT rowid FROM " + table + ";"); },
+                                  ErrorKind::Sqlite, "no such column: rowid"))
                 << schemaName(schema) << ": " << table;
         }
     }
@@ -446,10 +448,14 @@ TEST(FixtureSchemas, TheMediaIndexOfSchema16ReadsNullAsEmpty) {
     TempDir dir;
     Database db = seededDatabase(dir, Schema::Real16);
     // Location 3 has NULL Specialty and Edition; '' is the same to the index, 'x' is not.
-    EXPECT_THROW(db.exec("INSERT INTO Location (LocationId, DocumentId, Track, KeySymbol, "
-                         "IssueTagNumber, MepsLanguage, Type, Specialty) "
-                         "VALUES (10, 5, 1, 'sjj', 0, 0, 2, '');"),
-                 sqlite::SqliteError);
+    EXPECT_TRUE(failsWith(
+        [&] {
+            db.exec(
+                "INSERT INTO Location (LocationId, DocumentId, Track, KeySymbol, "
+                "IssueTagNumber, MepsLanguage, Type, Specialty) "
+                "VALUES (10, 5, 1, 'sjj', 0, 0, 2, '');");
+        },
+        ErrorKind::Sqlite, "UNIQUE constraint failed: index 'IX_Location_Media'"));
     db.exec(
         "INSERT INTO Location (LocationId, DocumentId, Track, KeySymbol, IssueTagNumber, "
         "MepsLanguage, Type, Edition) VALUES (11, 5, 1, 'sjj', 0, 0, 2, 'x');");
@@ -483,9 +489,13 @@ TEST(FixtureSchemas, Schema8IsTheOlderLayout) {
     db.exec("INSERT INTO LastModified DEFAULT VALUES;");
     EXPECT_EQ(countRows(db, "LastModified"), 2);
     // Its language column is required.
-    EXPECT_THROW(db.exec("INSERT INTO Location (LocationId, KeySymbol, DocumentId, Type) "
-                         "VALUES (2, 'w', 5, 0);"),
-                 sqlite::SqliteError);
+    EXPECT_TRUE(failsWith(
+        [&] {
+            db.exec(
+                "INSERT INTO Location (LocationId, KeySymbol, DocumentId, Type) "
+                "VALUES (2, 'w', 5, 0);");
+        },
+        ErrorKind::Sqlite, "NOT NULL constraint failed: Location.MepsLanguage"));
 }
 
 }  // namespace

@@ -77,7 +77,13 @@ public:
     }
     const fs::path& path() const { return _path; }
     void commitTo(const fs::path& target) {
-        fs::rename(_path, target);
+        std::error_code error;
+        fs::rename(_path, target, error);
+        if (error) {
+            throw QuorvelError(ErrorKind::FileSystem, "Cannot rename " + pathToUtf8(_path) +
+                                                          " to " + pathToUtf8(target) + ": " +
+                                                          error.message());
+        }
         _committed = true;
     }
 
@@ -116,8 +122,12 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
     }
     zip_error_fini(&error);
 
-    fs::create_directories(destination);
-    const fs::path root = fs::canonical(destination);
+    createDirectories(destination);
+    std::error_code canonicalError;
+    const fs::path root = fs::canonical(destination, canonicalError);
+    if (canonicalError) {
+        raiseFileError("Cannot resolve", destination, canonicalError);
+    }
 
     std::vector<fs::path> written;
     std::vector<char> buffer(kCopyBufferSize);
@@ -163,9 +173,7 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
                 raiseFileError("Cannot write", target, errno);
             }
         }
-        if (std::fclose(out.release()) != 0) {
-            raiseFileError("Cannot write", target, errno);
-        }
+        closeFile(std::move(out), target);
         written.push_back(target);
     }
     if (written.empty()) {
@@ -174,34 +182,28 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
     return written;
 }
 
-void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path& outputFile) const {
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file() && !entry.is_symlink()) {
-            files.push_back(entry.path());
-        }
-    }
-    // Ascending by path, code unit by code unit, so upper-case names come first.
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path& outputFile,
+                                         const std::function<void()>& beforeReplace) const {
+    const std::vector<fs::path> files = listRegularFiles(folder);
 
     const fs::path parent = outputFile.parent_path();
     if (!parent.empty()) {
-        fs::create_directories(parent);
+        createDirectories(parent);
     }
     // A short fixed-length name, so that any output name that fits the folder also fits here.
     PendingFile pending(parent / pathFromUtf8(".quorvel-" + randomSuffix() + ".partial"));
     FilePtr out = openFile(pending.path(), "wb");
-    ZipWriter writer(out.get(), parent.empty() ? fs::path(".") : parent);
+    ZipWriter writer(out.get(), pending.path(), parent.empty() ? fs::path(".") : parent);
     std::vector<ZipWriter::FileEntry> entries;
     for (const fs::path& file : files) {
         entries.push_back({fileNameUtf8(file), file});
     }
     writer.addFiles(entries, [this] { return toLocalCivil(toInstant(_clock())); });
     writer.finish();
-    flushToDisk(out.get());
-    if (std::fclose(out.release()) != 0) {
-        raiseFileError("Cannot write", pending.path(), errno);
+    flushToDisk(out.get(), pending.path());
+    closeFile(std::move(out), pending.path());
+    if (beforeReplace) {
+        beforeReplace();
     }
     pending.commitTo(outputFile);
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "infrastructure/platform/clock.h"
@@ -35,8 +36,16 @@ public:
     // data descriptors, sizes and CRC in the local headers, Zip64 records only past the
     // classic limits. `outputFile` is replaced atomically: the archive is written beside it and
     // renamed into place, so a failure never leaves a partial file at that path.
+    // `beforeReplace`, when given, runs once on the calling thread after the archive is
+    // completely written, flushed to disk and closed, right before the rename: the caller's last
+    // chance to call the packing off. When it throws, the written archive is deleted,
+    // `outputFile` is left as it was and the exception propagates unchanged; once it has
+    // returned, only the rename itself can still fail.
+    // Fails with a file-system error naming the path when a file or folder cannot be listed,
+    // read, created, written or renamed.
     void compressDirectory(const std::filesystem::path& folder,
-                           const std::filesystem::path& outputFile) const;
+                           const std::filesystem::path& outputFile,
+                           const std::function<void()>& beforeReplace = {}) const;
 
 private:
     Clock _clock;

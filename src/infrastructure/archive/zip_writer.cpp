@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -69,13 +68,11 @@ std::uint16_t dosDate(const CivilTime& t) {
 
 void ZipWriter::write(const void* data, std::size_t size) {
     if (size != 0 && std::fwrite(data, 1, size, _out) != size) {
-        throw QuorvelError(ErrorKind::FileSystem,
-                           std::string("Cannot write archive: ") + std::strerror(errno));
+        raiseFileError("Cannot write", _outputPath, errno);
     }
 }
 
-std::uint64_t ZipWriter::position() { return fileTell(_out); }
-
+std::uint64_t ZipWriter::position() { return fileTell(_out, _outputPath); }
 
 namespace {
 
@@ -124,25 +121,25 @@ struct ZipWriter::Compressed {
         if (!spool) {
             spoolPath = folder / spoolName();
             spool = openFile(spoolPath, "w+b");
-            writeTo(spool.get(), memory.data(), memory.size());
+            writeToSpool(memory.data(), memory.size());
             memory.clear();
             memory.shrink_to_fit();
         }
-        writeTo(spool.get(), data, size);
+        writeToSpool(data, size);
     }
 
-    static void writeTo(std::FILE* file, const unsigned char* data, std::size_t size) {
-        if (size != 0 && std::fwrite(data, 1, size, file) != size) {
-            throw QuorvelError(ErrorKind::FileSystem,
-                               std::string("Cannot write archive: ") + std::strerror(errno));
+    void writeToSpool(const unsigned char* data, std::size_t size) {
+        if (size != 0 && std::fwrite(data, 1, size, spool.get()) != size) {
+            raiseFileError("Cannot write", spoolPath, errno);
         }
     }
 };
 
-ZipWriter::ZipWriter(std::FILE* output, std::filesystem::path spoolFolder)
+ZipWriter::ZipWriter(std::FILE* output, std::filesystem::path outputPath,
+                     std::filesystem::path spoolFolder)
     : _out(output),
-      _spoolFolder(spoolFolder.empty() ? std::filesystem::temp_directory_path()
-                                       : std::move(spoolFolder)) {}
+      _outputPath(std::move(outputPath)),
+      _spoolFolder(spoolFolder.empty() ? temporaryFolder() : std::move(spoolFolder)) {}
 
 ZipWriter::~ZipWriter() = default;
 
@@ -233,7 +230,7 @@ void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Com
     if (!data.spool) {
         write(data.memory.data(), data.memory.size());
     } else {
-        fileSeek(data.spool.get(), 0);
+        fileSeek(data.spool.get(), data.spoolPath, 0);
         std::vector<unsigned char> buffer(kBufferSize);
         std::size_t got = 0;
         while ((got = std::fread(buffer.data(), 1, buffer.size(), data.spool.get())) > 0) {

@@ -18,9 +18,14 @@ namespace quorvel {
 // extra fields but Zip64 where a size, an offset or the entry count needs it, no comments, no
 // data descriptors: each entry is compressed before its local header is written, so the header
 // carries its sizes and CRC. One writer is used from one thread; it runs its own workers.
+// Failures to read, write or spool are file-system errors naming the file concerned.
 class ZipWriter {
 public:
-    explicit ZipWriter(std::FILE* output, std::filesystem::path spoolFolder = {});
+    // Writes to `output`, which the caller owns, flushes and closes; `outputPath` is the file it
+    // was opened from, named in error messages. Spool files go to `spoolFolder`, by default the
+    // system's temporary folder.
+    ZipWriter(std::FILE* output, std::filesystem::path outputPath,
+              std::filesystem::path spoolFolder = {});
     ~ZipWriter();
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
@@ -63,6 +68,7 @@ private:
     std::uint64_t position();
 
     std::FILE* _out;
+    std::filesystem::path _outputPath;
     std::filesystem::path _spoolFolder;
     std::vector<Entry> _entries;
     std::vector<unsigned char> _input;   // buffers of addFile, reused from entry to entry

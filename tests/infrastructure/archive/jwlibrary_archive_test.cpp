@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "support/backup_builder.h"
+#include "support/expect_error.h"
 #include "support/temp_dir.h"
 #include "support/time_zone.h"
 #include "support/zip_fixture.h"
@@ -20,6 +22,7 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
+using test::failure;
 using test::TempDir;
 using test::ZipEntry;
 
@@ -43,18 +46,6 @@ std::vector<std::string> names(const std::vector<fs::path>& paths) {
     for (const fs::path& path : paths)
         result.push_back(fileNameUtf8(path));
     return result;
-}
-
-// Runs `action`, which must fail with a QuorvelError; returns it.
-template <typename Action>
-QuorvelError failure(Action&& action) {
-    try {
-        action();
-    } catch (const QuorvelError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no QuorvelError was thrown";
-    return QuorvelError(ErrorKind::State, "(none)");
 }
 
 // --- extract ------------------------------------------------------------------------------
@@ -175,6 +166,50 @@ TEST(JwLibraryArchiveExtract, AMissingArchiveIsAFileSystemError) {
     const QuorvelError error = failure([&] { JwLibraryArchive().extract(archive, dir / "out"); });
     EXPECT_EQ(error.kind(), ErrorKind::FileSystem);
     EXPECT_NE(error.message().find(pathToUtf8(archive)), std::string::npos) << error.message();
+}
+
+struct FileSystemFailureCase {
+    const char* name;
+    std::function<void(const TempDir&)> action;
+    std::function<std::string(const TempDir&)> prefix;  // the message up to the system's reason
+};
+
+// Failures of the file system while unpacking or packing name the path concerned.
+TEST(JwLibraryArchive, FileSystemFailuresNameThePath) {
+    const auto u = [](const fs::path& path) { return pathToUtf8(path); };
+    const std::vector<FileSystemFailureCase> cases{
+        {"extract into a folder under a file",
+         [](const TempDir& d) {
+             d.write("blocker", "a file");
+             JwLibraryArchive().extract(d / "in.jwlibrary", d / "blocker" / "out");
+         },
+         [&](const TempDir& d) {
+             return "Cannot create folder " + u(d / "blocker" / "out") + ": ";
+         }},
+        {"extract an entry over a folder",
+         [](const TempDir& d) {
+             fs::create_directories(d / "out" / "userData.db");
+             JwLibraryArchive().extract(d / "in.jwlibrary", d / "out");
+         },
+         [&](const TempDir& d) {
+             return "Cannot open " + u(fs::canonical(d / "out") / "userData.db") + ": ";
+         }},
+        {"pack a missing folder",
+         [](const TempDir& d) {
+             JwLibraryArchive().compressDirectory(d / "absent", d / "merged.jwlibrary");
+         },
+         [&](const TempDir& d) { return "Cannot list " + u(d / "absent") + ": "; }},
+    };
+    for (const FileSystemFailureCase& c : cases) {
+        TempDir dir;
+        test::writeZip(dir / "in.jwlibrary", {{"userData.db", "db"}});
+        const QuorvelError error = failure([&] { c.action(dir); });
+        const std::string prefix = c.prefix(dir);
+        EXPECT_EQ(error.kind(), ErrorKind::FileSystem) << c.name;
+        EXPECT_EQ(error.message().rfind(prefix, 0), 0u) << c.name << ": " << error.message();
+        EXPECT_GT(error.message().size(), prefix.size()) << c.name << ": no reason";
+        EXPECT_FALSE(fs::exists(dir / "merged.jwlibrary")) << c.name;
+    }
 }
 
 TEST(JwLibraryArchiveExtract, ReadsStoredDeflateAndBzip2Entries) {
@@ -500,16 +535,89 @@ TEST(JwLibraryArchivePack, AFailedPackLeavesWhatWasThereAndNoTemporaryFile) {
     // The output path is taken by a folder: the finished archive cannot be renamed into place.
     const fs::path occupied = dir / "out" / "merged.jwlibrary";
     dir.write("out/merged.jwlibrary/keep.txt", "kept");
-    EXPECT_ANY_THROW(JwLibraryArchive().compressDirectory(dir / "folder", occupied));
+    const QuorvelError renameError =
+        failure([&] { JwLibraryArchive().compressDirectory(dir / "folder", occupied); });
+    EXPECT_EQ(renameError.kind(), ErrorKind::FileSystem);
+    EXPECT_EQ(renameError.message().rfind("Cannot rename " + pathToUtf8(dir / "out"), 0), 0u)
+        << renameError.message();
+    EXPECT_NE(renameError.message().find(" to " + pathToUtf8(occupied) + ": "), std::string::npos)
+        << renameError.message();
     EXPECT_EQ(readWholeFile(occupied / "keep.txt"), "kept");
     EXPECT_EQ(test::folderEntries(dir / "out"), (std::vector<std::string>{"merged.jwlibrary"}));
 
     // The output's parent is a regular file: nothing can be created.
     const fs::path blocker = dir.write("blocker", "a file, not a folder");
-    EXPECT_ANY_THROW(
-        JwLibraryArchive().compressDirectory(dir / "folder", blocker / "merged.jwlibrary"));
+    EXPECT_TRUE(test::failsWith(
+        [&] { JwLibraryArchive().compressDirectory(dir / "folder", blocker / "merged.jwlibrary"); },
+        ErrorKind::FileSystem, "Cannot create folder " + pathToUtf8(blocker) + ": "));
     EXPECT_EQ(readWholeFile(blocker), "a file, not a folder");
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"blocker", "folder", "out"}));
+}
+
+struct BeforeReplaceCase {
+    const char* name;
+    bool outputExists;
+    bool hookThrows;
+};
+
+// The hook runs once, when the archive beside the output is complete; what it decides is final.
+TEST(JwLibraryArchivePack, TheHookBeforeTheRenameCanStillCallThePackingOff) {
+    const std::vector<BeforeReplaceCase> cases{
+        {"throws, an output exists", true, true},
+        {"throws, no output yet", false, true},
+        {"returns, an output exists", true, false},
+        {"returns, no output yet", false, false},
+    };
+    for (const BeforeReplaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("folder/userData.db", sampleContent(300000, 11));
+        dir.write("folder/manifest.json", "{}");
+        const std::string previous = "the previous archive, byte for byte \x01\x02";
+        const fs::path output = dir / "out" / "merged.jwlibrary";
+        if (c.outputExists) {
+            dir.write("out/merged.jwlibrary", previous);
+        }
+
+        int calls = 0;
+        const auto hook = [&] {
+            ++calls;
+            // The archive is complete beside the output, which is not touched yet.
+            std::vector<std::string> pending;
+            for (const std::string& name : test::folderEntries(dir / "out")) {
+                if (name != "merged.jwlibrary")
+                    pending.push_back(name);
+            }
+            ASSERT_EQ(pending.size(), 1u);
+            EXPECT_EQ(test::zipEntryNames(dir / "out" / pending.front()),
+                      (std::vector<std::string>{"manifest.json", "userData.db"}));
+            EXPECT_EQ(fs::exists(output), c.outputExists);
+            if (c.outputExists) {
+                EXPECT_EQ(readWholeFile(output), previous);
+            }
+            if (c.hookThrows) {
+                throw QuorvelError(ErrorKind::Cancelled, "Stopped by the hook");
+            }
+        };
+        if (c.hookThrows) {
+            const QuorvelError error = failure(
+                [&] { JwLibraryArchive().compressDirectory(dir / "folder", output, hook); });
+            EXPECT_EQ(error.describe(), "Cancelled: Stopped by the hook");
+            if (c.outputExists) {
+                EXPECT_EQ(readWholeFile(output), previous);
+            }
+            EXPECT_EQ(fs::exists(output), c.outputExists);
+        } else {
+            JwLibraryArchive().compressDirectory(dir / "folder", output, hook);
+            EXPECT_EQ(test::zipEntryNames(output),
+                      (std::vector<std::string>{"manifest.json", "userData.db"}));
+        }
+        EXPECT_EQ(calls, 1);
+        // No partial archive is left beside the output.
+        EXPECT_EQ(test::folderEntries(dir / "out"),
+                  c.outputExists || !c.hookThrows ? std::vector<std::string>{"merged.jwlibrary"}
+                                                  : std::vector<std::string>{});
+    }
 }
 
 TEST(JwLibraryArchivePack, AnUnreadableFileFailsThePackAndKeepsTheOldOutput) {

@@ -12,6 +12,7 @@
 #include "domain/merge/timestamps.h"
 #include "base/files.h"
 #include "support/backup_builder.h"
+#include "support/expect_error.h"
 #include "support/temp_dir.h"
 
 namespace quorvel::sqlite {
@@ -145,7 +146,8 @@ TEST(SqliteDatabase, StatementsRerunWithNewParameters) {
     }
     // A failed run leaves the statement usable.
     const Value duplicate(std::int64_t{3});
-    EXPECT_THROW(insert.run(std::span<const Value>(&duplicate, 1)), SqliteError);
+    EXPECT_TRUE(test::failsWith([&] { insert.run(std::span<const Value>(&duplicate, 1)); },
+                                ErrorKind::Sqlite, "UNIQUE constraint failed: t.a"));
     const Value fresh(std::int64_t{9});
     insert.run(std::span<const Value>(&fresh, 1));
     EXPECT_EQ(test::scalar(db, "SELECT group_concat(a) FROM t;"), Value("0,1,2,3,4,9"));
@@ -160,7 +162,8 @@ TEST(SqliteDatabase, TellsWhetherATransactionIsOpen) {
     EXPECT_TRUE(db.inTransaction());
     // A refused row rolls back only its statement; the transaction stays open.
     db.exec("INSERT INTO t VALUES (1);");
-    EXPECT_THROW(db.exec("INSERT INTO t VALUES (1);"), SqliteError);
+    EXPECT_TRUE(test::failsWith([&] { db.exec("INSERT INTO t VALUES (1);"); }, ErrorKind::Sqlite,
+                                "UNIQUE constraint failed: t.a"));
     EXPECT_TRUE(db.inTransaction());
     db.exec("ROLLBACK;");
     EXPECT_FALSE(db.inTransaction());
@@ -237,7 +240,8 @@ TEST(SqliteDatabase, ConnectionsAreDefensive) {
     const SqliteError schemaWrite = sqliteFailure(
         [&] { db.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE t (b)' WHERE name = 't';"); });
     EXPECT_EQ(schemaWrite.message(), "table sqlite_master may not be modified");
-    EXPECT_THROW(db.query("SELECT load_extension('libnothing');"), SqliteError);
+    EXPECT_TRUE(test::failsWith([&] { db.query("SELECT load_extension('libnothing');"); },
+                                ErrorKind::Sqlite, "not authorized"));
     EXPECT_EQ(test::scalar(db, "SELECT sql FROM sqlite_master WHERE name = 't';"),
               Value("CREATE TABLE t (a)"));
 }
@@ -298,7 +302,8 @@ TEST(SqliteDatabase, OpensADatabaseWithTheWalFlagReadOnly) {
     Database db = Database::open(file, Database::Mode::ReadOnly);
     EXPECT_EQ(test::countRows(db, "Tag"), 2);
     EXPECT_EQ(test::scalar(db, "SELECT Name FROM Tag WHERE TagId = 2;"), Value("Study"));
-    EXPECT_THROW(db.exec("DELETE FROM Tag;"), SqliteError);
+    EXPECT_TRUE(test::failsWith([&] { db.exec("DELETE FROM Tag;"); }, ErrorKind::Sqlite,
+                                "attempt to write a readonly database"));
 }
 
 TEST(SqliteDatabase, ClosingTwiceAndMovingAreSafe) {
