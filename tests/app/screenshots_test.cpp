@@ -40,10 +40,10 @@ private:
 
         ScriptedMerge merge;
         merge.steps = {{0.82, "Merging notes"}};
-        merge.report.counts("Note").added = 12;
-        merge.report.counts("UserMark").added = 30;
-        merge.report.counts("UserMark").updated = 4;
-        merge.report.counts("Bookmark").added = 2;
+        merge.report.counts("Note", ReportCategory::Notes).added = 12;
+        merge.report.counts("UserMark", ReportCategory::Highlights).added = 30;
+        merge.report.counts("UserMark", ReportCategory::Highlights).updated = 4;
+        merge.report.counts("Bookmark", ReportCategory::Bookmarks).added = 2;
         merge.report.warnings = {"A note without a location was left out.",
                                  "The playlist \"Morning\" was renamed to \"Morning (2)\"."};
         controller->setEnvironment({[this] { return _dir.path(); }, {}, merge.runner()});

@@ -266,10 +266,10 @@ class DashboardTest : public QObject {
         QFETCH(bool, withData);
         ScriptedMerge merge;
         if (withData) {
-            merge.report.counts("Note").added = 3;
-            merge.report.counts("UserMark").updated = 2;
-            merge.report.counts("Tag").added = 1;
-            merge.report.counts("TagMap").updated = 4;
+            merge.report.counts("Note", ReportCategory::Notes).added = 3;
+            merge.report.counts("UserMark", ReportCategory::Highlights).updated = 2;
+            merge.report.counts("Tag", ReportCategory::Tags).added = 1;
+            merge.report.counts("TagMap", ReportCategory::Tags).updated = 4;
             merge.report.warnings = {"A note could not be placed.", "A playlist was renamed."};
         }
         _useScript(merge);

@@ -60,7 +60,8 @@ BackupManifest BackupManifest::fromJsonString(std::string_view text) {
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
-        throw QuorvelError(ErrorKind::Format, std::string("Invalid manifest JSON: ") + error.what());
+        throw QuorvelError(ErrorKind::Format,
+                           std::string("Invalid manifest JSON: ") + error.what());
     } catch (const Json::out_of_range&) {
         // A number beyond what a double holds ("1e400", hundreds of digits); the library's own
         // message would reach the user with none of our words.

@@ -35,22 +35,24 @@ std::string slotKey(const Value& publication, const Value& slot) {
 // the same location is already there; one whose slot holds another goes to the first free slot
 // of its publication, or is skipped when all ten are taken.
 class BookmarkMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
         _ids.load(context, "Bookmark", "BookmarkId");
-        if (!context.tableExists("Bookmark")) return;
+        if (!context.tableExists("Bookmark"))
+            return;
         RowColumns columns(kColumns);
-        context.db.forEach("SELECT LocationId, PublicationLocationId, Slot FROM Bookmark;", {},
-                           [&](const Row& row) {
-                               columns.attach(row);
-                               _locationsBySlot[slotKey(columns.get(row, kPublication),
-                                                        columns.get(row, kSlot))] =
-                                   columns.integer(row, kLocation, "Bookmark");
-                           });
+        context.db.forEach(
+            "SELECT LocationId, PublicationLocationId, Slot FROM Bookmark;", {},
+            [&](const Row& row) {
+                columns.attach(row);
+                _locationsBySlot[slotKey(columns.get(row, kPublication), columns.get(row, kSlot))] =
+                    columns.integer(row, kLocation, "Bookmark");
+            });
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Bookmark")) return;
+        if (!source.hasTable("Bookmark"))
+            return;
         TableCounts& counts = context.report.counts("Bookmark", ReportCategory::Bookmarks);
         const auto insert =
             RowStatement::insert(context, source, "insertBookmark", "Bookmark", kColumns);
@@ -120,13 +122,15 @@ public:
         };
     }
 
-private:
+  private:
     IdCounter _ids;
     std::unordered_map<std::string, std::int64_t> _locationsBySlot;
 };
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makeBookmarkMerger() { return std::make_unique<BookmarkMerger>(); }
+std::unique_ptr<TableMerger> makeBookmarkMerger() {
+    return std::make_unique<BookmarkMerger>();
+}
 
 }  // namespace quorvel::detail

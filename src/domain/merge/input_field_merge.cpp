@@ -29,9 +29,10 @@ std::string identity(const Value& location, const Value& textTag) {
 // Input fields (filled-in answers): identified by location and text tag. A field the
 // destination holds keeps its value; a new one is inserted.
 class InputFieldMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
-        if (!context.tableExists("InputField")) return;
+        if (!context.tableExists("InputField"))
+            return;
         RowColumns columns(kColumns);
         context.db.forEach("SELECT LocationId, TextTag FROM InputField;", {}, [&](const Row& row) {
             columns.attach(row);
@@ -40,7 +41,8 @@ public:
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("InputField") || !context.tableExists("InputField")) return;
+        if (!source.hasTable("InputField") || !context.tableExists("InputField"))
+            return;
         TableCounts& counts = context.report.counts("InputField", ReportCategory::Other);
         const auto insert =
             RowStatement::insert(context, source, "insertInputField", "InputField", kColumns);
@@ -83,12 +85,14 @@ public:
         };
     }
 
-private:
+  private:
     std::unordered_set<std::string> _keys;
 };
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makeInputFieldMerger() { return std::make_unique<InputFieldMerger>(); }
+std::unique_ptr<TableMerger> makeInputFieldMerger() {
+    return std::make_unique<InputFieldMerger>();
+}
 
 }  // namespace quorvel::detail

@@ -42,8 +42,8 @@ constexpr std::int64_t kVacuumThreshold = 200;
 std::vector<std::unique_ptr<TableMerger>> tableMergers(const MergeOptions& options) {
     std::vector<std::unique_ptr<TableMerger>> mergers;
     mergers.push_back(detail::makeLocationMerger());
-    mergers.push_back(detail::makeIndependentMediaMerger(options.random ? options.random
-                                                                        : secureRandom()));
+    mergers.push_back(
+        detail::makeIndependentMediaMerger(options.random ? options.random : secureRandom()));
     mergers.push_back(detail::makeUserMarkMerger());
     mergers.push_back(detail::makeNoteMerger());
     mergers.push_back(detail::makeTagMerger());
@@ -58,8 +58,8 @@ std::vector<std::unique_ptr<TableMerger>> tableMergers(const MergeOptions& optio
 // table the destination lacks would fail, so it runs only when those exist too.
 std::vector<std::string_view> tablesReadBy(std::string_view sql) {
     static constexpr std::array<std::string_view, 7> kCandidates = {
-        "Location", "UserMark", "Tag", "Note", "PlaylistItem", "IndependentMedia",
-        "PlaylistItemMarker"};
+        "Location",         "UserMark",          "Tag", "Note", "PlaylistItem",
+        "IndependentMedia", "PlaylistItemMarker"};
     std::vector<std::string_view> found;
     for (std::string_view table : kCandidates) {
         const std::string needle = "FROM " + std::string(table) + ")";
@@ -73,29 +73,26 @@ std::vector<std::string_view> tablesReadBy(std::string_view sql) {
 // The work folder of one merge; deleted with everything in it when the merge ends, on success
 // and on failure alike.
 class WorkFolder {
-public:
+  public:
     WorkFolder(const fs::path& workRoot, std::int64_t startMillis) {
-        fs::create_directories(workRoot);
+        createDirectories(workRoot);
         const std::string base = "quorvel_" + std::to_string(startMillis);
         // Two merges started in the same millisecond must not share (and delete) one folder.
         for (int attempt = 0;; ++attempt) {
             fs::path candidate =
                 workRoot / (attempt == 0 ? base : base + "_" + std::to_string(attempt));
-            if (fs::create_directory(candidate)) {
+            if (createDirectory(candidate)) {
                 _path = std::move(candidate);
                 break;
             }
         }
     }
-    ~WorkFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
+    ~WorkFolder() { removeAllNoThrow(_path); }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
     const fs::path& path() const { return _path; }
 
-private:
+  private:
     fs::path _path;
 };
 
@@ -128,8 +125,8 @@ std::optional<std::string> integrityProblem(Database& db, const Source& base) {
         const auto rows = db.query("PRAGMA integrity_check(1);");
         answer = rows.empty() ? std::string("ok") : rows.front().at(0).textForm();
     } catch (const sqlite::SqliteError& error) {
-        throw QuorvelError(ErrorKind::Format, "The database in " + base.fileName() +
-                                                  " is damaged: " + error.what());
+        throw QuorvelError(ErrorKind::Format,
+                           "The database in " + base.fileName() + " is damaged: " + error.what());
     }
     if (answer == "ok") {
         return std::nullopt;
@@ -144,15 +141,29 @@ std::optional<std::string> integrityProblem(Database& db, const Source& base) {
 std::string formatForeignKeyRow(const Row& row) {
     std::string text = "{";
     for (std::size_t i = 0; i < row.size(); ++i) {
-        if (i > 0) text += ", ";
+        if (i > 0)
+            text += ", ";
         text += row.columns()[i] + ": " + row.at(i).textForm();
     }
     return text + "}";
 }
 
-bool isSameFile(const fs::path& a, const fs::path& b) {
+// Refuses an input that is not a regular file before anything is made: opening a named pipe
+// or a device would block the merge or read something that is no backup.
+void requireRegularFile(const fs::path& input) {
     std::error_code error;
-    return fs::exists(a, error) && fs::exists(b, error) && fs::equivalent(a, b, error);
+    const fs::file_status status = fs::status(input, error);
+    if (error && status.type() != fs::file_type::not_found) {
+        raiseFileError("Cannot open", input, error);
+    }
+    if (status.type() == fs::file_type::not_found) {
+        throw QuorvelError(ErrorKind::FileSystem,
+                           "Cannot open " + pathToUtf8(input) + ": No such file or directory");
+    }
+    if (status.type() != fs::file_type::regular) {
+        throw QuorvelError(ErrorKind::Format,
+                           pathToUtf8(input) + " is not a regular file, so it is no backup.");
+    }
 }
 
 }  // namespace
@@ -177,21 +188,22 @@ void JwMergeEngine::_checkCancelled() const {
     }
 }
 
-MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const fs::path& outputPath,
-                                 const fs::path& workRoot) {
+MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
+                                 const fs::path& outputPath, const fs::path& workRoot) {
     if (inputPaths.size() < 2) {
         throw QuorvelError(ErrorKind::Argument, "At least two .jwlibrary files are required.");
     }
     for (const fs::path& input : inputPaths) {
-        if (isSameFile(input, outputPath)) {
-            throw QuorvelError(ErrorKind::Argument,
-                               "The output file must not be one of the inputs: " +
-                                   pathToUtf8(outputPath));
+        requireRegularFile(input);
+        if (sameFile(input, outputPath)) {
+            throw QuorvelError(
+                ErrorKind::Argument,
+                "The output file must not be one of the inputs: " + pathToUtf8(outputPath));
         }
     }
-    const auto startMillis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 _options.clock().time_since_epoch())
-                                 .count();
+    const auto startMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(_options.clock().time_since_epoch())
+            .count();
     MergeReport report;
 
     // Declared in this order so that they are released in reverse: statements, destination,
@@ -214,7 +226,8 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
 
     // The newest input is the base; the others follow newest first. Ties keep the order given.
     std::vector<Source*> sorted;
-    for (auto& source : sources) sorted.push_back(source.get());
+    for (auto& source : sources)
+        sorted.push_back(source.get());
     std::stable_sort(sorted.begin(), sorted.end(), [](const Source* a, const Source* b) {
         return a->lastModified < b->lastModified;
     });
@@ -228,17 +241,15 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     // The destination is a copy of the base's files. The base's own handle is closed first, so
     // that no journal or shared-memory file it left beside its database reaches the copy.
     const fs::path outDir = work.path() / "out";
-    fs::create_directories(outDir);
+    createDirectories(outDir);
     base.db.close();
     base.closed = true;
-    for (const fs::directory_entry& entry : fs::directory_iterator(base.folder)) {
-        const std::string name = fileNameUtf8(entry.path());
-        if (!entry.is_regular_file() || name == "manifest.json" || name == "userData.db-shm" ||
-            name == "userData.db-journal") {
+    for (const fs::path& file : listRegularFiles(base.folder)) {
+        const std::string name = fileNameUtf8(file);
+        if (name == "manifest.json" || name == "userData.db-shm" || name == "userData.db-journal") {
             continue;
         }
-        fs::copy_file(entry.path(), outDir / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
+        copyFile(file, outDir / file.filename(), IfExists::Replace);
     }
     destination = Database::open(outDir / "userData.db", Database::Mode::ReadWrite);
     destination.exec("PRAGMA foreign_keys = OFF;");
@@ -327,8 +338,8 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
             // The check below says what is still wrong.
         }
         if (const auto remaining = integrityProblem(destination, base)) {
-            throw QuorvelError(ErrorKind::Format, "The database in " + base.fileName() +
-                                                      " is damaged: " + *remaining);
+            throw QuorvelError(ErrorKind::Format,
+                               "The database in " + base.fileName() + " is damaged: " + *remaining);
         }
         rebuilt = true;
         report.warnings.push_back("The database in " + base.fileName() + " was damaged (" +
@@ -348,18 +359,19 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths, const 
     // Closing checkpoints a write-ahead log into the database; whatever journal files remain
     // belong to no open connection and must not reach the archive.
     for (const char* leftover : {"userData.db-wal", "userData.db-shm", "userData.db-journal"}) {
-        std::error_code ignored;
-        fs::remove(outDir / leftover, ignored);
+        removeFileIfPresent(outDir / leftover);
     }
 
     _progress("Writing manifest and packaging", 0.92);
     const std::string hash = sha256FileHex(outDir / "userData.db");
-    const BackupManifest manifest = BackupManifest::forMergedBackup(
-        hash, _options.deviceName, pathToUtf8(outputPath.stem()), base.schemaVersion,
-        _options.clock());
+    const BackupManifest manifest =
+        BackupManifest::forMergedBackup(hash, _options.deviceName, pathToUtf8(outputPath.stem()),
+                                        base.schemaVersion, _options.clock());
     writeWholeFile(outDir / "manifest.json", manifest.toJsonString());
     _checkCancelled();
-    archive.compressDirectory(outDir, outputPath);
+    // The last look at the cancel flag comes once the archive is written, right before it
+    // replaces the output.
+    archive.compressDirectory(outDir, outputPath, [this] { _checkCancelled(); });
     // The merged file is in place: from here on the merge has succeeded, whatever the cancel
     // flag says.
     if (_onProgress) {

@@ -33,7 +33,8 @@ std::optional<std::int64_t> firstLocationId(sqlite::Database& db, std::string_vi
     statement.bindAll(std::span<const Value>(params.begin(), params.size()));
     if (statement.step()) {
         const Value id = statement.column(0);
-        if (id.isInteger()) found = id.integer();
+        if (id.isInteger())
+            found = id.integer();
     }
     return found;
 }
@@ -41,11 +42,12 @@ std::optional<std::int64_t> firstLocationId(sqlite::Database& db, std::string_vi
 // Locations: identified by the place they name (see _locationKey). A row the destination
 // already holds maps onto it; a new one is inserted with a new id.
 class LocationMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
         _ids.load(context, "Location", "LocationId");
         _form = _locationKeyForm(context);
-        if (!context.tableExists("Location")) return;
+        if (!context.tableExists("Location"))
+            return;
         RowColumns columns(kColumns);
         context.db.forEach("SELECT * FROM Location;", {}, [&](const Row& row) {
             columns.attach(row);
@@ -54,7 +56,8 @@ public:
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Location")) return;
+        if (!source.hasTable("Location"))
+            return;
         TableCounts& counts = context.report.counts("Location", ReportCategory::Other);
         const auto insert =
             RowStatement::insert(context, source, "insertLocation", "Location", kColumns);
@@ -65,7 +68,8 @@ public:
         std::size_t rowCount = 0;
 
         source.db.forEach("SELECT * FROM Location;", {}, [&](const Row& row) {
-            if (++rowCount % kCheckInterval == 0) context.checkCancelled();
+            if (++rowCount % kCheckInterval == 0)
+                context.checkCancelled();
             columns.attach(row);
             const std::int64_t sourceId = columns.integer(row, 0, "Location");
             std::string key = _locationKey(row, _form);
@@ -109,7 +113,7 @@ public:
         });
     }
 
-private:
+  private:
     IdCounter _ids;
     LocationKeyForm _form = LocationKeyForm::Plain;
     std::unordered_map<std::string, std::int64_t> _idsByKey;
@@ -117,10 +121,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makeLocationMerger() { return std::make_unique<LocationMerger>(); }
+std::unique_ptr<TableMerger> makeLocationMerger() {
+    return std::make_unique<LocationMerger>();
+}
 
 LocationKeyForm _locationKeyForm(MergeContext& context) {
-    if (!context.tableExists("Location")) return LocationKeyForm::Plain;
+    if (!context.tableExists("Location"))
+        return LocationKeyForm::Plain;
     const auto columns = _columnNames(context.db, "Location");
     return columns.contains("Specialty") || columns.contains("Edition")
                ? LocationKeyForm::WithSpecialtyAndEdition
@@ -136,7 +143,8 @@ std::string _locationKey(const Row& row, LocationKeyForm form) {
     std::string key;
     bool first = true;
     for (std::string_view column : keyColumns) {
-        if (!first) key += kKeySeparator;
+        if (!first)
+            key += kKeySeparator;
         first = false;
         const Value& value = row[column];
         if (value.isNull()) {

@@ -9,6 +9,7 @@
 
 #include "base/case_folding.h"
 #include "base/error.h"
+#include "base/files.h"
 #include "base/paths.h"
 #include "domain/merge/row_statement.h"
 #include "domain/merge/table_merger.h"
@@ -89,19 +90,6 @@ bool isReservedOutputName(std::string_view name) {
            startsWithIgnoringCase(name, "userData.db-");
 }
 
-bool fileExists(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
-    if (status.type() == fs::file_type::not_found) {
-        return false;
-    }
-    if (error) {
-        throw QuorvelError(ErrorKind::FileSystem,
-                           "Cannot test " + pathToUtf8(file) + ": " + error.message());
-    }
-    return true;
-}
-
 // The names in use in the output folder, by media rows and by files, compared without case
 // (Unicode's case folding, not only ASCII's): the merged backup is unpacked on devices whose
 // file systems do not tell "a.jpg" from "A.jpg", nor "ä.jpg" from "Ä.jpg", where two such
@@ -112,8 +100,13 @@ class TakenNames {
         : _filePaths(filePaths), _outputDir(std::move(outputDir)) {
         for (const std::string& name : filePaths)
             _folded.insert(foldCase(name));
-        for (const fs::directory_entry& entry : fs::directory_iterator(_outputDir)) {
-            _folded.insert(foldCase(pathToUtf8(entry.path().filename())));
+        std::error_code error;
+        for (fs::directory_iterator entry(_outputDir, error), end; !error && entry != end;
+             entry.increment(error)) {
+            _folded.insert(foldCase(pathToUtf8(entry->path().filename())));
+        }
+        if (error) {
+            raiseFileError("Cannot list", _outputDir, error);
         }
     }
 
@@ -158,24 +151,11 @@ bool copyMediaFile(const Source& source, const fs::path& outputDir, const std::s
         return false;
     }
     const fs::path from = source.folder / pathFromUtf8(filePath);
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(from, error);
-    if (status.type() == fs::file_type::not_found) {
+    if (!isRegularFile(from)) {
         return false;
     }
-    if (error) {
-        throw QuorvelError(ErrorKind::FileSystem,
-                           "Cannot test " + pathToUtf8(from) + ": " + error.message());
-    }
-    if (!fs::is_regular_file(status)) {
-        return false;
-    }
-    const fs::path to = outputDir / pathFromUtf8(targetName);
-    // copy_options::none refuses to replace a file, so a copy never overwrites the output.
-    if (!fs::copy_file(from, to, fs::copy_options::none, error) || error) {
-        throw QuorvelError(ErrorKind::FileSystem, "Cannot copy " + pathToUtf8(from) + " to " +
-                                                      pathToUtf8(to) + ": " + error.message());
-    }
+    // A copy never replaces a file of the output.
+    copyFile(from, outputDir / pathFromUtf8(targetName), IfExists::Fail);
     return true;
 }
 
@@ -188,23 +168,24 @@ class IndependentMediaMerger : public TableMerger {
 
     void loadBase(MergeContext& context) override {
         _ids.load(context, "IndependentMedia", "IndependentMediaId");
-        if (!context.tableExists("IndependentMedia")) return;
-        context.db.forEach("SELECT IndependentMediaId, FilePath, Hash FROM IndependentMedia;", {},
-                           [this](const Row& row) {
-                               const std::string& filePath =
-                                   _requireText(row, "IndependentMedia", "FilePath");
-                               _byHash[identity(row)] = Known{
-                                   _requireInteger(row, "IndependentMedia", "IndependentMediaId"),
-                                   filePath};
-                               _filePaths.insert(filePath);
-                           });
+        if (!context.tableExists("IndependentMedia"))
+            return;
+        context.db.forEach(
+            "SELECT IndependentMediaId, FilePath, Hash FROM IndependentMedia;", {},
+            [this](const Row& row) {
+                const std::string& filePath = _requireText(row, "IndependentMedia", "FilePath");
+                _byHash[identity(row)] =
+                    Known{_requireInteger(row, "IndependentMedia", "IndependentMediaId"), filePath};
+                _filePaths.insert(filePath);
+            });
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("IndependentMedia")) return;
+        if (!source.hasTable("IndependentMedia"))
+            return;
         TableCounts& counts = context.report.counts("IndependentMedia", ReportCategory::Other);
-        const auto insert = RowStatement::insert(context, source, "insertMedia",
-                                                 "IndependentMedia", kMediaColumns);
+        const auto insert =
+            RowStatement::insert(context, source, "insertMedia", "IndependentMedia", kMediaColumns);
 
         TakenNames taken(_filePaths, context.outputDir);
         std::vector<Value> params;

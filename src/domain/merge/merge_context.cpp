@@ -41,7 +41,9 @@ MergeContext::MergeContext(sqlite::Database& database, std::filesystem::path out
                            MergeReport& mergeReport, CancelFlag cancel)
     : db(database), outputDir(std::move(output)), report(mergeReport), _cancel(std::move(cancel)) {}
 
-MergeContext::~MergeContext() { disposeStatements(); }
+MergeContext::~MergeContext() {
+    disposeStatements();
+}
 
 const std::set<std::string>& MergeContext::tables() {
     if (!_tables) {
@@ -69,7 +71,9 @@ void MergeContext::execPrepared(const std::string& name, std::string_view sql,
     execPrepared(name, sql, std::span<const Value>(params.begin(), params.size()));
 }
 
-void MergeContext::disposeStatements() noexcept { _statements.clear(); }
+void MergeContext::disposeStatements() noexcept {
+    _statements.clear();
+}
 
 void MergeContext::checkCancelled() const {
     if (_cancel && _cancel->load(std::memory_order_relaxed)) {
@@ -82,21 +86,26 @@ std::set<std::string> _tableNames(sqlite::Database& db) {
     db.forEach("SELECT name FROM sqlite_master WHERE type = 'table';", {},
                [&names](const Row& row) {
                    const Value& name = row["name"];
-                   if (name.isText()) names.insert(name.text());
+                   if (name.isText())
+                       names.insert(name.text());
                });
     return names;
 }
 
 std::set<std::string> _columnNames(sqlite::Database& db, std::string_view table) {
     std::set<std::string> names;
-    db.forEach("PRAGMA table_info(" + sqlite::quoteIdentifier(table) + ");", {}, [&names](const Row& row) {
-        const Value& name = row["name"];
-        if (name.isText()) names.insert(name.text());
-    });
+    db.forEach("PRAGMA table_info(" + sqlite::quoteIdentifier(table) + ");", {},
+               [&names](const Row& row) {
+                   const Value& name = row["name"];
+                   if (name.isText())
+                       names.insert(name.text());
+               });
     return names;
 }
 
-std::string _keyText(const Value& value) { return value.textForm(); }
+std::string _keyText(const Value& value) {
+    return value.textForm();
+}
 
 std::int64_t _requireInteger(const Row& row, std::string_view table, std::string_view column) {
     const Value& value = row[column];
@@ -122,10 +131,10 @@ std::optional<Instant> _parseTs(const Value& value) {
 }
 
 void _numbersExhausted(std::string_view what) {
-    throw QuorvelError(ErrorKind::State, "No new number is left for " + std::string(what) +
-                                             ": the largest one, " +
-                                             std::to_string(std::numeric_limits<std::int64_t>::max()) +
-                                             ", is in use.");
+    throw QuorvelError(ErrorKind::State,
+                       "No new number is left for " + std::string(what) + ": the largest one, " +
+                           std::to_string(std::numeric_limits<std::int64_t>::max()) +
+                           ", is in use.");
 }
 
 void IdCounter::load(MergeContext& context, std::string_view table, std::string_view column) {

@@ -52,7 +52,8 @@ TableCounts& MergeReport::counts(std::string_view table, ReportCategory category
 
 ReportCategory MergeReport::categoryOf(std::string_view table) const {
     for (const auto& [name, category] : _categories) {
-        if (name == table) return category;
+        if (name == table)
+            return category;
     }
     return ReportCategory::Other;
 }

@@ -18,8 +18,18 @@ using sqlite::Value;
 constexpr std::array<std::string_view, 10> kColumns = {
     "NoteId",  "Guid",         "UserMarkId", "LocationId", "Title",
     "Content", "LastModified", "Created",    "BlockType",  "BlockIdentifier"};
-enum { kId, kGuid, kUserMark, kLocation, kTitle, kContent, kLastModified, kCreated, kBlockType,
-       kBlockIdentifier };
+enum {
+    kId,
+    kGuid,
+    kUserMark,
+    kLocation,
+    kTitle,
+    kContent,
+    kLastModified,
+    kCreated,
+    kBlockType,
+    kBlockIdentifier
+};
 constexpr std::array<std::string_view, 7> kUpdateColumns = {
     "UserMarkId", "LocationId", "Title", "Content", "LastModified", "BlockType", "BlockIdentifier"};
 
@@ -27,7 +37,8 @@ constexpr std::size_t kCheckInterval = 4096;
 
 // A reference translated through `map`: NULL when the source holds NULL or an id the map lacks.
 Value mapNullable(const Value& id, const IdMap& map) {
-    if (!id.isInteger()) return Value();
+    if (!id.isInteger())
+        return Value();
     const auto found = map.find(id.integer());
     return found == map.end() ? Value() : Value(found->second);
 }
@@ -36,27 +47,27 @@ Value mapNullable(const Value& id, const IdMap& map) {
 // edited later (by LastModified); a new one is inserted. References to highlights and
 // locations are translated; one that did not come over becomes NULL.
 class NoteMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
         _ids.load(context, "Note", "NoteId");
-        if (!context.tableExists("Note")) return;
+        if (!context.tableExists("Note"))
+            return;
         // Backups from before notes kept their creation time lack the column that every
         // insert writes.
         if (!_columnNames(context.db, "Note").contains("Created")) {
             context.db.exec("ALTER TABLE Note ADD COLUMN Created TEXT;");
         }
         RowColumns columns(kColumns);
-        context.db.forEach("SELECT NoteId, Guid, LastModified FROM Note;", {},
-                           [&](const Row& row) {
-                               columns.attach(row);
-                               _byGuid[identity(columns, row)] =
-                                   Known{columns.integer(row, kId, "Note"),
-                                         _parseTs(columns.get(row, kLastModified))};
-                           });
+        context.db.forEach("SELECT NoteId, Guid, LastModified FROM Note;", {}, [&](const Row& row) {
+            columns.attach(row);
+            _byGuid[identity(columns, row)] =
+                Known{columns.integer(row, kId, "Note"), _parseTs(columns.get(row, kLastModified))};
+        });
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Note")) return;
+        if (!source.hasTable("Note"))
+            return;
         TableCounts& counts = context.report.counts("Note", ReportCategory::Notes);
         const bool sourceHasCreated = _columnNames(source.db, "Note").contains("Created");
         const auto insert = RowStatement::insert(context, source, "insertNote", "Note", kColumns);
@@ -68,7 +79,8 @@ public:
         std::size_t rowCount = 0;
 
         source.db.forEach("SELECT * FROM Note;", {}, [&](const Row& row) {
-            if (++rowCount % kCheckInterval == 0) context.checkCancelled();
+            if (++rowCount % kCheckInterval == 0)
+                context.checkCancelled();
             columns.attach(row);
             const std::int64_t sourceId = columns.integer(row, kId, "Note");
             const std::string& guid = identity(columns, row);
@@ -131,7 +143,7 @@ public:
         };
     }
 
-private:
+  private:
     // A note the destination holds; `lastModified` is absent when its LastModified is NULL or
     // not a timestamp.
     struct Known {
@@ -149,6 +161,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makeNoteMerger() { return std::make_unique<NoteMerger>(); }
+std::unique_ptr<TableMerger> makeNoteMerger() {
+    return std::make_unique<NoteMerger>();
+}
 
 }  // namespace quorvel::detail

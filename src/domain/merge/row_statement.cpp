@@ -9,17 +9,20 @@ namespace {
 // "c1, c2, ..." with the extra columns quoted: their names come from the backups' own schemas,
 // so they are quoted as identifiers rather than trusted as SQL.
 template <typename Add>
-void forEachColumn(std::span<const std::string_view> columns, const std::vector<std::string>& extras,
-                   Add add) {
-    for (std::string_view column : columns) add(std::string(column));
-    for (const std::string& column : extras) add(sqlite::quoteIdentifier(column));
+void forEachColumn(std::span<const std::string_view> columns,
+                   const std::vector<std::string>& extras, Add add) {
+    for (std::string_view column : columns)
+        add(std::string(column));
+    for (const std::string& column : extras)
+        add(sqlite::quoteIdentifier(column));
 }
 
 std::string cacheName(std::string baseName, const std::vector<std::string>& extras) {
     if (!extras.empty()) {
         baseName += "|";
         for (std::size_t i = 0; i < extras.size(); ++i) {
-            if (i > 0) baseName += ",";
+            if (i > 0)
+                baseName += ",";
             baseName += extras[i];
         }
     }
@@ -43,8 +46,7 @@ std::vector<std::string> _sharedExtraColumns(MergeContext& context, Source& sour
     return extras;  // std::set iterates in ascending order
 }
 
-RowStatement::RowStatement(MergeContext& context, std::vector<std::string> extras,
-                           std::string name)
+RowStatement::RowStatement(MergeContext& context, std::vector<std::string> extras, std::string name)
     : _context(&context), _extras(std::move(extras)), _name(cacheName(std::move(name), _extras)) {}
 
 RowStatement RowStatement::insert(MergeContext& context, Source& source, std::string name,
@@ -62,9 +64,9 @@ RowStatement RowStatement::insert(MergeContext& context, Source& source, std::st
         names += column;
         marks += "?";
     });
-    statement._sql = std::string(onConflict == OnConflict::Ignore ? "INSERT OR IGNORE INTO "
-                                                                  : "INSERT INTO ") +
-                     std::string(table) + " (" + names + ") VALUES (" + marks + ");";
+    statement._sql =
+        std::string(onConflict == OnConflict::Ignore ? "INSERT OR IGNORE INTO " : "INSERT INTO ") +
+        std::string(table) + " (" + names + ") VALUES (" + marks + ");";
     return statement;
 }
 
@@ -76,7 +78,8 @@ RowStatement RowStatement::update(MergeContext& context, Source& source, std::st
                            std::move(name));
     std::string assignments;
     forEachColumn(set, statement._extras, [&](const std::string& column) {
-        if (!assignments.empty()) assignments += ", ";
+        if (!assignments.empty())
+            assignments += ", ";
         assignments += column;
         assignments += " = ?";
     });
@@ -85,8 +88,7 @@ RowStatement RowStatement::update(MergeContext& context, Source& source, std::st
     return statement;
 }
 
-void RowStatement::appendExtras(std::vector<sqlite::Value>& values,
-                                const sqlite::Row& row) const {
+void RowStatement::appendExtras(std::vector<sqlite::Value>& values, const sqlite::Row& row) const {
     for (const std::string& column : _extras) {
         values.push_back(row[column]);
     }

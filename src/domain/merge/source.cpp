@@ -1,7 +1,5 @@
 #include "domain/merge/source.h"
 
-#include <chrono>
-
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
@@ -15,22 +13,24 @@ namespace fs = std::filesystem;
 using sqlite::Database;
 using sqlite::Value;
 
-std::string Source::fileName() const { return fileNameUtf8(pathFromUtf8(path)); }
+std::string Source::fileName() const {
+    return fileNameUtf8(pathFromUtf8(path));
+}
 
 std::unique_ptr<Source> openSource(const fs::path& path, const fs::path& folder) {
     auto source = std::make_unique<Source>();
     source->path = pathToUtf8(path);
     source->folder = folder;
     const fs::path database = folder / "userData.db";
-    if (!fs::exists(database)) {
+    if (!fileExists(database)) {
         throw QuorvelError(ErrorKind::Format, "No userData.db found inside " + source->path +
                                                   " - not a user data backup.");
     }
     source->db = Database::open(database, Database::Mode::ReadOnly);
-    source->lastModified = toInstant(std::chrono::file_clock::to_sys(fs::last_write_time(path)));
+    source->lastModified = lastWriteTime(path);
 
     const fs::path manifestFile = folder / "manifest.json";
-    if (fs::exists(manifestFile)) {
+    if (fileExists(manifestFile)) {
         const BackupManifest manifest = BackupManifest::fromJsonString(readWholeFile(manifestFile));
         source->schemaVersion = manifest.schemaVersion;
         if (const auto parsed = manifest.parsedLastModified()) {

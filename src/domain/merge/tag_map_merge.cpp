@@ -17,8 +17,8 @@ namespace {
 using sqlite::Row;
 using sqlite::Value;
 
-constexpr std::array<std::string_view, 6> kColumns = {
-    "TagMapId", "PlaylistItemId", "LocationId", "NoteId", "TagId", "Position"};
+constexpr std::array<std::string_view, 6> kColumns = {"TagMapId", "PlaylistItemId", "LocationId",
+                                                      "NoteId",   "TagId",          "Position"};
 enum { kId, kPlaylistItem, kLocation, kNote, kTag, kPosition };
 
 constexpr std::size_t kCheckInterval = 4096;
@@ -34,7 +34,8 @@ constexpr std::array<Target, 3> kTargets = {{{kNote, 'n'}, {kLocation, 'l'}, {kP
 // The target of a row, or none when no target column is set.
 std::optional<Target> targetOf(const RowColumns& columns, const Row& row) {
     for (const Target& target : kTargets) {
-        if (!columns.get(row, target.column).isNull()) return target;
+        if (!columns.get(row, target.column).isNull())
+            return target;
     }
     return std::nullopt;
 }
@@ -51,22 +52,25 @@ std::string identity(std::int64_t tagId, const Target& target, const Value& targ
 // Tag assignments (TagMap): identified by their tag and their target, both translated. New
 // assignments of a tag are appended after the destination's, in their source order.
 class TagMapMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
         _ids.load(context, "TagMap", "TagMapId");
-        if (!context.tableExists("TagMap")) return;
+        if (!context.tableExists("TagMap"))
+            return;
         RowColumns columns(kColumns);
         context.db.forEach("SELECT * FROM TagMap;", {}, [&](const Row& row) {
             columns.attach(row);
             const auto target = targetOf(columns, row);
-            if (!target) return;
+            if (!target)
+                return;
             _keys.insert(identity(columns.integer(row, kTag, "TagMap"), *target,
                                   columns.get(row, target->column)));
         });
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("TagMap")) return;
+        if (!source.hasTable("TagMap"))
+            return;
         if (!_columnNames(source.db, "TagMap").contains("NoteId")) {
             context.report.warnings.push_back("Tag assignments in " + source.fileName() +
                                               " use a legacy TagMap layout and were skipped "
@@ -88,50 +92,52 @@ public:
 
         // Read in each tag's order, so that the new assignments of a tag keep their order among
         // themselves when they are appended after the destination's.
-        source.db.forEach("SELECT * FROM TagMap ORDER BY TagId, Position;", {}, [&](const Row& row) {
-            if (++rowCount % kCheckInterval == 0) context.checkCancelled();
-            columns.attach(row);
-            const auto tag = maps.tags.find(columns.integer(row, kTag, "TagMap"));
-            if (tag == maps.tags.end()) {
-                ++counts.skipped;
-                return;
-            }
-            // A target that did not come over drops the assignment even if another column is
-            // set too.
-            const auto target = targetOf(columns, row);
-            if (!target) {
-                ++counts.skipped;
-                return;
-            }
-            const Value& sourceTarget = columns.get(row, target->column);
-            const IdMap& map = mapOf(*target);
-            const auto mapped =
-                sourceTarget.isInteger() ? map.find(sourceTarget.integer()) : map.end();
-            if (mapped == map.end()) {
-                ++counts.skipped;
-                return;
-            }
+        source.db.forEach(
+            "SELECT * FROM TagMap ORDER BY TagId, Position;", {}, [&](const Row& row) {
+                if (++rowCount % kCheckInterval == 0)
+                    context.checkCancelled();
+                columns.attach(row);
+                const auto tag = maps.tags.find(columns.integer(row, kTag, "TagMap"));
+                if (tag == maps.tags.end()) {
+                    ++counts.skipped;
+                    return;
+                }
+                // A target that did not come over drops the assignment even if another column is
+                // set too.
+                const auto target = targetOf(columns, row);
+                if (!target) {
+                    ++counts.skipped;
+                    return;
+                }
+                const Value& sourceTarget = columns.get(row, target->column);
+                const IdMap& map = mapOf(*target);
+                const auto mapped =
+                    sourceTarget.isInteger() ? map.find(sourceTarget.integer()) : map.end();
+                if (mapped == map.end()) {
+                    ++counts.skipped;
+                    return;
+                }
 
-            const std::int64_t tagId = tag->second;
-            const Value targetId(mapped->second);
-            std::string key = identity(tagId, *target, targetId);
-            if (_keys.contains(key)) {
-                ++counts.skipped;
-                return;
-            }
+                const std::int64_t tagId = tag->second;
+                const Value targetId(mapped->second);
+                std::string key = identity(tagId, *target, targetId);
+                if (_keys.contains(key)) {
+                    ++counts.skipped;
+                    return;
+                }
 
-            const std::int64_t position = nextPosition(context, tagId);
-            params.clear();
-            params.emplace_back(_ids.next());
-            for (std::size_t column : {kPlaylistItem, kLocation, kNote}) {
-                params.push_back(column == target->column ? targetId : Value());
-            }
-            params.emplace_back(tagId);
-            params.emplace_back(position);
-            insert.run(params, row);
-            _keys.insert(std::move(key));
-            ++counts.added;
-        });
+                const std::int64_t position = nextPosition(context, tagId);
+                params.clear();
+                params.emplace_back(_ids.next());
+                for (std::size_t column : {kPlaylistItem, kLocation, kNote}) {
+                    params.push_back(column == target->column ? targetId : Value());
+                }
+                params.emplace_back(tagId);
+                params.emplace_back(position);
+                insert.run(params, row);
+                _keys.insert(std::move(key));
+                ++counts.added;
+            });
     }
 
     std::vector<RepairStatement> repairStatements() const override {
@@ -149,7 +155,7 @@ public:
         };
     }
 
-private:
+  private:
     // The Position the next assignment of `tagId` gets; asks the database once per tag.
     std::int64_t nextPosition(MergeContext& context, std::int64_t tagId) {
         auto last = _lastPositions.find(tagId);
@@ -172,6 +178,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makeTagMapMerger() { return std::make_unique<TagMapMerger>(); }
+std::unique_ptr<TableMerger> makeTagMapMerger() {
+    return std::make_unique<TagMapMerger>();
+}
 
 }  // namespace quorvel::detail

@@ -22,10 +22,11 @@ constexpr std::size_t kCheckInterval = 4096;
 // Tags: identified by Type and Name, exactly and case-sensitively ("Study" and "study", or one
 // name under two types, are different tags). A new one is inserted with a new id.
 class TagMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
         _ids.load(context, "Tag", "TagId");
-        if (!context.tableExists("Tag")) return;
+        if (!context.tableExists("Tag"))
+            return;
         RowColumns columns(kColumns);
         context.db.forEach("SELECT TagId, Type, Name FROM Tag;", {}, [&](const Row& row) {
             columns.attach(row);
@@ -34,7 +35,8 @@ public:
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Tag")) return;
+        if (!source.hasTable("Tag"))
+            return;
         TableCounts& counts = context.report.counts("Tag", ReportCategory::Tags);
         const auto insert = RowStatement::insert(context, source, "insertTag", "Tag", kColumns);
 
@@ -43,7 +45,8 @@ public:
         std::size_t rowCount = 0;
 
         source.db.forEach("SELECT * FROM Tag;", {}, [&](const Row& row) {
-            if (++rowCount % kCheckInterval == 0) context.checkCancelled();
+            if (++rowCount % kCheckInterval == 0)
+                context.checkCancelled();
             columns.attach(row);
             const std::int64_t sourceId = columns.integer(row, kId, "Tag");
             std::string key = identity(columns, row);
@@ -65,7 +68,7 @@ public:
         });
     }
 
-private:
+  private:
     static std::string identity(const RowColumns& columns, const Row& row) {
         return _keyText(columns.get(row, kType)) + kKeySeparator +
                _keyText(columns.get(row, kName));
@@ -77,6 +80,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makeTagMerger() { return std::make_unique<TagMerger>(); }
+std::unique_ptr<TableMerger> makeTagMerger() {
+    return std::make_unique<TagMerger>();
+}
 
 }  // namespace quorvel::detail

@@ -9,10 +9,12 @@ namespace {
 // The latest instant the backups' own readers accept, 8.64e15 ms either side of the epoch.
 constexpr std::int64_t kMaxMicros = 8'640'000'000'000'000'000LL;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 class Cursor {
-public:
+  public:
     explicit Cursor(std::string_view text) : _text(text) {}
 
     bool atEnd() const { return _pos == _text.size(); }
@@ -41,7 +43,7 @@ public:
     std::string_view text() const { return _text; }
     void skip(std::size_t n) { _pos += n; }
 
-private:
+  private:
     std::string_view _text;
     std::size_t _pos = 0;
 };
@@ -58,13 +60,17 @@ struct Fields {
 // they can match since each starts with a character the previous part cannot end with.
 bool parseRest(Cursor& c, Fields& f) {
     c.accept('-');
-    if (!c.twoDigits(f.month)) return false;
+    if (!c.twoDigits(f.month))
+        return false;
     c.accept('-');
-    if (!c.twoDigits(f.day)) return false;
-    if (c.atEnd()) return true;
+    if (!c.twoDigits(f.day))
+        return false;
+    if (c.atEnd())
+        return true;
     if (c.peek() == 'T' || (c.peek() == ' ' && c.digitsAhead(1))) {
         c.skip(1);
-        if (!c.twoDigits(f.hour)) return false;
+        if (!c.twoDigits(f.hour))
+            return false;
         const bool minuteAhead = c.digitsAhead(0) || (c.peek() == ':' && c.digitsAhead(1));
         if (minuteAhead) {
             c.accept(':');
@@ -86,20 +92,24 @@ bool parseRest(Cursor& c, Fields& f) {
                         }
                         c.skip(1);
                     }
-                    for (; digits < 6; ++digits) micros *= 10;
+                    for (; digits < 6; ++digits)
+                        micros *= 10;
                     f.micros = micros;
                 }
             }
         }
-        if (c.atEnd()) return true;
+        if (c.atEnd())
+            return true;
         // Zone, optionally after one blank.
-        if (c.peek() == ' ') c.skip(1);
+        if (c.peek() == ' ')
+            c.skip(1);
         if (c.accept('Z') || c.accept('z')) {
             f.hasZone = true;
         } else if (c.peek() == '+' || c.peek() == '-') {
             f.zoneSign = c.peek() == '-' ? -1 : 1;
             c.skip(1);
-            if (!c.twoDigits(f.zoneHours)) return false;
+            if (!c.twoDigits(f.zoneHours))
+                return false;
             if (c.digitsAhead(0) || (c.peek() == ':' && c.digitsAhead(1))) {
                 c.accept(':');
                 c.twoDigits(f.zoneMinutes);
@@ -120,8 +130,7 @@ std::string twoDigit(int value) {
 
 std::string formatCivil(const CivilTime& t, bool withMicros) {
     std::string text = std::to_string(t.year) + "-" + twoDigit(t.month) + "-" + twoDigit(t.day) +
-                       "T" + twoDigit(t.hour) + ":" + twoDigit(t.minute) + ":" +
-                       twoDigit(t.second);
+                       "T" + twoDigit(t.hour) + ":" + twoDigit(t.minute) + ":" + twoDigit(t.second);
     if (withMicros && t.microsecond != 0) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, ".%06d", t.microsecond);
@@ -176,7 +185,9 @@ std::string formatUtcSeconds(std::chrono::system_clock::time_point time) {
     return formatCivil(toUtcCivil(toInstant(time)), false);
 }
 
-std::string formatUtcMicros(Instant instant) { return formatCivil(toUtcCivil(instant), true); }
+std::string formatUtcMicros(Instant instant) {
+    return formatCivil(toUtcCivil(instant), true);
+}
 
 std::string formatUtcDate(std::chrono::system_clock::time_point time) {
     const CivilTime t = toUtcCivil(toInstant(time));

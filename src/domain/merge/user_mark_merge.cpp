@@ -34,7 +34,7 @@ constexpr std::size_t kCheckInterval = 4096;
 // highlights were first added or updated. Storing a destination id again replaces its source
 // and keeps its place.
 class RangesToCopy {
-public:
+  public:
     void set(std::int64_t destinationId, std::int64_t sourceId) {
         const auto [it, inserted] = _positions.try_emplace(destinationId, _entries.size());
         if (inserted) {
@@ -48,7 +48,7 @@ public:
         return _entries;
     }
 
-private:
+  private:
     std::vector<std::pair<std::int64_t, std::int64_t>> _entries;
     std::unordered_map<std::int64_t, std::size_t> _positions;
 };
@@ -57,19 +57,19 @@ private:
 // UserMarkGuid. One the destination holds is replaced by a source's copy of higher Version,
 // block ranges and all; a new one is inserted with its block ranges.
 class UserMarkMerger : public TableMerger {
-public:
+  public:
     void loadBase(MergeContext& context) override {
         _markIds.load(context, "UserMark", "UserMarkId");
         _rangeIds.load(context, "BlockRange", "BlockRangeId");
-        if (!context.tableExists("UserMark")) return;
+        if (!context.tableExists("UserMark"))
+            return;
         RowColumns columns(kMarkColumns);
-        context.db.forEach("SELECT UserMarkId, UserMarkGuid, Version FROM UserMark;", {},
-                           [&](const Row& row) {
-                               columns.attach(row);
-                               _byGuid[identity(columns, row)] =
-                                   Known{columns.integer(row, kId, "UserMark"),
-                                         columns.integer(row, kVersion, "UserMark")};
-                           });
+        context.db.forEach(
+            "SELECT UserMarkId, UserMarkGuid, Version FROM UserMark;", {}, [&](const Row& row) {
+                columns.attach(row);
+                _byGuid[identity(columns, row)] = Known{columns.integer(row, kId, "UserMark"),
+                                                        columns.integer(row, kVersion, "UserMark")};
+            });
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override;
@@ -83,7 +83,7 @@ public:
         };
     }
 
-private:
+  private:
     // A highlight the destination holds, with the Version its row now has.
     struct Known {
         std::int64_t id = 0;
@@ -121,7 +121,8 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
     std::size_t rowCount = 0;
 
     source.db.forEach("SELECT * FROM UserMark;", {}, [&](const Row& row) {
-        if (++rowCount % kCheckInterval == 0) context.checkCancelled();
+        if (++rowCount % kCheckInterval == 0)
+            context.checkCancelled();
         columns.attach(row);
         const std::int64_t sourceId = columns.integer(row, kId, "UserMark");
         const std::string& guid = identity(columns, row);
@@ -191,7 +192,8 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
     // the order of the highlights and, within one highlight, of the source's rows.
     std::unordered_map<std::int64_t, std::size_t> placeOfSource;
     const auto& entries = rangesToCopy.entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) placeOfSource.emplace(entries[i].second, i);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        placeOfSource.emplace(entries[i].second, i);
 
     const auto insert =
         RowStatement::insert(context, source, "insertBlockRange", "BlockRange", kRangeColumns);
@@ -202,13 +204,16 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
     std::vector<std::pair<std::size_t, std::size_t>> ranges;  // (place, first value)
     std::size_t rowCount = 0;
     source.db.forEach("SELECT * FROM BlockRange;", {}, [&](const Row& row) {
-        if (++rowCount % kCheckInterval == 0) context.checkCancelled();
+        if (++rowCount % kCheckInterval == 0)
+            context.checkCancelled();
         rangeColumns.attach(row);
         const std::int64_t markId = rangeColumns.integer(row, kMark, "BlockRange");
         const auto place = placeOfSource.find(markId);
-        if (place == placeOfSource.end()) return;
+        if (place == placeOfSource.end())
+            return;
         ranges.emplace_back(place->second, values.size());
-        for (std::size_t i = kRangeType; i <= kEnd; ++i) values.push_back(rangeColumns.get(row, i));
+        for (std::size_t i = kRangeType; i <= kEnd; ++i)
+            values.push_back(rangeColumns.get(row, i));
         insert.appendExtras(values, row);
     });
     std::stable_sort(ranges.begin(), ranges.end(),
@@ -218,7 +223,8 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
     std::vector<Value> params;
     constexpr auto kCopied = static_cast<std::ptrdiff_t>(kCopiedRangeColumns);
     for (const auto& [place, first] : ranges) {
-        if (++rowCount % kCheckInterval == 0) context.checkCancelled();
+        if (++rowCount % kCheckInterval == 0)
+            context.checkCancelled();
         const auto range = values.begin() + static_cast<std::ptrdiff_t>(first);
         params.clear();
         params.emplace_back(_rangeIds.next());
@@ -232,6 +238,8 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
 
 }  // namespace
 
-std::unique_ptr<TableMerger> makeUserMarkMerger() { return std::make_unique<UserMarkMerger>(); }
+std::unique_ptr<TableMerger> makeUserMarkMerger() {
+    return std::make_unique<UserMarkMerger>();
+}
 
 }  // namespace quorvel::detail

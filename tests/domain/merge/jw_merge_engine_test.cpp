@@ -7,6 +7,10 @@
 #include <limits>
 #include <map>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
@@ -541,6 +545,30 @@ TEST_F(MergeEngineTest, BadInputsFailWithTheirErrorAndLeaveNothingBehind) {
         EXPECT_EQ(test::sha256Hex(bad), badHash);
         EXPECT_TRUE(caseWork.list().empty()) << "work folder left behind";
         EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST_F(MergeEngineTest, AnInputThatIsNoRegularFileIsRefusedBeforeAnythingIsMade) {
+    const fs::path good = BackupBuilder().build(dir / "good.jwlibrary");
+    std::vector<std::pair<std::string, fs::path>> inputs{{"a folder", dir / "folder.jwlibrary"}};
+    fs::create_directories(inputs[0].second);
+#ifndef _WIN32
+    // Opening a named pipe for reading waits for a writer that never comes.
+    inputs.emplace_back("a named pipe", dir / "pipe.jwlibrary");
+    ASSERT_EQ(::mkfifo(inputs.back().second.c_str(), 0600), 0);
+#endif
+    for (const auto& [name, input] : inputs) {
+        SCOPED_TRACE(name);
+        try {
+            runMerge({good, input}, output(), workRoot.path());
+            ADD_FAILURE() << "the merge should fail";
+        } catch (const QuorvelError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Format);
+            EXPECT_EQ(error.message(),
+                      pathToUtf8(input) + " is not a regular file, so it is no backup.");
+        }
+        EXPECT_TRUE(workRoot.list().empty()) << "nothing may be made for a refused input";
+        EXPECT_FALSE(fs::exists(output()));
     }
 }
 
