@@ -100,6 +100,30 @@ bool samePath(const fs::path& a, const fs::path& b) {
     return resolved(a) == resolved(b);
 }
 
+void removeFileIfPresentNoThrow(const fs::path& path) noexcept {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+// Writes the report through a file beside it that is renamed over it, so that a failed write
+// leaves no half report.
+void writeReportFile(const fs::path& path, const std::string& json) {
+    fs::path partial = path;
+    partial += ".quorvel-partial";
+    try {
+        writeWholeFile(partial, json);
+    } catch (...) {
+        removeFileIfPresentNoThrow(partial);
+        throw;
+    }
+    std::error_code error;
+    fs::rename(partial, path, error);
+    if (error) {
+        removeFileIfPresentNoThrow(partial);
+        raiseFileError("Cannot write", path, error);
+    }
+}
+
 // Draws the engine's progress: a bar redrawn in place on a terminal, plain lines otherwise.
 class ProgressPrinter {
 public:
@@ -234,17 +258,23 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
 
     ProgressPrinter progress(env.err, env.errIsTerminal);
     try {
+        MergeOptions options = env.makeOptions();
+        if (args.reportJson) {
+            // The report is written before the merged backup replaces the output, so that a
+            // report that cannot be written fails the run with the output untouched.
+            options.beforeOutputReplaced = [path = pathFromUtf8(*args.reportJson)](
+                                               const MergeReport& report) {
+                writeReportFile(path, reportToJson(report));
+            };
+        }
         JwMergeEngine engine(
             [&](double fraction, const std::string& text) {
                 if (!args.quiet) progress.show(fraction, text);
             },
-            env.makeOptions());
+            std::move(options));
         const MergeReport report =
             engine.merge(inputs, pathFromUtf8(*args.output), temporaryFolder());
         progress.finish();
-        if (args.reportJson) {
-            writeWholeFile(pathFromUtf8(*args.reportJson), reportToJson(report));
-        }
         if (!args.quiet) {
             printSummary(env.out, report, inputs.size(), *args.output);
         }

@@ -371,7 +371,12 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     _checkCancelled();
     // The last look at the cancel flag comes once the archive is written, right before it
     // replaces the output.
-    archive.compressDirectory(outDir, outputPath, [this] { _checkCancelled(); });
+    archive.compressDirectory(outDir, outputPath, [this, &report] {
+        _checkCancelled();
+        if (_options.beforeOutputReplaced) {
+            _options.beforeOutputReplaced(report);
+        }
+    });
     // The merged file is in place: from here on the merge has succeeded, whatever the cancel
     // flag says.
     if (_onProgress) {

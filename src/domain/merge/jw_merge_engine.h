@@ -26,6 +26,11 @@ struct MergeOptions {
     // like any failure, and fails with a Cancelled error. Once the merged file has been put in
     // place the merge no longer stops: it reports success.
     std::shared_ptr<const std::atomic<bool>> cancel;
+    // Called with the finished report once the merged archive is written, right before it
+    // replaces the output: the place for work that must succeed for the merge to count (a
+    // report file beside it). If it throws, the merge fails with that error and the output
+    // stays as it was.
+    std::function<void(const MergeReport& report)> beforeOutputReplaced;
 };
 
 // Merges two or more .jwlibrary backups into one. The newest input (by its database's
