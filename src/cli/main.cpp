@@ -3,9 +3,15 @@
 
 #include "cli/merge_command.h"
 #include "infrastructure/platform/console.h"
+#include "infrastructure/platform/stop_signals.h"
 
 int main(int argc, char** argv) {
-    quorvel::cli::CommandEnvironment environment{std::cout, std::cerr,
-                                                 quorvel::isTerminal(stderr)};
-    return quorvel::cli::runMergeCommand(quorvel::commandLineArguments(argc, argv), environment);
+    quorvel::cli::CommandEnvironment environment{std::cout, std::cerr, quorvel::isTerminal(stderr)};
+    environment.stop = quorvel::installStopSignals();
+    environment.stopExitStatus = quorvel::stopExitStatus;
+    const int status =
+        quorvel::cli::runMergeCommand(quorvel::commandLineArguments(argc, argv), environment);
+    std::cout.flush();
+    quorvel::stopHandled();
+    return status;
 }

@@ -259,6 +259,9 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
     ProgressPrinter progress(env.err, env.errIsTerminal);
     try {
         MergeOptions options = env.makeOptions();
+        if (env.stop && !options.cancel) {
+            options.cancel = env.stop;
+        }
         if (args.reportJson) {
             // The report is written before the merged backup replaces the output, so that a
             // report that cannot be written fails the run with the output untouched.
@@ -282,6 +285,10 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
     } catch (const std::exception& error) {
         progress.finish();
         env.err << describeError(error) << '\n';
+        const auto* own = dynamic_cast<const QuorvelError*>(&error);
+        if (own != nullptr && own->kind() == ErrorKind::Cancelled && env.stopExitStatus) {
+            if (const int status = env.stopExitStatus(); status != 0) return status;
+        }
         return kExitMergeFailed;
     }
 }
