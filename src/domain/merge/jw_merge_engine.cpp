@@ -15,6 +15,7 @@
 #include "infrastructure/archive/jwlibrary_archive.h"
 #include "infrastructure/crypto/crypto.h"
 #include "infrastructure/platform/clock.h"
+#include "infrastructure/platform/file_lock.h"
 
 namespace quorvel {
 
@@ -70,8 +71,10 @@ std::vector<std::string_view> tablesReadBy(std::string_view sql) {
     return found;
 }
 
-// The work folder of one merge; deleted with everything in it when the merge ends, on success
-// and on failure alike.
+// The work folder "quorvel_<ms>" of one merge; deleted with everything in it when the merge
+// ends, on success and on failure alike. A lock file "quorvel_<ms>.lock" beside it, taken
+// before the folder is made and held until it is gone, tells a running merge's folder from
+// one that a dead process left behind.
 class WorkFolder {
   public:
     WorkFolder(const fs::path& workRoot, std::int64_t startMillis) {
@@ -79,22 +82,60 @@ class WorkFolder {
         const std::string base = "quorvel_" + std::to_string(startMillis);
         // Two merges started in the same millisecond must not share (and delete) one folder.
         for (int attempt = 0;; ++attempt) {
-            fs::path candidate =
-                workRoot / (attempt == 0 ? base : base + "_" + std::to_string(attempt));
+            const std::string name = attempt == 0 ? base : base + "_" + std::to_string(attempt);
+            auto lock = FileLock::tryAcquire(workRoot / (name + ".lock"));
+            if (!lock)
+                continue;
+            fs::path candidate = workRoot / name;
             if (createDirectory(candidate)) {
                 _path = std::move(candidate);
+                _lockPath = workRoot / (name + ".lock");
+                _lock.emplace(std::move(*lock));
                 break;
             }
         }
     }
-    ~WorkFolder() { removeAllNoThrow(_path); }
+    ~WorkFolder() {
+        removeAllNoThrow(_path);
+        // Deleted while still held, so that no other merge can take the name in between.
+        removeAllNoThrow(_lockPath);
+    }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
     const fs::path& path() const { return _path; }
 
   private:
     fs::path _path;
+    fs::path _lockPath;
+    std::optional<FileLock> _lock;
 };
+
+// Deletes the work folders in `workRoot` (and their lock files) that no running merge holds:
+// those left by a merge whose process died. Never fails; what cannot be deleted stays.
+void removeAbandonedWorkFolders(const fs::path& workRoot) noexcept {
+    try {
+        std::error_code error;
+        std::vector<fs::path> folders;
+        for (fs::directory_iterator entry(workRoot, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = fileNameUtf8(entry->path());
+            std::error_code typeError;
+            if (name.rfind("quorvel_", 0) == 0 && entry->is_directory(typeError)) {
+                folders.push_back(entry->path());
+            }
+        }
+        for (const fs::path& folder : folders) {
+            fs::path lockPath = folder;
+            lockPath += ".lock";
+            if (auto lock = FileLock::tryAcquire(lockPath)) {
+                removeAllNoThrow(folder);
+                removeAllNoThrow(lockPath);
+            }
+        }
+    } catch (const std::exception&) {
+        // Leftovers that cannot be looked at are no reason to fail a merge.
+    }
+}
 
 // Runs the repair statements of every merger, in order, on the tables the destination has;
 // returns how many rows they removed or unlinked.
@@ -205,6 +246,11 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
         std::chrono::duration_cast<std::chrono::milliseconds>(_options.clock().time_since_epoch())
             .count();
     MergeReport report;
+
+    // What merges that died left behind goes first; what running merges hold stays.
+    removeAbandonedWorkFolders(workRoot);
+    removeAbandonedPartials(outputPath.parent_path().empty() ? fs::path(".")
+                                                             : outputPath.parent_path());
 
     // Declared in this order so that they are released in reverse: statements, destination,
     // sources, then the work folder with every file in it.

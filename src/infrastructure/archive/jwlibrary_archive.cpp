@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <random>
 
 #include "base/error.h"
-#include "infrastructure/archive/zip_writer.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "infrastructure/archive/zip_writer.h"
+#include "infrastructure/platform/file_lock.h"
 
 namespace quorvel {
 
@@ -21,12 +23,14 @@ constexpr std::size_t kCopyBufferSize = 1 << 20;
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const noexcept {
-        if (archive != nullptr) zip_discard(archive);
+        if (archive != nullptr)
+            zip_discard(archive);
     }
 };
 struct EntryCloser {
     void operator()(zip_file_t* file) const noexcept {
-        if (file != nullptr) zip_fclose(file);
+        if (file != nullptr)
+            zip_fclose(file);
     }
 };
 
@@ -61,14 +65,23 @@ std::string randomSuffix() {
     std::random_device device;
     std::uniform_int_distribution<unsigned> digit(0, 15);
     std::string text;
-    for (int i = 0; i < 12; ++i) text += "0123456789abcdef"[digit(device)];
+    for (int i = 0; i < 12; ++i)
+        text += "0123456789abcdef"[digit(device)];
     return text;
 }
 
 // A temporary file that is deleted unless it was renamed into place.
+// The file is locked from before it is created until it is renamed or deleted.
 class PendingFile {
-public:
-    explicit PendingFile(fs::path path) : _path(std::move(path)) {}
+  public:
+    explicit PendingFile(fs::path path) : _path(std::move(path)) {
+        auto lock = FileLock::tryAcquire(_path);
+        if (!lock) {
+            throw QuorvelError(ErrorKind::FileSystem,
+                               "Cannot write " + pathToUtf8(_path) + ": another process holds it");
+        }
+        _lock.emplace(std::move(*lock));
+    }
     ~PendingFile() {
         if (!_committed) {
             std::error_code ignored;
@@ -87,8 +100,9 @@ public:
         _committed = true;
     }
 
-private:
+  private:
     fs::path _path;
+    std::optional<FileLock> _lock;
     bool _committed = false;
 };
 
@@ -153,17 +167,17 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
 
         std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), index, 0));
         if (!entry) {
-            throw QuorvelError(ErrorKind::Format,
-                               std::string(zip_strerror(archive.get())) + " (entry " + name +
-                                   " of " + archiveName + ")");
+            throw QuorvelError(ErrorKind::Format, std::string(zip_strerror(archive.get())) +
+                                                      " (entry " + name + " of " + archiveName +
+                                                      ")");
         }
         FilePtr out = openFile(target, "wb");
         while (true) {
             const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
             if (got < 0) {
-                throw QuorvelError(ErrorKind::Format,
-                                   std::string(zip_file_strerror(entry.get())) + " (entry " +
-                                       name + " of " + archiveName + ")");
+                throw QuorvelError(ErrorKind::Format, std::string(zip_file_strerror(entry.get())) +
+                                                          " (entry " + name + " of " + archiveName +
+                                                          ")");
             }
             if (got == 0) {
                 break;
@@ -206,6 +220,30 @@ void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path&
         beforeReplace();
     }
     pending.commitTo(outputFile);
+}
+
+void removeAbandonedPartials(const fs::path& folder) noexcept {
+    try {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = pathToUtf8(entry->path().filename());
+            if (name.rfind(".quorvel-", 0) != 0 || name.size() < 17 ||
+                name.compare(name.size() - 8, 8, ".partial") != 0) {
+                continue;
+            }
+            std::error_code typeError;
+            if (!entry->is_regular_file(typeError))
+                continue;
+            // Held: a packer is writing it. Free: its packer is gone.
+            if (auto lock = FileLock::tryAcquire(entry->path())) {
+                std::error_code ignored;
+                fs::remove(entry->path(), ignored);
+            }
+        }
+    } catch (const std::exception&) {
+        // Leftovers that cannot be looked at stay; they are no reason to fail a merge.
+    }
 }
 
 }  // namespace quorvel

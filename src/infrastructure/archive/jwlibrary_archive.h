@@ -41,6 +41,9 @@ public:
     // chance to call the packing off. When it throws, the written archive is deleted,
     // `outputFile` is left as it was and the exception propagates unchanged; once it has
     // returned, only the rename itself can still fail.
+    // The archive is written under a name ".quorvel-<random>.partial" beside `outputFile`,
+    // locked (FileLock) for as long as it is written, so that `removeAbandonedPartials` never
+    // takes it for one a dead packer left.
     // Fails with a file-system error naming the path when a file or folder cannot be listed,
     // read, created, written or renamed.
     void compressDirectory(const std::filesystem::path& folder,
@@ -50,5 +53,9 @@ public:
 private:
     Clock _clock;
 };
+
+// Deletes the ".quorvel-*.partial" files in `folder` that no packer holds: those left behind by
+// a process that died while packing. Files it cannot delete are left; never fails.
+void removeAbandonedPartials(const std::filesystem::path& folder) noexcept;
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "domain/merge/timestamps.h"
+#include "infrastructure/platform/file_lock.h"
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"
@@ -570,6 +572,46 @@ TEST_F(MergeEngineTest, AnInputThatIsNoRegularFileIsRefusedBeforeAnythingIsMade)
         EXPECT_TRUE(workRoot.list().empty()) << "nothing may be made for a refused input";
         EXPECT_FALSE(fs::exists(output()));
     }
+}
+
+TEST_F(MergeEngineTest, LeftoversOfDeadMergesGoAndThoseOfRunningOnesStay) {
+    const fs::path a =
+        BackupBuilder().lastModified("2020-01-01T00:00:00Z").build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path root = workRoot.path();
+    const fs::path outFolder = output().parent_path();
+    fs::create_directories(outFolder);
+    // A dead merge's folder, with or without its lock file, and a dead packer's partial file.
+    for (const char* name : {"quorvel_100", "quorvel_200"}) {
+        fs::create_directories(root / name / "src_0");
+        writeWholeFile(root / name / "src_0" / "userData.db", "left behind");
+    }
+    writeWholeFile(root / "quorvel_200.lock", "");
+    writeWholeFile(outFolder / ".quorvel-0123456789ab.partial", "left behind");
+    // A running merge's folder and a running packer's file: their locks are held.
+    fs::create_directories(root / "quorvel_300");
+    auto runningFolder = FileLock::tryAcquire(root / "quorvel_300.lock");
+    auto runningPartial = FileLock::tryAcquire(outFolder / ".quorvel-ba9876543210.partial");
+    ASSERT_TRUE(runningFolder && runningPartial);
+    // Names of others.
+    fs::create_directories(root / "other_folder");
+    writeWholeFile(outFolder / "notes.partial", "mine");
+
+    runMerge({a, b}, output(), root);
+
+    std::vector<std::string> inRoot;
+    for (const auto& entry : fs::directory_iterator(root))
+        inRoot.push_back(pathToUtf8(entry.path().filename()));
+    std::sort(inRoot.begin(), inRoot.end());
+    EXPECT_EQ(inRoot,
+              (std::vector<std::string>{"other_folder", "quorvel_300", "quorvel_300.lock"}));
+    std::vector<std::string> inOut;
+    for (const auto& entry : fs::directory_iterator(outFolder))
+        inOut.push_back(pathToUtf8(entry.path().filename()));
+    std::sort(inOut.begin(), inOut.end());
+    EXPECT_EQ(inOut, (std::vector<std::string>{".quorvel-ba9876543210.partial",
+                                               pathToUtf8(output().filename()), "notes.partial"}));
 }
 
 TEST_F(MergeEngineTest, FewerThanTwoInputsFailBeforeAnythingIsCreated) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace quorvel {
+
+// An exclusive lock on a file that the operating system drops when its holder ends, however it
+// ends (a crash, a kill, a power loss). Marks files and folders that a running merge owns, so
+// that a later merge can tell them from what a dead one left behind.
+//
+// The lock is advisory: it keeps out other FileLocks (in this process too), not readers or
+// writers of the file. Not copyable; movable.
+class FileLock {
+  public:
+    // Locks `path`, creating an empty file there when there is none. None when someone else
+    // holds the lock. Fails with a FileSystem error when the file cannot be opened or created.
+    static std::optional<FileLock> tryAcquire(const std::filesystem::path& path);
+
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    // Drops the lock (and closes the file); harmless to call twice.
+    void release() noexcept;
+
+  private:
+#ifdef _WIN32
+    using Handle = void*;
+#else
+    using Handle = int;
+#endif
+    explicit FileLock(Handle handle) : _handle(handle) {}
+    Handle _handle;
+    bool _held = true;
+};
+
+}  // namespace quorvel

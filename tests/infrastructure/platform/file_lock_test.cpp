@@ -1,0 +1,41 @@
+#include "infrastructure/platform/file_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/error.h"
+#include "support/expect_error.h"
+#include "support/temp_dir.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileLock, OneHolderAtATimeUntilItLetsGo) {
+    test::TempDir dir;
+    const fs::path path = dir / "merge.lock";
+    auto first = FileLock::tryAcquire(path);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(fs::exists(path)) << "a missing file is made";
+    EXPECT_FALSE(FileLock::tryAcquire(path).has_value()) << "a held lock is refused";
+
+    FileLock moved = std::move(*first);
+    first.reset();
+    EXPECT_FALSE(FileLock::tryAcquire(path).has_value()) << "moving keeps the lock";
+
+    moved.release();
+    moved.release();
+    EXPECT_TRUE(FileLock::tryAcquire(path).has_value()) << "a released lock is free again";
+}
+
+TEST(FileLock, AFileThatCannotBeMadeFailsWithItsPath) {
+    test::TempDir dir;
+    const fs::path path = dir / "missing" / "merge.lock";
+    EXPECT_TRUE(test::failsWith([&] { FileLock::tryAcquire(path); }, ErrorKind::FileSystem,
+                                "Cannot lock " + path.string() + ": "));
+}
+
+}  // namespace
+}  // namespace quorvel
