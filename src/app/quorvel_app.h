@@ -25,6 +25,10 @@ class SystemAppearance;
 // first screen is chosen from it. Window's thread only; `settings` and `appearance` must
 // outlive the shell. The window is hidden until `show`. The dashboard opens files through
 // `dialogs` (which must outlive the shell) or, when none are given, the platform's own dialogs.
+//
+// A merge still running when the application is about to quit, or when the shell goes, is
+// cancelled, and the shell waits a few seconds at most for it to stop, so that its work files
+// are removed before the process ends.
 class QuorvelApp : public QObject {
     Q_OBJECT
 
@@ -41,6 +45,9 @@ public:
     ThemeController& theme() { return _theme; }
 
 private:
+    // Disposes of every merge controller in the window; may run more than once.
+    void _stopMerges();
+
     SettingsModel _settingsModel;
     ThemeController _theme;
     std::unique_ptr<FileDialogs> _ownDialogs;

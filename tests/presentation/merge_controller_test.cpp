@@ -1,6 +1,7 @@
 // The merge controller without any QML: adding files with their duplicate and drop checks,
-// the merge on its worker thread (a real one and scripted ones), cancel, and saving through
-// fake dialogs. Inputs are real backups from the test builder.
+// the merge on its worker thread (a real one and scripted ones), cancel, dispose with the
+// threads it owns, and saving through fake dialogs. Inputs are real backups from the test
+// builder.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "base/error.h"
 #include "presentation/fake_file_dialogs.h"
 #include "base/paths.h"
+#include "presentation/scripted_merge.h"
 #include "presentation/state/merge_controller.h"
 #include "support/backup_builder.h"
 
@@ -49,6 +51,21 @@ struct Step {
 const QString identicalOne =
     QStringLiteral("Skipped 1 file - it's identical to one already in your list.");
 
+const QString mergedName = QStringLiteral("Quorvel_merged_2025-03-07.jwlibrary");
+
+// Everything directly in `folder`.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+// What a worker stopped in the middle of its work leaves behind in its folder.
+void leaveAFileIn(const std::string& folder) {
+    QFile file(QString::fromStdString(folder) + "/left behind");
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("half done");
+    }
+}
+
 }  // namespace
 
 class MergeControllerTest : public QObject {
@@ -74,8 +91,6 @@ class MergeControllerTest : public QObject {
         dropped ? controller.addDroppedPaths(paths) : controller.addPaths(paths);
         QTRY_VERIFY(!controller.isAdding());
     }
-
-    QString _merged() const { return QDir(_temp).filePath("Quorvel_merged_2025-03-07.jwlibrary"); }
 
   private slots:
     void initTestCase() {
@@ -272,14 +287,19 @@ class MergeControllerTest : public QObject {
         for (std::size_t i = 1; i < steps.size(); ++i) {
             QVERIFY2(steps[i].progress >= steps[i - 1].progress, qPrintable(steps[i].message));
         }
-        QCOMPARE(controller->resultPath(), _merged());
+        // The result lies in a folder of its own, directly in the temporary folder.
+        const QFileInfo result(controller->resultPath());
+        QCOMPARE(result.fileName(), mergedName);
+        QCOMPARE(QFileInfo(result.path()).path(), _temp);
+        QVERIFY2(result.dir().dirName().startsWith("Quorvel-"), qPrintable(result.path()));
         QVERIFY(controller->pendingOutputPath().isNull());
         QVERIFY(controller->hasReport());
         QCOMPARE(controller->totalAdded(), 1);  // the older backup's note; the tag is the base's
-        // Only the output is left in the temporary folder: the work folder is gone.
-        QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 QStringList{"Quorvel_merged_2025-03-07.jwlibrary"});
-        test::OpenedBackup merged = test::openBackup(pathFromUtf8(_merged().toStdString()));
+        // Only the output is left: the engine's work folder is gone.
+        QCOMPARE(entries(_temp), QStringList{result.dir().dirName()});
+        QCOMPARE(entries(result.path()), QStringList{mergedName});
+        test::OpenedBackup merged =
+            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
         QCOMPARE(test::countRows(merged.db, "Note"), 1);
         QCOMPARE(test::countRows(merged.db, "Tag") >= 1, true);
         QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
@@ -340,6 +360,7 @@ class MergeControllerTest : public QObject {
                 }
                 onProgress(0.4, "Merging notes");
                 cancel->wait(false);
+                leaveAFileIn(request.workRoot);
                 // What a stopped worker still sends must not reach the controller.
                 onProgress(0.9, "Late");
                 finished->store(true);
@@ -348,8 +369,9 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_older, _newer});
         controller->startMerge();
         QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
-        QVERIFY(QFile::exists(_merged()));
-        QCOMPARE(controller->pendingOutputPath(), _merged());
+        const QString partial = controller->pendingOutputPath();
+        QCOMPARE(QFileInfo(partial).fileName(), mergedName);
+        QVERIFY(QFile::exists(partial));
 
         QSignalSpy changed(controller.get(), &MergeController::changed);
         controller->cancelMerge();
@@ -358,11 +380,13 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->files(), (QStringList{_older, _newer}));
         QCOMPARE(controller->progress(), 0.0);
         QCOMPARE(controller->progressMessage(), QStringLiteral(""));
-        QVERIFY(!QFile::exists(_merged()));
+        QVERIFY(!QFile::exists(partial));
         QVERIFY(controller->canMerge());
 
         QTRY_VERIFY(finished->load());
-        QCoreApplication::processEvents();
+        // Once its thread has ended, the cancelled merge's folder is gone too.
+        QTRY_COMPARE(controller->workerCount(), 0);
+        QCOMPARE(entries(_temp), QStringList{});
         QCOMPARE(changed.size(), 1);
         QCOMPARE(controller->phase(), MergeController::Idle);
         QVERIFY(!controller->hasReport());
@@ -383,9 +407,9 @@ class MergeControllerTest : public QObject {
         controller->startMerge();
         controller->cancelMerge();
         QTRY_VERIFY_WITH_TIMEOUT(finished->load(), 60000);
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(controller->workerCount(), 0);
         QCOMPARE(controller->phase(), MergeController::Idle);
-        QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        QCOMPARE(entries(_temp), QStringList{});
     }
 
     void disposeStopsTheWorker() {
@@ -403,6 +427,76 @@ class MergeControllerTest : public QObject {
         QCoreApplication::processEvents();
         QCOMPARE(controller->phase(), MergeController::Processing);
         QCOMPARE(changed.size(), 0);
+    }
+
+    void disposeDuringARealMergeLeavesNoWorkFolder_data() {
+        QTest::addColumn<bool>("destroy");  // through the destructor rather than `dispose`
+        QTest::newRow("dispose") << false;
+        QTest::newRow("destructor") << true;
+    }
+
+    void disposeDuringARealMergeLeavesNoWorkFolder() {
+        QFETCH(bool, destroy);
+        auto inside = std::make_shared<std::atomic<bool>>(false);
+        auto controller = _controller(heldRealEngine(inside));
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
+        const QString folder = QFileInfo(controller->pendingOutputPath()).path();
+        QCOMPARE(entries(_temp), QStringList{QFileInfo(folder).fileName()});
+        const QStringList work = entries(folder);
+        QCOMPARE(work.size(), 1);
+        QVERIFY2(work.first().startsWith("quorvel_"), qPrintable(work.first()));
+
+        // No event is processed from here on: the wait for the worker is all there is.
+        if (destroy) {
+            controller.reset();
+        } else {
+            controller->dispose();
+            QCOMPARE(controller->workerCount(), 0);
+        }
+        QCOMPARE(entries(_temp), QStringList{});
+    }
+
+    void aCancelledWorkerStillStoppingIsJoinedAtDispose() {
+        // Each merge, once cancelled, takes until the other one is cancelled too to end.
+        auto cancelled = std::make_shared<std::atomic<int>>(0);
+        auto ended = std::make_shared<std::atomic<int>>(0);
+        auto controller =
+            _controller([cancelled, ended](const MergeRequest& request, const auto& onProgress,
+                                           auto cancel) -> MergeReport {
+                QFile partial(QString::fromStdString(request.outputPath));
+                if (partial.open(QIODevice::WriteOnly)) {
+                    partial.write("partial");
+                    partial.close();
+                }
+                onProgress(0.5, "Merging");
+                cancel->wait(false);
+                ++*cancelled;
+                cancelled->notify_all();
+                for (int seen = cancelled->load(); seen < 2; seen = cancelled->load()) {
+                    cancelled->wait(seen);
+                }
+                leaveAFileIn(request.workRoot);
+                ++*ended;
+                throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
+            });
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging"));
+        const QString first = QFileInfo(controller->pendingOutputPath()).path();
+        controller->cancelMerge();
+        controller->startMerge();
+        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging"));
+        const QString second = QFileInfo(controller->pendingOutputPath()).path();
+        QVERIFY(first != second);
+        QCOMPARE(controller->workerCount(), 2);
+        QCOMPARE(entries(_temp).size(), 2);
+
+        controller->dispose();
+        QCOMPARE(ended->load(), 2);
+        QCOMPARE(controller->workerCount(), 0);
+        QCOMPARE(entries(_temp), QStringList{});
     }
 
     void saveFlows_data() {
@@ -476,7 +570,8 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->savedPath(), folder + "/" + savedAs);
         const QByteArray expected = content == "merged" ? merged : *_dialogs.saveWrites;
         QCOMPARE(readAll(controller->savedPath()), expected);
-        QVERIFY(QFile::exists(_merged()));  // the merged file stays in the temporary folder
+        // The merged file stays in the temporary folder.
+        QVERIFY(QFile::exists(controller->resultPath()));
         // Nothing else beside the saved file: the temporary copy was renamed.
         QCOMPARE(QDir(folder + "/out").entryList(QDir::Files).size(), 1);
     }
@@ -492,7 +587,8 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_older, _newer});
         controller->startMerge();
         QTRY_COMPARE(controller->phase(), MergeController::Success);
-        QVERIFY(QFile::remove(_merged()));
+        const QString result = controller->resultPath();
+        QVERIFY(QFile::remove(result));
         _dialogs.saveAnswer = _dir.filePath("never.jwlibrary");
         controller->saveResult();
         QCOMPARE(controller->phase(), MergeController::Failure);
@@ -500,7 +596,7 @@ class MergeControllerTest : public QObject {
                  QStringLiteral("The merged file is no longer available. Please merge again."));
         QCOMPARE(_dialogs.saves, 0);
         QVERIFY(controller->hasReport());
-        QCOMPARE(controller->resultPath(), _merged());
+        QCOMPARE(controller->resultPath(), result);
     }
 
     void resetEmptiesEverything() {
