@@ -77,8 +77,7 @@ class NativeFileDialogsTest : public QObject {
         QFETCH(bool, accept);
         std::optional<std::optional<QString>> answer;
         _dialogs.saveFile("Save your merged backup", "Quorvel_merged_2025-03-07.jwlibrary",
-                          "jwlibrary", _dir.filePath("merged"),
-                          [&](std::optional<QString> chosen) { answer = chosen; });
+                          "jwlibrary", [&](std::optional<QString> chosen) { answer = chosen; });
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = openDialog()) != nullptr);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save your merged backup"));

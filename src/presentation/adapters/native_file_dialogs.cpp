@@ -38,7 +38,7 @@ void NativeFileDialogs::openFiles(const QString& title, const QString& extension
 }
 
 void NativeFileDialogs::saveFile(const QString& title, const QString& suggestedName,
-                                 const QString& extension, const QString&,
+                                 const QString& extension,
                                  std::function<void(std::optional<QString>)> done) {
     auto* dialog = new QFileDialog(nullptr, title);
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -6,13 +6,12 @@ namespace quorvel {
 
 // The platform's own open and save dialogs (through QFileDialog, which uses the native
 // dialogs on Windows and macOS). The dialogs are window-modal to nothing: the window stays
-// usable while one is open. Needs a QApplication. This dialog never writes the content itself.
+// usable while one is open. Needs a QApplication.
 class NativeFileDialogs : public FileDialogs {
   public:
     void openFiles(const QString& title, const QString& extension,
                    std::function<void(std::optional<QStringList>)> done) override;
     void saveFile(const QString& title, const QString& suggestedName, const QString& extension,
-                  const QString& content,
                   std::function<void(std::optional<QString>)> done) override;
 };
 

@@ -238,15 +238,24 @@ QString MergeController::dateStamp(const QDate& date) {
 }
 
 void MergeController::addFiles() {
+    if (_dialogOpen) {
+        return;
+    }
     BackupIo* io = _backupIo();
     if (io == nullptr) {
         return;
     }
-    io->pickBackupFiles([self = QPointer<MergeController>(this)](QStringList paths) {
-        if (self) {
-            self->addPaths(paths);
-        }
-    });
+    _dialogOpen = true;
+    io->pickBackupFiles(
+        [self = QPointer<MergeController>(this), generation = _generation](QStringList paths) {
+            if (!self) {
+                return;
+            }
+            self->_dialogOpen = false;
+            if (generation == self->_generation) {
+                self->addPaths(paths);
+            }
+        });
 }
 
 void MergeController::addDroppedPaths(const QStringList& paths) {
@@ -396,6 +405,7 @@ void MergeController::startMerge() {
     _progressMessage = QStringLiteral("Starting...");
     _errorMessage = QString();
     _savedPath = QString();
+    _saveError = QString();
     _report.reset();
     emit changed();
     if (generation != _generation) {
@@ -536,6 +546,9 @@ void MergeController::cancelMerge() {
 }
 
 void MergeController::saveResult() {
+    if (_dialogOpen) {
+        return;
+    }
     if (_resultPath.isNull() || !QFileInfo(_resultPath).isFile()) {
         _fail(staleFileMessage);
         return;
@@ -544,17 +557,35 @@ void MergeController::saveResult() {
     if (io == nullptr) {
         return;
     }
-    try {
-        io->saveMergedFile(_resultPath, fileNameOf(_resultPath),
-                           [self = QPointer<MergeController>(this)](std::optional<QString> saved) {
-                               if (self && saved) {
-                                   self->_savedPath = *saved;
-                                   emit self->changed();
-                               }
-                           });
-    } catch (const QuorvelError&) {
-        // An unreadable merged file ends the save; the fields stay as they were.
+    _dialogOpen = true;
+    io->chooseSavePath(fileNameOf(_resultPath),
+                       [self = QPointer<MergeController>(this), generation = _generation,
+                        source = _resultPath](std::optional<QString> target) {
+                           if (self) {
+                               self->_dialogOpen = false;
+                               self->_saveTo(generation, source, target);
+                           }
+                       });
+}
+
+void MergeController::_saveTo(std::uint64_t generation, const QString& source,
+                              const std::optional<QString>& target) {
+    // An answer that comes after the controller moved on to another merge, or back to an
+    // empty list, must not write that merge's file, nor any other.
+    if (!target || generation != _generation || _phase != Success || source != _resultPath) {
+        return;
     }
+    try {
+        BackupIo::saveMergedFile(source, *target);
+    } catch (const QuorvelError& error) {
+        _saveError = QStringLiteral("Could not save the merged backup: ") +
+                     QString::fromStdString(error.message());
+        emit changed();
+        return;
+    }
+    _savedPath = *target;
+    _saveError = QString();
+    emit changed();
 }
 
 void MergeController::reset() {
@@ -568,6 +599,7 @@ void MergeController::reset() {
     _report.reset();
     _errorMessage = QString();
     _savedPath = QString();
+    _saveError = QString();
     _resultPath = QString();
     emit changed();
 }
