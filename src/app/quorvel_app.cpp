@@ -16,7 +16,7 @@ namespace quorvel {
 
 namespace {
 
-FileDialogs& dialogsOrNative(FileDialogs* dialogs, std::unique_ptr<FileDialogs>& own) {
+FileDialogs& dialogsOrNative(FileDialogs* dialogs, std::unique_ptr<NativeFileDialogs>& own) {
     if (dialogs != nullptr) {
         return *dialogs;
     }
@@ -52,6 +52,9 @@ QuorvelApp::QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
     }
     if (_window == nullptr) {
         qFatal("The main window could not be created");
+    }
+    if (_ownDialogs) {
+        _ownDialogs->setParentWindow(_window);
     }
     // Closing the window ends the event loop and the program goes on to end. The screens and
     // their controllers go only with the QML engine, at the end of the shell, and when is up to
