@@ -1,11 +1,14 @@
 #include "app/quorvel_app.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "presentation/adapters/native_file_dialogs.h"
 #include "presentation/qml_services.h"
+#include "presentation/state/merge_controller.h"
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
@@ -13,12 +16,21 @@ namespace quorvel {
 
 namespace {
 
-FileDialogs& dialogsOrNative(FileDialogs* dialogs, std::unique_ptr<FileDialogs>& own) {
+FileDialogs& dialogsOrNative(FileDialogs* dialogs, std::unique_ptr<NativeFileDialogs>& own) {
     if (dialogs != nullptr) {
         return *dialogs;
     }
     own = std::make_unique<NativeFileDialogs>();
     return *own;
+}
+
+// The merge controllers of the screens under `item`, found through the visual tree, which
+// holds the screens of the navigation stack whatever their QObject parents are.
+void collectControllers(QQuickItem* item, QList<MergeController*>& found) {
+    found.append(item->findChildren<MergeController*>(Qt::FindDirectChildrenOnly));
+    for (QQuickItem* child : item->childItems()) {
+        collectControllers(child, found);
+    }
 }
 
 }  // namespace
@@ -41,9 +53,27 @@ QuorvelApp::QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
     if (_window == nullptr) {
         qFatal("The main window could not be created");
     }
+    if (_ownDialogs) {
+        _ownDialogs->setParentWindow(_window);
+    }
+    // Closing the window ends the event loop and the program goes on to end. The screens and
+    // their controllers go only with the QML engine, at the end of the shell, and when is up to
+    // the navigation stack; the merges are stopped before anything is torn down instead.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &QuorvelApp::_stopMerges);
 }
 
-QuorvelApp::~QuorvelApp() = default;
+QuorvelApp::~QuorvelApp() {
+    _stopMerges();
+}
+
+void QuorvelApp::_stopMerges() {
+    QList<MergeController*> controllers;
+    collectControllers(_window->contentItem(), controllers);
+    for (MergeController* controller : std::as_const(controllers)) {
+        controller->dispose();
+    }
+}
 
 void QuorvelApp::show() {
     _window->show();

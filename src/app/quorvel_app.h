@@ -14,6 +14,7 @@ class QQuickWindow;
 
 namespace quorvel {
 
+class NativeFileDialogs;
 class SystemAppearance;
 
 // The application shell: the one window with its navigation stack, in the theme in force,
@@ -24,7 +25,12 @@ class SystemAppearance;
 // dashboard in its place. `settings` should be loaded before the shell is made, since the
 // first screen is chosen from it. Window's thread only; `settings` and `appearance` must
 // outlive the shell. The window is hidden until `show`. The dashboard opens files through
-// `dialogs` (which must outlive the shell) or, when none are given, the platform's own dialogs.
+// `dialogs` (which must outlive the shell) or, when none are given, the platform's own dialogs,
+// which then belong to the window.
+//
+// A merge still running when the application is about to quit, or when the shell goes, is
+// cancelled, and the shell waits a few seconds at most for it to stop, so that its work files
+// are removed before the process ends.
 class QuorvelApp : public QObject {
     Q_OBJECT
 
@@ -41,9 +47,12 @@ public:
     ThemeController& theme() { return _theme; }
 
 private:
+    // Disposes of every merge controller in the window; may run more than once.
+    void _stopMerges();
+
     SettingsModel _settingsModel;
     ThemeController _theme;
-    std::unique_ptr<FileDialogs> _ownDialogs;
+    std::unique_ptr<NativeFileDialogs> _ownDialogs;
     BackupIo _backupIo;
     // Declared last so that the screens go before the objects they bind to.
     QQmlApplicationEngine _engine;

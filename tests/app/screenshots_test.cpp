@@ -29,7 +29,7 @@ private:
     }
 
     // The dashboard in each of its views: idle with files, progress, success with warnings,
-    // saved, failure.
+    // a failed save, saved, failure.
     void _renderMergeViews(Run& run, FakeFileDialogs& dialogs, bool dark) {
         auto* controller = run.currentScreen()->findChild<MergeController*>();
         QVERIFY(controller != nullptr);
@@ -54,6 +54,10 @@ private:
         merge.open(2);
         QTRY_VERIFY(_find(run, "successView") != nullptr);
         _save(run, QStringLiteral("merge-success"), dark);
+        dialogs.saveAnswer = _dir.filePath(QStringLiteral("no such folder/Merged.jwlibrary"));
+        click(_find(run, "saveButton"));
+        QTRY_VERIFY(_find(run, "saveErrorNotice")->isVisible());
+        _save(run, QStringLiteral("merge-save-failed"), dark);
         dialogs.saveAnswer = _dir.filePath(QStringLiteral("Merged backup.jwlibrary"));
         click(_find(run, "saveButton"));
         QTRY_VERIFY(_find(run, "savedInfo")->isVisible());

@@ -1,13 +1,23 @@
 // The window as the user meets it: the first screen, the walkthrough, the settings screen and
-// the theme, driven by mouse events on items found by objectName.
+// the theme, driven by mouse events on items found by objectName; and what closing the window
+// in the middle of a merge leaves behind.
 
 #include <QColor>
 #include <QPointer>
+#include <QTimer>
 
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "base/paths.h"
+#include "presentation/scripted_merge.h"
 #include "presentation/ui_test_support.h"
+#include "support/backup_builder.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -49,6 +59,18 @@ private:
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(_dir.isValid());
+        const fs::path root = pathFromUtf8(_dir.path().toStdString());
+        test::BackupBuilder()
+            .lastModified("2024-01-01T10:00:00Z")
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, LastModified) VALUES (1, 'n1', "
+                "'2024-01-01T00:00:00Z');")
+            .build(root / "older.jwlibrary");
+        test::BackupBuilder().lastModified("2024-06-01T10:00:00Z").build(root / "newer.jwlibrary");
+    }
+
     void init() {
         QVERIFY(_dir.isValid());
         _ini = _dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction()));
@@ -457,6 +479,42 @@ private slots:
         QCOMPARE(notice->property("text").toString(), QStringLiteral("Second"));
         QTRY_COMPARE(notice->property("shown").toBool(), false);
         QTRY_VERIFY(!notice->isVisible());
+    }
+
+    void endingDuringAMergeLeavesNoWorkFolder_data() {
+        QTest::addColumn<bool>("closeWindow");  // else the shell goes while the program goes on
+        QTest::newRow("window closed, program quits") << true;
+        QTest::newRow("shell destroyed") << false;
+    }
+
+    void endingDuringAMergeLeavesNoWorkFolder() {
+        QFETCH(bool, closeWindow);
+        QSettingsPreferenceStore(_ini).writeBool("hasSeenWalkthrough", true);
+        QTemporaryDir temp;
+        auto run = std::make_unique<Run>(_ini);
+        QVERIFY(QTest::qWaitForWindowExposed(run->window()));
+        auto* controller = run->currentScreen()->findChild<MergeController*>();
+        QVERIFY(controller != nullptr);
+        auto inside = std::make_shared<std::atomic<bool>>(false);
+        controller->setEnvironment({[&] { return temp.path(); }, {}, heldRealEngine(inside)});
+        controller->addPaths({_dir.filePath("older.jwlibrary"), _dir.filePath("newer.jwlibrary")});
+        QTRY_VERIFY(!controller->isAdding());
+        controller->startMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
+        const QDir::Filters all = QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden;
+        const QStringList folders = QDir(temp.path()).entryList(all);
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(QDir(temp.filePath(folders.first())).entryList(all).size(), 1);  // work folder
+
+        if (closeWindow) {
+            // As the window's close button does: the last window closes and the program quits.
+            QTimer::singleShot(0, run->window(), &QWindow::close);
+            QCOMPARE(QCoreApplication::exec(), 0);
+            QVERIFY(!run->window()->isVisible());
+        } else {
+            run.reset();
+        }
+        QCOMPARE(QDir(temp.path()).entryList(all), QStringList{});
     }
 };
 

@@ -1,6 +1,6 @@
 // The dashboard in the real window, offscreen: the idle view by file count, the newest badge,
-// drops, the progress, success and failure views, and the whole road of one merge from a drop
-// to a saved backup through a fake save dialog.
+// drops, the progress, success and failure views, a save that fails, and the whole road of one
+// merge from a drop to a saved backup through a fake save dialog.
 
 #include <QDropEvent>
 #include <QFile>
@@ -301,6 +301,37 @@ class DashboardTest : public QObject {
         click(_item("newMergeButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
         QCOMPARE(_controller()->files(), QStringList{});
+    }
+
+    void aFailedSaveShowsWhyInTheSuccessView() {
+        ScriptedMerge merge;
+        merge.open(1);
+        _useScript(merge);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("successView") != nullptr);
+        QVERIFY(!_item("saveErrorNotice")->isVisible());
+
+        const QString unreachable = _dir.filePath("no such folder/merged.jwlibrary");
+        _dialogs.saveAnswer = unreachable;
+        click(_item("saveButton"));
+        QTRY_VERIFY(_item("saveErrorNotice")->isVisible());
+        const QString prefix =
+            "Could not save the merged backup: Could not write " + unreachable + ": ";
+        QVERIFY2(text(_item("saveErrorText")).startsWith(prefix),
+                 qPrintable(text(_item("saveErrorText"))));
+        QVERIFY(text(_item("saveErrorText")).size() > prefix.size());
+        QVERIFY(_item("successView") != nullptr);
+        QVERIFY(_item("saveButton")->isVisible());
+        QVERIFY(!_item("savedInfo")->isVisible());
+
+        // Another place saves, and the notice goes.
+        const QString saved = _dir.filePath("saved after a failure.jwlibrary");
+        _dialogs.saveAnswer = saved;
+        click(_item("saveButton"));
+        QTRY_VERIFY(_item("savedInfo")->isVisible());
+        QVERIFY(!_item("saveErrorNotice")->isVisible());
+        QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved);
     }
 
     void failureViewShowsWhyAndTriesAgain() {

@@ -1,8 +1,9 @@
 #pragma once
 
-// File dialogs that answer at once with what the test set, and remember what they were asked.
+// File dialogs that answer with what the test set, at once or when the test says so, and
+// remember what they were asked.
 
-#include <QFile>
+#include <utility>
 
 #include "presentation/adapters/backup_io.h"
 
@@ -13,8 +14,9 @@ class FakeFileDialogs : public FileDialogs {
     // What the dialogs answer; nothing means the user cancelled.
     std::optional<QStringList> openAnswer;
     std::optional<QString> saveAnswer;
-    // Bytes a save dialog that writes the content itself puts at the chosen path.
-    std::optional<QByteArray> saveWrites;
+    // When set, a dialog stays open until the test calls `answerOpen` or `answerSave`, as a
+    // dialog the user leaves open does.
+    bool answerLater = false;
 
     int opens = 0;
     int saves = 0;
@@ -26,23 +28,39 @@ class FakeFileDialogs : public FileDialogs {
         ++opens;
         openTitle = title;
         openExtension = extension;
-        done(openAnswer);
+        _open = std::move(done);
+        if (!answerLater) {
+            answerOpen();
+        }
     }
 
     void saveFile(const QString& title, const QString& suggested, const QString& extension,
-                  const QString&, std::function<void(std::optional<QString>)> done) override {
+                  std::function<void(std::optional<QString>)> done) override {
         ++saves;
         saveTitle = title;
         saveExtension = extension;
         suggestedName = suggested;
-        if (saveAnswer && saveWrites) {
-            QFile file(*saveAnswer);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(*saveWrites);
-            }
+        _save = std::move(done);
+        if (!answerLater) {
+            answerSave();
         }
-        done(saveAnswer);
     }
+
+    // Answers the open dialog still waiting, if any, with `openAnswer` / `saveAnswer`.
+    void answerOpen() {
+        if (auto done = std::exchange(_open, nullptr)) {
+            done(openAnswer);
+        }
+    }
+    void answerSave() {
+        if (auto done = std::exchange(_save, nullptr)) {
+            done(saveAnswer);
+        }
+    }
+
+  private:
+    std::function<void(std::optional<QStringList>)> _open;
+    std::function<void(std::optional<QString>)> _save;
 };
 
 }  // namespace quorvel::testing

@@ -1,6 +1,7 @@
 // The merge controller without any QML: adding files with their duplicate and drop checks,
-// the merge on its worker thread (a real one and scripted ones), cancel, and saving through
-// fake dialogs. Inputs are real backups from the test builder.
+// the merge on its worker thread (a real one and scripted ones), cancel, dispose with the
+// threads it owns, and saving through fake dialogs, including answers that come too late.
+// Inputs are real backups from the test builder.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "base/error.h"
 #include "presentation/fake_file_dialogs.h"
 #include "base/paths.h"
+#include "presentation/scripted_merge.h"
 #include "presentation/state/merge_controller.h"
 #include "support/backup_builder.h"
 
@@ -49,6 +51,33 @@ struct Step {
 const QString identicalOne =
     QStringLiteral("Skipped 1 file - it's identical to one already in your list.");
 
+const QString mergedName = QStringLiteral("Quorvel_merged_2025-03-07.jwlibrary");
+const QByteArray mergedBytes = "merged backup bytes";
+
+// Everything directly in `folder`.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+// What a worker stopped in the middle of its work leaves behind in its folder.
+void leaveAFileIn(const std::string& folder) {
+    QFile file(QString::fromStdString(folder) + "/left behind");
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("half done");
+    }
+}
+
+// A scripted merge that writes `bytes` as its result.
+MergeRunner writing(QByteArray bytes) {
+    return [bytes](const MergeRequest& request, const auto&, auto) {
+        QFile out(QString::fromStdString(request.outputPath));
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(bytes);
+        }
+        return MergeReport();
+    };
+}
+
 }  // namespace
 
 class MergeControllerTest : public QObject {
@@ -56,7 +85,7 @@ class MergeControllerTest : public QObject {
 
   private:
     QTemporaryDir _dir;
-    QString _older, _newer, _copyOfOlder;
+    QString _older, _newer, _copyOfOlder, _third;
     QString _temp;  // the temporary folder the controllers are given
     FakeFileDialogs _dialogs;
     BackupIo _io{_dialogs};
@@ -75,7 +104,14 @@ class MergeControllerTest : public QObject {
         QTRY_VERIFY(!controller.isAdding());
     }
 
-    QString _merged() const { return QDir(_temp).filePath("Quorvel_merged_2025-03-07.jwlibrary"); }
+    // Adds the two backups and runs a merge that writes `bytes`, up to the success view.
+    std::unique_ptr<MergeController> _succeeded(const QByteArray& bytes) {
+        auto controller = _controller(writing(bytes));
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        [&] { QTRY_COMPARE(controller->phase(), MergeController::Success); }();
+        return controller;
+    }
 
   private slots:
     void initTestCase() {
@@ -91,10 +127,15 @@ class MergeControllerTest : public QObject {
             .lastModified("2024-06-01T10:00:00Z")
             .sql("INSERT INTO Tag (TagId, Type, Name) VALUES (5, 1, 'Family');")
             .build(root / "newer.jwlibrary");
+        test::BackupBuilder()
+            .lastModified("2024-03-01T10:00:00Z")
+            .sql("INSERT INTO Tag (TagId, Type, Name) VALUES (6, 1, 'Study');")
+            .build(root / "third.jwlibrary");
         fs::copy_file(root / "older.jwlibrary", root / "copy of older.jwlibrary");
         _older = qpath(root / "older.jwlibrary");
         _newer = qpath(root / "newer.jwlibrary");
         _copyOfOlder = qpath(root / "copy of older.jwlibrary");
+        _third = qpath(root / "third.jwlibrary");
         _temp = _dir.filePath("temp");
         QVERIFY(QDir().mkpath(_temp));
     }
@@ -272,14 +313,19 @@ class MergeControllerTest : public QObject {
         for (std::size_t i = 1; i < steps.size(); ++i) {
             QVERIFY2(steps[i].progress >= steps[i - 1].progress, qPrintable(steps[i].message));
         }
-        QCOMPARE(controller->resultPath(), _merged());
+        // The result lies in a folder of its own, directly in the temporary folder.
+        const QFileInfo result(controller->resultPath());
+        QCOMPARE(result.fileName(), mergedName);
+        QCOMPARE(QFileInfo(result.path()).path(), _temp);
+        QVERIFY2(result.dir().dirName().startsWith("Quorvel-"), qPrintable(result.path()));
         QVERIFY(controller->pendingOutputPath().isNull());
         QVERIFY(controller->hasReport());
         QCOMPARE(controller->totalAdded(), 1);  // the older backup's note; the tag is the base's
-        // Only the output is left in the temporary folder: the work folder is gone.
-        QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 QStringList{"Quorvel_merged_2025-03-07.jwlibrary"});
-        test::OpenedBackup merged = test::openBackup(pathFromUtf8(_merged().toStdString()));
+        // Only the output is left: the engine's work folder is gone.
+        QCOMPARE(entries(_temp), QStringList{result.dir().dirName()});
+        QCOMPARE(entries(result.path()), QStringList{mergedName});
+        test::OpenedBackup merged =
+            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
         QCOMPARE(test::countRows(merged.db, "Note"), 1);
         QCOMPARE(test::countRows(merged.db, "Tag") >= 1, true);
         QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
@@ -340,6 +386,7 @@ class MergeControllerTest : public QObject {
                 }
                 onProgress(0.4, "Merging notes");
                 cancel->wait(false);
+                leaveAFileIn(request.workRoot);
                 // What a stopped worker still sends must not reach the controller.
                 onProgress(0.9, "Late");
                 finished->store(true);
@@ -348,8 +395,9 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_older, _newer});
         controller->startMerge();
         QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
-        QVERIFY(QFile::exists(_merged()));
-        QCOMPARE(controller->pendingOutputPath(), _merged());
+        const QString partial = controller->pendingOutputPath();
+        QCOMPARE(QFileInfo(partial).fileName(), mergedName);
+        QVERIFY(QFile::exists(partial));
 
         QSignalSpy changed(controller.get(), &MergeController::changed);
         controller->cancelMerge();
@@ -358,11 +406,13 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->files(), (QStringList{_older, _newer}));
         QCOMPARE(controller->progress(), 0.0);
         QCOMPARE(controller->progressMessage(), QStringLiteral(""));
-        QVERIFY(!QFile::exists(_merged()));
+        QVERIFY(!QFile::exists(partial));
         QVERIFY(controller->canMerge());
 
         QTRY_VERIFY(finished->load());
-        QCoreApplication::processEvents();
+        // Once its thread has ended, the cancelled merge's folder is gone too.
+        QTRY_COMPARE(controller->workerCount(), 0);
+        QCOMPARE(entries(_temp), QStringList{});
         QCOMPARE(changed.size(), 1);
         QCOMPARE(controller->phase(), MergeController::Idle);
         QVERIFY(!controller->hasReport());
@@ -383,9 +433,9 @@ class MergeControllerTest : public QObject {
         controller->startMerge();
         controller->cancelMerge();
         QTRY_VERIFY_WITH_TIMEOUT(finished->load(), 60000);
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(controller->workerCount(), 0);
         QCOMPARE(controller->phase(), MergeController::Idle);
-        QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        QCOMPARE(entries(_temp), QStringList{});
     }
 
     void disposeStopsTheWorker() {
@@ -405,53 +455,104 @@ class MergeControllerTest : public QObject {
         QCOMPARE(changed.size(), 0);
     }
 
+    void disposeDuringARealMergeLeavesNoWorkFolder_data() {
+        QTest::addColumn<bool>("destroy");  // through the destructor rather than `dispose`
+        QTest::newRow("dispose") << false;
+        QTest::newRow("destructor") << true;
+    }
+
+    void disposeDuringARealMergeLeavesNoWorkFolder() {
+        QFETCH(bool, destroy);
+        auto inside = std::make_shared<std::atomic<bool>>(false);
+        auto controller = _controller(heldRealEngine(inside));
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
+        const QString folder = QFileInfo(controller->pendingOutputPath()).path();
+        QCOMPARE(entries(_temp), QStringList{QFileInfo(folder).fileName()});
+        const QStringList work = entries(folder);
+        QCOMPARE(work.size(), 1);
+        QVERIFY2(work.first().startsWith("quorvel_"), qPrintable(work.first()));
+
+        // No event is processed from here on: the wait for the worker is all there is.
+        if (destroy) {
+            controller.reset();
+        } else {
+            controller->dispose();
+            QCOMPARE(controller->workerCount(), 0);
+        }
+        QCOMPARE(entries(_temp), QStringList{});
+    }
+
+    void aCancelledWorkerStillStoppingIsJoinedAtDispose() {
+        // Each merge, once cancelled, takes until the other one is cancelled too to end.
+        auto cancelled = std::make_shared<std::atomic<int>>(0);
+        auto ended = std::make_shared<std::atomic<int>>(0);
+        auto controller =
+            _controller([cancelled, ended](const MergeRequest& request, const auto& onProgress,
+                                           auto cancel) -> MergeReport {
+                QFile partial(QString::fromStdString(request.outputPath));
+                if (partial.open(QIODevice::WriteOnly)) {
+                    partial.write("partial");
+                    partial.close();
+                }
+                onProgress(0.5, "Merging");
+                cancel->wait(false);
+                ++*cancelled;
+                cancelled->notify_all();
+                for (int seen = cancelled->load(); seen < 2; seen = cancelled->load()) {
+                    cancelled->wait(seen);
+                }
+                leaveAFileIn(request.workRoot);
+                ++*ended;
+                throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
+            });
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging"));
+        const QString first = QFileInfo(controller->pendingOutputPath()).path();
+        controller->cancelMerge();
+        controller->startMerge();
+        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging"));
+        const QString second = QFileInfo(controller->pendingOutputPath()).path();
+        QVERIFY(first != second);
+        QCOMPARE(controller->workerCount(), 2);
+        QCOMPARE(entries(_temp).size(), 2);
+
+        controller->dispose();
+        QCOMPARE(ended->load(), 2);
+        QCOMPARE(controller->workerCount(), 0);
+        QCOMPARE(entries(_temp), QStringList{});
+    }
+
     void saveFlows_data() {
         QTest::addColumn<std::optional<QString>>("chosen");
         QTest::addColumn<std::optional<QByteArray>>("existing");  // at the final path beforehand
-        QTest::addColumn<std::optional<QByteArray>>("dialogWrites");
         QTest::addColumn<QString>("savedAs");  // relative to the folder; "" = none
-        QTest::addColumn<QString>("content");  // "merged", "dialog" or "old"
-        QTest::newRow("cancelled") << std::optional<QString>() << std::optional<QByteArray>()
-                                   << std::optional<QByteArray>() << ""
-                                   << "";
+        QTest::newRow("cancelled") << std::optional<QString>() << std::optional<QByteArray>() << "";
         QTest::newRow("name without extension")
             << std::optional<QString>("out/mine") << std::optional<QByteArray>()
-            << std::optional<QByteArray>() << "out/mine.jwlibrary"
-            << "merged";
+            << "out/mine.jwlibrary";
         QTest::newRow("upper-case extension kept")
             << std::optional<QString>("out/Mine.JWLIBRARY") << std::optional<QByteArray>()
-            << std::optional<QByteArray>() << "out/Mine.JWLIBRARY"
-            << "merged";
+            << "out/Mine.JWLIBRARY";
         QTest::newRow("existing file replaced")
             << std::optional<QString>("out/old.jwlibrary")
-            << std::optional<QByteArray>("an older backup") << std::optional<QByteArray>()
-            << "out/old.jwlibrary"
-            << "merged";
-        QTest::newRow("dialog wrote the content")
-            << std::optional<QString>("out/written.jwlibrary") << std::optional<QByteArray>()
-            << std::optional<QByteArray>("dialog") << "out/written.jwlibrary"
-            << "dialog";
+            << std::optional<QByteArray>("an older backup") << "out/old.jwlibrary";
+        // Same size as the merged file, other bytes: the size says nothing about the content.
+        QTest::newRow("existing file of the same size replaced")
+            << std::optional<QString>("out/same.jwlibrary")
+            << std::optional<QByteArray>(QByteArray(mergedBytes.size(), 'o'))
+            << "out/same.jwlibrary";
     }
 
     void saveFlows() {
         QFETCH(std::optional<QString>, chosen);
         QFETCH(std::optional<QByteArray>, existing);
-        QFETCH(std::optional<QByteArray>, dialogWrites);
         QFETCH(QString, savedAs);
-        QFETCH(QString, content);
         const QString folder = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder + "/out"));
-        QByteArray merged = "merged backup bytes";
-        auto controller = _controller([merged](const MergeRequest& request, const auto&, auto) {
-            QFile out(QString::fromStdString(request.outputPath));
-            if (out.open(QIODevice::WriteOnly)) {
-                out.write(merged);
-            }
-            return MergeReport();
-        });
-        _add(*controller, {_older, _newer});
-        controller->startMerge();
-        QTRY_COMPARE(controller->phase(), MergeController::Success);
+        auto controller = _succeeded(mergedBytes);
 
         if (chosen) {
             _dialogs.saveAnswer = folder + "/" + *chosen;
@@ -459,40 +560,160 @@ class MergeControllerTest : public QObject {
         if (existing) {
             writeFile(folder + "/" + savedAs, *existing);
         }
-        if (dialogWrites) {
-            // Same size as the merged file, other bytes: a second copy would overwrite them.
-            _dialogs.saveWrites = dialogWrites->leftJustified(merged.size(), '.');
-        }
         controller->saveResult();
         QCOMPARE(_dialogs.saves, 1);
         QCOMPARE(_dialogs.saveTitle, QStringLiteral("Save your merged backup"));
-        QCOMPARE(_dialogs.suggestedName, QStringLiteral("Quorvel_merged_2025-03-07.jwlibrary"));
+        QCOMPARE(_dialogs.suggestedName, mergedName);
         QCOMPARE(_dialogs.saveExtension, QStringLiteral("jwlibrary"));
         QCOMPARE(controller->phase(), MergeController::Success);
+        QVERIFY(controller->saveError().isNull());
+        QVERIFY(!controller->isDialogOpen());
         if (savedAs.isEmpty()) {
             QVERIFY(controller->savedPath().isNull());
             return;
         }
         QCOMPARE(controller->savedPath(), folder + "/" + savedAs);
-        const QByteArray expected = content == "merged" ? merged : *_dialogs.saveWrites;
-        QCOMPARE(readAll(controller->savedPath()), expected);
-        QVERIFY(QFile::exists(_merged()));  // the merged file stays in the temporary folder
+        QCOMPARE(readAll(controller->savedPath()), mergedBytes);
+        // The merged file stays in the temporary folder.
+        QCOMPARE(readAll(controller->resultPath()), mergedBytes);
         // Nothing else beside the saved file: the temporary copy was renamed.
         QCOMPARE(QDir(folder + "/out").entryList(QDir::Files).size(), 1);
     }
 
-    void saveAfterTheMergedFileVanishedFails() {
-        auto controller = _controller([](const MergeRequest& request, const auto&, auto) {
-            QFile out(QString::fromStdString(request.outputPath));
-            if (out.open(QIODevice::WriteOnly)) {
-                out.write("x");
+    void aFailedSaveShowsWhyAndKeepsTheSuccessView_data() {
+        QTest::addColumn<QString>("chosen");  // relative to the test's folder
+        QTest::addColumn<QString>("target");  // the path the message names
+        // The app may run with every permission, so the cases fail whoever runs them.
+        QTest::newRow("missing folder") << "nowhere/merged"
+                                        << "nowhere/merged.jwlibrary";
+        QTest::newRow("folder below a file") << "a file/merged.jwlibrary"
+                                             << "a file/merged.jwlibrary";
+        QTest::newRow("a folder of that name") << "a folder.jwlibrary"
+                                               << "a folder.jwlibrary";
+    }
+
+    void aFailedSaveShowsWhyAndKeepsTheSuccessView() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, target);
+        const QString folder = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder + "/a folder.jwlibrary"));
+        writeFile(folder + "/a file", "not a folder");
+        auto controller = _succeeded(mergedBytes);
+
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        _dialogs.saveAnswer = folder + "/" + chosen;
+        controller->saveResult();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(controller->phase(), MergeController::Success);
+        QVERIFY(controller->savedPath().isNull());
+        const QString prefix =
+            "Could not save the merged backup: Could not write " + folder + "/" + target + ": ";
+        QVERIFY2(controller->saveError().startsWith(prefix), qPrintable(controller->saveError()));
+        QVERIFY2(controller->saveError().size() > prefix.size(),
+                 qPrintable(controller->saveError()));  // the reason follows
+        QCOMPARE(entries(folder), (QStringList{"a file", "a folder.jwlibrary"}));
+        QCOMPARE(entries(folder + "/a folder.jwlibrary"), QStringList{});
+
+        // The user can choose another place, which saves and clears the notice.
+        _dialogs.saveAnswer = folder + "/saved.jwlibrary";
+        controller->saveResult();
+        QCOMPARE(controller->savedPath(), folder + "/saved.jwlibrary");
+        QVERIFY(controller->saveError().isNull());
+        QCOMPARE(readAll(folder + "/saved.jwlibrary"), mergedBytes);
+    }
+
+    void lateDialogAnswersChangeNothing_data() {
+        QTest::addColumn<bool>("saveDialog");  // else the open dialog
+        QTest::addColumn<bool>("reset");       // "Start a new merge" while it is open
+        QTest::addColumn<bool>("mergeAgain");  // and a new merge to its end
+        QTest::newRow("save, then a new merge") << true << true << true;
+        QTest::newRow("save, then reset") << true << true << false;
+        QTest::newRow("open, then a merge") << false << false << true;
+    }
+
+    void lateDialogAnswersChangeNothing() {
+        QFETCH(bool, saveDialog);
+        QFETCH(bool, reset);
+        QFETCH(bool, mergeAgain);
+        const QString folder = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/late.jwlibrary";
+        _dialogs.answerLater = true;
+        _dialogs.saveAnswer = target;
+        _dialogs.openAnswer = QStringList{_third};
+
+        auto controller = saveDialog ? _succeeded("first merge") : _controller(writing("merge"));
+        if (saveDialog) {
+            controller->saveResult();
+        } else {
+            _add(*controller, {_older, _newer});
+            controller->addFiles();
+        }
+        QVERIFY(controller->isDialogOpen());
+        if (reset) {
+            controller->reset();
+        }
+        if (mergeAgain) {
+            controller->setEnvironment(
+                {[this] { return _temp; }, [] { return QDate(2025, 3, 7); }, writing("second")});
+            if (controller->files().isEmpty()) {
+                _add(*controller, {_older, _newer});
             }
-            return MergeReport();
-        });
-        _add(*controller, {_older, _newer});
-        controller->startMerge();
-        QTRY_COMPARE(controller->phase(), MergeController::Success);
-        QVERIFY(QFile::remove(_merged()));
+            controller->startMerge();
+            QTRY_COMPARE(controller->phase(), MergeController::Success);
+        }
+        const QStringList files = controller->files();
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+
+        saveDialog ? _dialogs.answerSave() : _dialogs.answerOpen();
+        QTRY_VERIFY(!controller->isAdding());
+        QVERIFY(!controller->isDialogOpen());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(controller->savedPath().isNull());
+        QVERIFY(controller->saveError().isNull());
+        QCOMPARE(controller->files(), files);
+    }
+
+    void aSecondDialogWhileOneIsOpenDoesNothing_data() {
+        QTest::addColumn<bool>("firstIsSave");
+        QTest::addColumn<bool>("secondIsSave");
+        QTest::newRow("save twice") << true << true;
+        QTest::newRow("open twice") << false << false;
+        QTest::newRow("open while saving") << true << false;
+    }
+
+    void aSecondDialogWhileOneIsOpenDoesNothing() {
+        QFETCH(bool, firstIsSave);
+        QFETCH(bool, secondIsSave);
+        const QString target =
+            _dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".jwlibrary");
+        _dialogs.answerLater = true;
+        _dialogs.saveAnswer = target;
+        _dialogs.openAnswer = QStringList{_third};
+        auto controller = _succeeded(mergedBytes);
+        const auto ask = [&](bool save) {
+            save ? controller->saveResult() : controller->addFiles();
+        };
+
+        ask(firstIsSave);
+        ask(secondIsSave);
+        QCOMPARE(_dialogs.opens + _dialogs.saves, 1);
+        QVERIFY(controller->isDialogOpen());
+        firstIsSave ? _dialogs.answerSave() : _dialogs.answerOpen();
+        QTRY_VERIFY(!controller->isAdding());
+        QVERIFY(!controller->isDialogOpen());
+        // The first dialog's answer counts; once it is closed, a dialog opens again.
+        QCOMPARE(QFile::exists(target), firstIsSave);
+        QCOMPARE(controller->files().contains(_third), !firstIsSave);
+        ask(secondIsSave);
+        QCOMPARE(_dialogs.opens + _dialogs.saves, 2);
+    }
+
+    void saveAfterTheMergedFileVanishedFails() {
+        auto controller = _succeeded("x");
+        const QString result = controller->resultPath();
+        QVERIFY(QFile::remove(result));
         _dialogs.saveAnswer = _dir.filePath("never.jwlibrary");
         controller->saveResult();
         QCOMPARE(controller->phase(), MergeController::Failure);
@@ -500,7 +721,7 @@ class MergeControllerTest : public QObject {
                  QStringLiteral("The merged file is no longer available. Please merge again."));
         QCOMPARE(_dialogs.saves, 0);
         QVERIFY(controller->hasReport());
-        QCOMPARE(controller->resultPath(), _merged());
+        QCOMPARE(controller->resultPath(), result);
     }
 
     void resetEmptiesEverything() {

@@ -1,11 +1,15 @@
 // The platform dialogs as the app asks for them: titles, the one extension filter, multiple
-// selection, the suggested name, and how an answer or a cancel comes back. Runs offscreen,
-// where Qt shows its own dialog in place of the system's, so the request can be read back.
+// selection, the suggested name, how an answer or a cancel comes back, and whose window they
+// belong to. Runs offscreen, where Qt shows its own dialog in place of the system's, so the
+// request can be read back.
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+
+#include <memory>
 
 #include "presentation/adapters/native_file_dialogs.h"
 
@@ -77,8 +81,7 @@ class NativeFileDialogsTest : public QObject {
         QFETCH(bool, accept);
         std::optional<std::optional<QString>> answer;
         _dialogs.saveFile("Save your merged backup", "Quorvel_merged_2025-03-07.jwlibrary",
-                          "jwlibrary", _dir.filePath("merged"),
-                          [&](std::optional<QString> chosen) { answer = chosen; });
+                          "jwlibrary", [&](std::optional<QString> chosen) { answer = chosen; });
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = openDialog()) != nullptr);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save your merged backup"));
@@ -98,6 +101,49 @@ class NativeFileDialogsTest : public QObject {
         if (accept) {
             QCOMPARE(**answer, _dir.filePath("mine.jwlibrary"));
         }
+    }
+
+    void dialogsBelongToTheWindowWithoutLockingIt_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+
+    void dialogsBelongToTheWindowWithoutLockingIt() {
+        QFETCH(bool, save);
+        QWindow window;
+        window.resize(400, 300);
+        window.show();
+        NativeFileDialogs dialogs;
+        dialogs.setParentWindow(&window);
+        int answers = 0;
+        if (save) {
+            dialogs.saveFile("Save your merged backup", "merged.jwlibrary", "jwlibrary",
+                             [&](std::optional<QString>) { ++answers; });
+        } else {
+            dialogs.openFiles("Choose your backup files", "jwlibrary",
+                              [&](std::optional<QStringList>) { ++answers; });
+        }
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog()) != nullptr);
+        QVERIFY(dialog->windowHandle() != nullptr);
+        QCOMPARE(dialog->windowHandle()->transientParent(), &window);
+        QCOMPARE(dialog->windowModality(), Qt::NonModal);
+        QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+        dialog->reject();
+        QTRY_COMPARE(answers, 1);
+    }
+
+    void dialogsStillOpenAtTheEndCloseWithoutAnswer() {
+        auto dialogs = std::make_unique<NativeFileDialogs>();
+        int answers = 0;
+        dialogs->openFiles("Choose your backup files", "jwlibrary",
+                           [&](std::optional<QStringList>) { ++answers; });
+        QTRY_VERIFY(openDialog() != nullptr);
+        dialogs.reset();
+        QCOMPARE(openDialog(), nullptr);
+        QCoreApplication::processEvents();
+        QCOMPARE(answers, 0);
     }
 };
 

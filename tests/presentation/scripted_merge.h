@@ -1,12 +1,15 @@
 #pragma once
 
-// A merge runner for view tests that the test steps through: it reports the progress steps one
-// by one as the test opens a gate, then ends as the test chose.
+// Merge runners for tests that the test steps through: a scripted one that reports the
+// progress steps one by one as the test opens a gate, then ends as the test chose; and the real
+// engine held in the middle of its work until the merge is cancelled.
 
 #include <QFile>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,11 +35,13 @@ struct ScriptedMerge {
                    const MergeRequest& request, const auto& onProgress, auto cancel) {
             const int total = static_cast<int>(steps.size());
             for (int i = 0; i <= total; ++i) {
-                for (int seen = gate->load(); seen < i + 1; seen = gate->load()) {
+                while (gate->load() < i + 1) {
                     if (cancel->load()) {
                         throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
                     }
-                    gate->wait(seen);
+                    // Polled: a cancel must end the wait as well as the gate, and an atomic
+                    // wait watches only one of them.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
                 if (i < total) {
                     onProgress(steps[i].first, steps[i].second);
@@ -53,5 +58,20 @@ struct ScriptedMerge {
         };
     }
 };
+
+// The real engine, held inside its work at its first progress step (its work folder made)
+// until the merge is cancelled; `inside` turns true once it is held there.
+inline MergeRunner heldRealEngine(std::shared_ptr<std::atomic<bool>> inside) {
+    return [inside](const MergeRequest& request, const auto& onProgress, auto cancel) {
+        return runMergeEngine(
+            request,
+            [&](double fraction, const std::string& text) {
+                onProgress(fraction, text);
+                inside->store(true);
+                cancel->wait(false);
+            },
+            cancel);
+    };
+}
 
 }  // namespace quorvel::testing

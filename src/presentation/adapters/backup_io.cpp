@@ -1,7 +1,6 @@
 #include "presentation/adapters/backup_io.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include "base/error.h"
@@ -63,36 +62,19 @@ void BackupIo::pickBackupFiles(std::function<void(QStringList)> done) {
                        });
 }
 
-void BackupIo::saveMergedFile(const QString& source, const QString& suggestedName,
+void BackupIo::chooseSavePath(const QString& suggestedName,
                               std::function<void(std::optional<QString>)> done) {
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isFile() || !sourceInfo.isReadable()) {
-        fail(QStringLiteral("Could not read %1").arg(source));
-    }
-    const qint64 size = sourceInfo.size();
     _dialogs.saveFile(QStringLiteral("Save your merged backup"), suggestedName, backupExtension,
-                      source,
-                      [source, size, done = std::move(done)](std::optional<QString> chosen) {
-                          if (!chosen) {
-                              done(std::nullopt);
-                              return;
+                      [done = std::move(done)](std::optional<QString> chosen) {
+                          if (chosen && !hasBackupExtension(*chosen)) {
+                              *chosen += QStringLiteral(".jwlibrary");
                           }
-                          QString path = *chosen;
-                          if (!hasBackupExtension(path)) {
-                              path += QStringLiteral(".jwlibrary");
-                          }
-                          const QFileInfo target(path);
-                          if (!(target.isFile() && target.size() == size)) {
-                              try {
-                                  replaceFileAtomically(source, path);
-                              } catch (const QuorvelError&) {
-                                  // The save ends; what lay at the path is untouched.
-                                  done(std::nullopt);
-                                  return;
-                              }
-                          }
-                          done(path);
+                          done(chosen);
                       });
+}
+
+void BackupIo::saveMergedFile(const QString& source, const QString& target) {
+    replaceFileAtomically(source, target);
 }
 
 }  // namespace quorvel

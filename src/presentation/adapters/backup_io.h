@@ -9,7 +9,8 @@
 namespace quorvel {
 
 // What is asked of the system's file dialogs. Implementations show the dialog without locking
-// the window and call `done` once, later, on the window's thread.
+// the window and call `done` once, later, on the window's thread. They only ask for paths and
+// never read or write a file themselves.
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
@@ -19,17 +20,16 @@ class FileDialogs {
     virtual void openFiles(const QString& title, const QString& extension,
                            std::function<void(std::optional<QStringList>)> done) = 0;
 
-    // A save-file dialog suggesting `suggestedName`, with one extension filter. `content` is the
-    // file whose bytes are being saved; a dialog that writes the content itself writes it to the
-    // chosen path before calling `done`. `done` receives the chosen path, or nothing on cancel.
+    // A save-file dialog suggesting `suggestedName`, with one extension filter. `done` receives
+    // the chosen path, or nothing on cancel.
     virtual void saveFile(const QString& title, const QString& suggestedName,
-                          const QString& extension, const QString& content,
+                          const QString& extension,
                           std::function<void(std::optional<QString>)> done) = 0;
 };
 
 // The gateway between the merge controller and the file dialogs: lets the user choose backups
-// to merge, and puts the merged backup where the user wants it, with the right extension.
-// Window's thread only; `dialogs` must outlive this object.
+// to merge, asks where the merged backup should go, with the right extension, and writes it
+// there. Window's thread only; `dialogs` must outlive this object.
 class BackupIo {
   public:
     explicit BackupIo(FileDialogs& dialogs) : _dialogs(dialogs) {}
@@ -38,16 +38,18 @@ class BackupIo {
     // letter case), unchanged, in the dialog's order; an empty list when the user cancelled.
     void pickBackupFiles(std::function<void(QStringList)> done);
 
-    // "Save your merged backup": `done` receives the path where the merged backup now lies, with
-    // ".jwlibrary" appended when the chosen name lacks it, or nothing when the user cancelled.
-    // The source stays where it is. A file already at the chosen path is replaced atomically:
-    // the copy is written beside it and renamed over it, so an interrupted save leaves either
-    // the old file or the whole new one. When the dialog already wrote the content (a file of
-    // the source's size lies at the path) no second copy is made. A failed copy ends the save
-    // like a cancel (`done` receives nothing). Throws a QuorvelError of kind FileSystem, before
-    // any dialog opens, when the source is not a readable file.
-    void saveMergedFile(const QString& source, const QString& suggestedName,
+    // "Save your merged backup", suggesting `suggestedName`: `done` receives the chosen path,
+    // with ".jwlibrary" appended when the chosen name lacks it, or nothing when the user
+    // cancelled. Writes nothing, so that the caller can still drop an answer that came too late
+    // before it calls `saveMergedFile`.
+    void chooseSavePath(const QString& suggestedName,
                         std::function<void(std::optional<QString>)> done);
+
+    // Writes the merged backup `source` to `target`, whatever lies there now: a file already at
+    // `target` is replaced atomically (see `replaceFileAtomically`). The source stays where it
+    // is. Throws a QuorvelError of kind FileSystem whose message names the path and the reason;
+    // `target` is then as it was.
+    static void saveMergedFile(const QString& source, const QString& target);
 
   private:
     FileDialogs& _dialogs;

@@ -1,19 +1,41 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
+
 #include "presentation/adapters/backup_io.h"
+
+class QFileDialog;
+class QWindow;
 
 namespace quorvel {
 
 // The platform's own open and save dialogs (through QFileDialog, which uses the native
-// dialogs on Windows and macOS). The dialogs are window-modal to nothing: the window stays
-// usable while one is open. Needs a QApplication. This dialog never writes the content itself.
+// dialogs on Windows and macOS). Each dialog belongs to the parent window when one is set: it
+// stays above it and goes with it, but is modal to nothing, so the window stays usable while
+// it is open. Needs a QApplication; window's thread only. The dialogs still open when this
+// object goes are closed without an answer.
 class NativeFileDialogs : public FileDialogs {
   public:
+    NativeFileDialogs() = default;
+    ~NativeFileDialogs() override;
+    NativeFileDialogs(const NativeFileDialogs&) = delete;
+    NativeFileDialogs& operator=(const NativeFileDialogs&) = delete;
+
+    // The window the dialogs opened from now on belong to; null for none. Not owned; a window
+    // that goes away is forgotten.
+    void setParentWindow(QWindow* window) { _parent = window; }
+
     void openFiles(const QString& title, const QString& extension,
                    std::function<void(std::optional<QStringList>)> done) override;
     void saveFile(const QString& title, const QString& suggestedName, const QString& extension,
-                  const QString& content,
                   std::function<void(std::optional<QString>)> done) override;
+
+  private:
+    void _show(QFileDialog* dialog, std::function<void(QFileDialog*, bool)> answer);
+
+    QPointer<QWindow> _parent;
+    QList<QPointer<QFileDialog>> _open;
 };
 
 }  // namespace quorvel

@@ -149,6 +149,41 @@ Item {
                 }
             }
 
+            // Why the last save failed; the view stays so that another place can be chosen.
+            Rectangle {
+                objectName: "saveErrorNotice"
+                visible: view.controller.saveError !== ""
+                width: parent.width
+                height: saveErrorText.implicitHeight + 24
+                radius: 12
+                color: Theme.withAlpha(Theme.color.error, 0.10)
+                border.color: Theme.withAlpha(Theme.color.error, 0.4)
+                border.width: 1
+
+                Icon {
+                    id: saveErrorIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Icons.error
+                    color: Theme.color.error
+                }
+
+                Text {
+                    id: saveErrorText
+                    objectName: "saveErrorText"
+                    anchors.left: saveErrorIcon.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: view.controller.saveError
+                    font.pixelSize: 14
+                    color: Theme.color.onSurface
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                }
+            }
+
             FilledButton {
                 objectName: "saveButton"
                 visible: view.controller.savedPath === ""

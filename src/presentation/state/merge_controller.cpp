@@ -1,13 +1,16 @@
 #include "presentation/state/merge_controller.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <variant>
@@ -21,13 +24,14 @@
 namespace quorvel {
 namespace {
 
-// A thread that runs one piece of work and then deletes itself on the thread that started it.
-// The object lives on the starting thread, so calls queued to it from the work run there.
+// A thread that runs one piece of work. The object lives on the thread that started it, so
+// calls queued to it from the work run there, and are dropped once the object is gone.
 class TaskThread : public QThread {
   public:
-    explicit TaskThread(std::function<void(TaskThread*)> work) : _work(std::move(work)) {
-        connect(this, &QThread::finished, this, &QObject::deleteLater);
-    }
+    explicit TaskThread(std::function<void(TaskThread*)> work) : _work(std::move(work)) {}
+
+    // Lets the object delete itself on the starting thread once the work has ended.
+    void deleteWhenDone() { connect(this, &QThread::finished, this, &QObject::deleteLater); }
 
     // Runs `call` on the thread that started this one, after everything queued before it.
     void post(std::function<void()> call) {
@@ -61,6 +65,15 @@ const QString staleFileMessage =
     QStringLiteral("The merged file is no longer available. Please merge again.");
 
 }  // namespace
+
+// A merge thread and what the controller needs to stop it and to tidy up after it.
+struct MergeController::Worker {
+    std::uint64_t generation = 0;
+    std::unique_ptr<TaskThread> thread;
+    std::shared_ptr<std::atomic<bool>> cancel;
+    QString folder;          // the merge's own folder in the temporary folder
+    bool cancelled = false;  // then its folder goes once the thread has ended
+};
 
 struct MergeController::WorkerMessage {
     struct Progress {
@@ -225,15 +238,24 @@ QString MergeController::dateStamp(const QDate& date) {
 }
 
 void MergeController::addFiles() {
+    if (_dialogOpen) {
+        return;
+    }
     BackupIo* io = _backupIo();
     if (io == nullptr) {
         return;
     }
-    io->pickBackupFiles([self = QPointer<MergeController>(this)](QStringList paths) {
-        if (self) {
-            self->addPaths(paths);
-        }
-    });
+    _dialogOpen = true;
+    io->pickBackupFiles(
+        [self = QPointer<MergeController>(this), generation = _generation](QStringList paths) {
+            if (!self) {
+                return;
+            }
+            self->_dialogOpen = false;
+            if (generation == self->_generation) {
+                self->addPaths(paths);
+            }
+        });
 }
 
 void MergeController::addDroppedPaths(const QStringList& paths) {
@@ -321,6 +343,7 @@ void MergeController::_continueAdding() {
                     }
                 });
             });
+        thread->deleteWhenDone();
         thread->start();
         return;
     }
@@ -376,17 +399,30 @@ void MergeController::startMerge() {
     if (!canMerge()) {
         return;
     }
+    const std::uint64_t generation = ++_generation;
     _phase = Processing;
     _progress = 0;
     _progressMessage = QStringLiteral("Starting...");
     _errorMessage = QString();
     _savedPath = QString();
+    _saveError = QString();
     _report.reset();
     emit changed();
+    if (generation != _generation) {
+        return;  // a listener cancelled the merge before it began
+    }
 
     const QString tempFolder = _env.tempFolder ? _env.tempFolder() : QDir::tempPath();
     const QDate today = _env.today ? _env.today() : QDate::currentDate();
-    const QString outputPath = QDir(tempFolder)
+    // A folder of its own, so that a worker that is still stopping can never write over the
+    // result of a later merge.
+    QTemporaryDir folder(QDir(tempFolder).filePath(QStringLiteral("Quorvel-XXXXXX")));
+    if (!folder.isValid()) {
+        _fail(QStringLiteral("Could not start the merge: ") + folder.errorString());
+        return;
+    }
+    folder.setAutoRemove(false);
+    const QString outputPath = QDir(folder.path())
                                    .filePath(QStringLiteral("Quorvel_merged_") + dateStamp(today) +
                                              QStringLiteral(".jwlibrary"));
     _pendingOutputPath = outputPath;
@@ -396,41 +432,43 @@ void MergeController::startMerge() {
         request.inputPaths.push_back(file.toStdString());
     }
     request.outputPath = QDir::toNativeSeparators(outputPath).toStdString();
-    request.workRoot = QDir::toNativeSeparators(tempFolder).toStdString();
+    request.workRoot = QDir::toNativeSeparators(folder.path()).toStdString();
 
-    const std::uint64_t generation = ++_generation;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
-    _cancel = cancel;
     MergeRunner run = _env.runMerge ? _env.runMerge : MergeRunner(runMergeEngine);
-    auto* thread = new TaskThread([request, run, cancel, generation,
-                                   self = QPointer<MergeController>(this)](TaskThread* task) {
-        const auto send = [&](WorkerMessage message) {
-            task->post([self, generation, message = std::move(message)] {
-                if (self) {
-                    self->_receive(generation, message);
-                }
-            });
-        };
-        try {
-            MergeReport report = run(
-                request,
-                [&](double fraction, const std::string& text) {
-                    send({WorkerMessage::Progress{fraction, QString::fromStdString(text)}});
-                },
-                cancel);
-            send({WorkerMessage::Done{std::move(report)}});
-        } catch (const std::exception& error) {
-            send({WorkerMessage::Error{QString::fromStdString(describeError(error))}});
-        } catch (...) {
-            send({WorkerMessage::ErrorReport{}});
-        }
-    });
+    auto thread =
+        std::make_unique<TaskThread>([request, run, cancel, generation,
+                                      self = QPointer<MergeController>(this)](TaskThread* task) {
+            const auto send = [&](WorkerMessage message) {
+                task->post([self, generation, message = std::move(message)] {
+                    if (self) {
+                        self->_receive(generation, message);
+                    }
+                });
+            };
+            try {
+                MergeReport report = run(
+                    request,
+                    [&](double fraction, const std::string& text) {
+                        send({WorkerMessage::Progress{fraction, QString::fromStdString(text)}});
+                    },
+                    cancel);
+                send({WorkerMessage::Done{std::move(report)}});
+            } catch (const std::exception& error) {
+                send({WorkerMessage::Error{QString::fromStdString(describeError(error))}});
+            } catch (...) {
+                send({WorkerMessage::ErrorReport{}});
+            }
+        });
+    connect(thread.get(), &QThread::finished, this,
+            [this, generation] { _workerEnded(generation); });
     thread->start();
-    _workerRunning = true;
+    _workers.push_back(std::make_unique<Worker>(
+        Worker{generation, std::move(thread), std::move(cancel), folder.path()}));
 }
 
 void MergeController::_receive(std::uint64_t generation, const WorkerMessage& message) {
-    if (generation != _generation || _phase != Processing || !_workerRunning) {
+    if (generation != _generation || _phase != Processing) {
         return;
     }
     if (const auto* progress = std::get_if<WorkerMessage::Progress>(&message.value)) {
@@ -440,8 +478,6 @@ void MergeController::_receive(std::uint64_t generation, const WorkerMessage& me
         return;
     }
     const QString outputPath = _pendingOutputPath;
-    _workerRunning = false;
-    _cancel.reset();
     _pendingOutputPath = QString();
     if (const auto* done = std::get_if<WorkerMessage::Done>(&message.value)) {
         _resultPath = outputPath;
@@ -455,14 +491,37 @@ void MergeController::_receive(std::uint64_t generation, const WorkerMessage& me
     }
 }
 
-void MergeController::_stopWorker() {
-    if (_cancel) {
-        // The engine stops at its next row or step and deletes its work folder.
-        _cancel->store(true);
-        _cancel->notify_all();  // for a runner that waits on the flag
-        _cancel.reset();
+void MergeController::_workerEnded(std::uint64_t generation) {
+    const auto found = std::find_if(_workers.begin(), _workers.end(), [&](const auto& worker) {
+        return worker->generation == generation;
+    });
+    if (found == _workers.end()) {
+        return;  // already joined by `dispose`
     }
-    _workerRunning = false;
+    std::unique_ptr<Worker> worker = std::move(*found);
+    _workers.erase(found);
+    // The thread has left its work; waiting lets it finish ending before it is deleted.
+    worker->thread->wait();
+    if (worker->cancelled) {
+        QDir(worker->folder).removeRecursively();
+    } else {
+        QDir().rmdir(worker->folder);  // only when empty: a failed merge left nothing in it
+    }
+    // This runs in a call queued by the thread's own signal, so it is deleted afterwards.
+    worker->thread.release()->deleteLater();
+}
+
+void MergeController::_stopWorker() {
+    if (_phase == Processing) {
+        for (const std::unique_ptr<Worker>& worker : _workers) {
+            if (worker->generation == _generation) {
+                // The engine stops at its next row or step and deletes its work folder.
+                worker->cancel->store(true);
+                worker->cancel->notify_all();  // for a runner that waits on the flag
+                worker->cancelled = true;
+            }
+        }
+    }
     // Whatever the stopped worker has sent or still sends carries the old generation.
     ++_generation;
 }
@@ -487,6 +546,9 @@ void MergeController::cancelMerge() {
 }
 
 void MergeController::saveResult() {
+    if (_dialogOpen) {
+        return;
+    }
     if (_resultPath.isNull() || !QFileInfo(_resultPath).isFile()) {
         _fail(staleFileMessage);
         return;
@@ -495,20 +557,40 @@ void MergeController::saveResult() {
     if (io == nullptr) {
         return;
     }
-    try {
-        io->saveMergedFile(_resultPath, fileNameOf(_resultPath),
-                           [self = QPointer<MergeController>(this)](std::optional<QString> saved) {
-                               if (self && saved) {
-                                   self->_savedPath = *saved;
-                                   emit self->changed();
-                               }
-                           });
-    } catch (const QuorvelError&) {
-        // An unreadable merged file ends the save; the fields stay as they were.
+    _dialogOpen = true;
+    io->chooseSavePath(fileNameOf(_resultPath),
+                       [self = QPointer<MergeController>(this), generation = _generation,
+                        source = _resultPath](std::optional<QString> target) {
+                           if (self) {
+                               self->_dialogOpen = false;
+                               self->_saveTo(generation, source, target);
+                           }
+                       });
+}
+
+void MergeController::_saveTo(std::uint64_t generation, const QString& source,
+                              const std::optional<QString>& target) {
+    // An answer that comes after the controller moved on to another merge, or back to an
+    // empty list, must not write that merge's file, nor any other.
+    if (!target || generation != _generation || _phase != Success || source != _resultPath) {
+        return;
     }
+    try {
+        BackupIo::saveMergedFile(source, *target);
+    } catch (const QuorvelError& error) {
+        _saveError = QStringLiteral("Could not save the merged backup: ") +
+                     QString::fromStdString(error.message());
+        emit changed();
+        return;
+    }
+    _savedPath = *target;
+    _saveError = QString();
+    emit changed();
 }
 
 void MergeController::reset() {
+    _stopWorker();
+    _pendingOutputPath = QString();
     _phase = Idle;
     _files.clear();
     _hashes.clear();
@@ -517,12 +599,32 @@ void MergeController::reset() {
     _report.reset();
     _errorMessage = QString();
     _savedPath = QString();
+    _saveError = QString();
     _resultPath = QString();
     emit changed();
 }
 
 void MergeController::dispose() {
     _stopWorker();
+    // The engine removes its work folder only when it gets to stop, so the process must not
+    // end under it; a worker stuck beyond the bound is not worth a window that never closes.
+    const QDeadlineTimer deadline(kStopWaitMs);
+    for (std::unique_ptr<Worker>& worker : _workers) {
+        if (worker->thread->wait(deadline)) {
+            if (worker->cancelled) {
+                QDir(worker->folder).removeRecursively();
+            } else {
+                QDir().rmdir(worker->folder);
+            }
+        } else {
+            TaskThread* thread = worker->thread.release();
+            thread->deleteWhenDone();
+            if (thread->isFinished()) {
+                thread->deleteLater();  // it ended before it could be told to go
+            }
+        }
+    }
+    _workers.clear();
     disconnect(this, &MergeController::changed, nullptr, nullptr);
 }
 

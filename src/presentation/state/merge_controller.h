@@ -47,8 +47,20 @@ MergeReport runMergeEngine(const MergeRequest& request,
 //
 // Every change emits `changed` (the controller's one notification). Window's thread only. The
 // slow work runs elsewhere and comes back as queued calls, in order: the digests of added
-// files on a thread per file, the merge on a worker thread per merge. A merge is tagged with
-// a generation; whatever a cancelled, disposed or replaced worker sends afterwards is dropped.
+// files on a thread per file, the merge on a worker thread per merge.
+//
+// The controller owns its merge threads until they have ended, a cancelled one that is still
+// stopping included; `dispose` (and so the destructor) cancels the running merge and waits a
+// few seconds at most for every thread. Each merge writes into a folder of its own in the
+// temporary folder ("Quorvel-" and six random characters), which is also the engine's work
+// root; the folder of a cancelled merge is removed once its thread has ended, the folder of a
+// merged result stays.
+//
+// Each merge start, cancel, reset and dispose begins a new generation of the controller's
+// state. What a worker of an earlier generation sends is dropped, and so is the answer of a
+// file dialog opened in an earlier generation. One file dialog at a time: asking for another
+// while one is open does nothing.
+//
 // Made by the dashboard in QML (its file dialogs are then the ones given to the window's QML
 // engine) or in C++ with explicit dialogs.
 class MergeController : public QObject {
@@ -67,6 +79,7 @@ class MergeController : public QObject {
     Q_PROPERTY(QStringList warnings READ warnings NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(QString savedPath READ savedPath NOTIFY changed)
+    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(QString dropRejection READ dropRejection NOTIFY changed)
     Q_PROPERTY(QString resultPath READ resultPath NOTIFY changed)
     Q_PROPERTY(QString newestPath READ newestPath NOTIFY changed)
@@ -104,9 +117,15 @@ class MergeController : public QObject {
     // Texts below are null when they hold nothing.
     QString errorMessage() const { return _errorMessage; }
     QString savedPath() const { return _savedPath; }
+    // Why the last attempt to save the merged backup failed; the success view shows it.
+    QString saveError() const { return _saveError; }
     QString dropRejection() const { return _dropRejection; }
     QString resultPath() const { return _resultPath; }
     QString pendingOutputPath() const { return _pendingOutputPath; }
+    // Whether one of the controller's file dialogs is open.
+    bool isDialogOpen() const { return _dialogOpen; }
+    // How many merge threads the controller still owns (the running one and those stopping).
+    int workerCount() const { return static_cast<int>(_workers.size()); }
     // The digest recorded for a listed file, null when none.
     QString hashOf(const QString& path) const { return _hashes.value(path); }
     // Whether files handed to `addFiles`, `addDroppedPaths` or `addPaths` are still being read.
@@ -116,7 +135,7 @@ class MergeController : public QObject {
     // fewer than two files are listed or no time can be read. Reads the times afresh each call.
     QString newestPath() const;
 
-    // Opens the open-file dialog and adds the chosen files.
+    // Opens the open-file dialog and adds the chosen files, unless a dialog is open already.
     Q_INVOKABLE void addFiles();
     // Keeps the paths ending in ".jwlibrary" (any case), sets the refusal notice from the others
     // (or clears it), and adds the kept ones.
@@ -130,13 +149,23 @@ class MergeController : public QObject {
     Q_INVOKABLE void removeFile(const QString& path);
     Q_INVOKABLE void clearDropRejection();
     Q_INVOKABLE void startMerge();
-    // Stops the running merge at once (its engine deletes its work folder when it stops),
-    // deletes the partial output, and returns to idle with the list kept.
+    // Stops the running merge without waiting for it (its engine deletes its work folder when
+    // it stops, the controller its folder once its thread has ended), deletes the partial
+    // output, and returns to idle with the list kept.
     Q_INVOKABLE void cancelMerge();
+    // Opens the save dialog, unless a dialog is open already, and writes the merged backup
+    // where the user chose. A failed write keeps the success view and sets `saveError`.
     Q_INVOKABLE void saveResult();
+    // Back to an empty idle controller; a merge still running is cancelled first.
     Q_INVOKABLE void reset();
-    // Stops a running merge and drops every listener. Called by the destructor too.
+    // Cancels a running merge, waits at most `kStopWaitMs` milliseconds in all for every merge
+    // thread the controller owns to end, removes the folders of the cancelled ones, and drops
+    // every listener. A thread still running after that is let go with its folder: it deletes
+    // itself when it ends. Called by the destructor too; blocks the window's thread while it
+    // waits.
     void dispose();
+
+    static constexpr int kStopWaitMs = 5000;
 
     // The last component of a path, and the path without it.
     Q_INVOKABLE static QString fileNameOf(const QString& path);
@@ -161,12 +190,16 @@ class MergeController : public QObject {
         bool added = false;
     };
     struct WorkerMessage;
+    struct Worker;
 
     BackupIo* _backupIo();
     void _continueAdding();
     void _applyDigest(const QString& path, const std::optional<QString>& digest);
     void _receive(std::uint64_t generation, const WorkerMessage& message);
+    void _workerEnded(std::uint64_t generation);
     void _stopWorker();
+    void _saveTo(std::uint64_t generation, const QString& source,
+                 const std::optional<QString>& target);
     void _fail(const QString& message);
 
     BackupIo* _io = nullptr;
@@ -180,11 +213,14 @@ class MergeController : public QObject {
     QString _savedPath;
     QString _dropRejection;
     QString _resultPath;
-    bool _workerRunning = false;
-    std::shared_ptr<std::atomic<bool>> _cancel;
+    QString _saveError;
     QString _pendingOutputPath;
     QHash<QString, QString> _hashes;
     std::uint64_t _generation = 0;
+    // Every merge thread not yet ended, oldest first; the running merge's is the one of the
+    // current generation while the phase is processing.
+    std::vector<std::unique_ptr<Worker>> _workers;
+    bool _dialogOpen = false;
     std::deque<AddBatch> _addQueue;
     bool _hashing = false;
 };
