@@ -504,7 +504,8 @@ private slots:
         const QDir::Filters all = QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden;
         const QStringList folders = QDir(temp.path()).entryList(all);
         QCOMPARE(folders.size(), 1);
-        QCOMPARE(QDir(temp.filePath(folders.first())).entryList(all).size(), 1);  // work folder
+        // The engine's work folder and its lock file.
+        QCOMPARE(QDir(temp.filePath(folders.first())).entryList(all).size(), 2);
 
         if (closeWindow) {
             // As the window's close button does: the last window closes and the program quits.

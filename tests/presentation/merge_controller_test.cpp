@@ -470,9 +470,11 @@ class MergeControllerTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
         const QString folder = QFileInfo(controller->pendingOutputPath()).path();
         QCOMPARE(entries(_temp), QStringList{QFileInfo(folder).fileName()});
+        // The engine's work folder and the lock file that marks it as a running merge's.
         const QStringList work = entries(folder);
-        QCOMPARE(work.size(), 1);
-        QVERIFY2(work.first().startsWith("quorvel_"), qPrintable(work.first()));
+        QCOMPARE(work.size(), 2);
+        QVERIFY2(work.at(0).startsWith("quorvel_") && work.at(1) == work.at(0) + ".lock",
+                 qPrintable(work.join(", ")));
 
         // No event is processed from here on: the wait for the worker is all there is.
         if (destroy) {
