@@ -329,6 +329,18 @@ class MergeControllerTest : public QObject {
         QCOMPARE(test::countRows(merged.db, "Note"), 1);
         QCOMPARE(test::countRows(merged.db, "Tag") >= 1, true);
         QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
+
+        // The next merge drops the last one's folder, as a new merge of the same day used to
+        // write over its file: results do not pile up in the temporary folder.
+        const QString firstFolder = result.path();
+        controller->startMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Success, 60000);
+        QVERIFY(!QFileInfo::exists(firstFolder));
+        const QString secondFolder = QFileInfo(controller->resultPath()).path();
+        QCOMPARE(entries(_temp), QStringList{QFileInfo(secondFolder).fileName()});
+        controller->reset();
+        QVERIFY(!QFileInfo::exists(secondFolder));
+        QCOMPARE(entries(_temp), QStringList());
     }
 
     void workerFailuresEndInFailure_data() {

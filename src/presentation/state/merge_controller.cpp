@@ -400,6 +400,7 @@ void MergeController::startMerge() {
         return;
     }
     const std::uint64_t generation = ++_generation;
+    _dropResult();
     _phase = Processing;
     _progress = 0;
     _progressMessage = QStringLiteral("Starting...");
@@ -600,8 +601,18 @@ void MergeController::reset() {
     _errorMessage = QString();
     _savedPath = QString();
     _saveError = QString();
-    _resultPath = QString();
+    _dropResult();
     emit changed();
+}
+
+void MergeController::_dropResult() {
+    // The merged file of the last merge lives in a folder of its own in the temporary folder;
+    // once the user has moved on to another merge it is of no more use there (a saved copy
+    // stays where it was saved).
+    if (!_resultPath.isNull()) {
+        QDir(QFileInfo(_resultPath).path()).removeRecursively();
+    }
+    _resultPath = QString();
 }
 
 void MergeController::dispose() {

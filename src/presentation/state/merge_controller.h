@@ -201,6 +201,8 @@ class MergeController : public QObject {
     void _saveTo(std::uint64_t generation, const QString& source,
                  const std::optional<QString>& target);
     void _fail(const QString& message);
+    // Deletes the folder of the last merge's result and forgets it.
+    void _dropResult();
 
     BackupIo* _io = nullptr;
     Environment _env;
