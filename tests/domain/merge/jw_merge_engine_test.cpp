@@ -19,6 +19,7 @@
 #include "infrastructure/platform/file_lock.h"
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
+#include "support/expect_error.h"
 #include "support/temp_dir.h"
 
 namespace quorvel {
@@ -886,8 +887,11 @@ TEST_F(MergeEngineTest, UnwritableOutputFailsCleanly) {
         BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
     // The output's folder cannot exist: a regular file stands where it would be.
     const fs::path blocker = dir.write("blocker", "a file, not a folder");
-    EXPECT_THROW(runMerge({a, b}, blocker / "sub" / "out.jwlibrary", workRoot.path()),
-                 std::exception);
+    EXPECT_TRUE(test::failsWith(
+        [&] {
+            runMerge({a, b}, blocker / "sub" / "out.jwlibrary", workRoot.path());
+        },
+        ErrorKind::FileSystem, "Cannot create folder " + pathToUtf8(blocker / "sub") + ": "));
     EXPECT_TRUE(workRoot.list().empty());
     EXPECT_EQ(readWholeFile(blocker), "a file, not a folder");
 

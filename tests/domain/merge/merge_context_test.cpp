@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "domain/merge/table_merger.h"
 #include "support/backup_builder.h"
+#include "support/expect_error.h"
 #include "support/temp_dir.h"
 
 namespace quorvel::detail {
@@ -95,7 +96,11 @@ TEST_F(MergeContextTest, StatementCacheReusesTheFirstTextOfAName) {
     EXPECT_EQ(c.cachedStatementCount(), 1u);
 
     // A failing run leaves the statement usable.
-    EXPECT_THROW(c.execPrepared("insertTag", "", {1, 1, "Duplicate id"}), sqlite::SqliteError);
+    EXPECT_TRUE(test::failsWith(
+        [&] {
+            c.execPrepared("insertTag", "", {1, 1, "Duplicate id"});
+        },
+        ErrorKind::Sqlite, "UNIQUE constraint failed: Tag.TagId"));
     c.execPrepared("insertTag", "", {3, Value(), Value()});
     EXPECT_EQ(test::countRows(db, "Tag"), 3);
     // Values keep their storage class.

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "domain/merge/merger_harness.h"
+#include "support/expect_error.h"
 
 namespace quorvel::test {
 namespace {
@@ -302,8 +303,11 @@ TEST(TagMapMerge, NullTagIdFailsTheMerge) {
     auto& source = harness.addSource(
         BackupBuilder(Schema::Minimal).sql(tagMaps("(1, NULL, NULL, 1, NULL, 0)")));
     auto& merger = harness.loadMerger(detail::makeTagMapMerger());
-    EXPECT_THROW(mergeAssignments(harness, merger, source, mapsOf({}, IdMap{{1, 1}})),
-                 QuorvelError);
+    EXPECT_TRUE(test::failsWith(
+        [&] {
+            mergeAssignments(harness, merger, source, mapsOf({}, IdMap{{1, 1}}));
+        },
+        ErrorKind::Type, "TagMap.TagId must be an integer, but is NULL."));
 }
 
 }  // namespace
