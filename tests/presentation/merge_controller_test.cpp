@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "base/error.h"
-#include "presentation/fake_file_dialogs.h"
 #include "base/paths.h"
+#include "presentation/fake_file_dialogs.h"
 #include "presentation/scripted_merge.h"
 #include "presentation/state/merge_controller.h"
 #include "support/backup_builder.h"
@@ -341,6 +341,36 @@ class MergeControllerTest : public QObject {
         controller->reset();
         QVERIFY(!QFileInfo::exists(secondFolder));
         QCOMPARE(entries(_temp), QStringList());
+    }
+
+    void aMergeRemovesWhatADeadWindowsMergeLeft() {
+        const auto make = [](const QString& path, const QByteArray& bytes) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        // A window that died while merging: its engine's work folder and lock, unheld.
+        make(_temp + "/Quorvel-dead01/quorvel_17/src_0/userData.db", "left behind");
+        make(_temp + "/Quorvel-dead01/quorvel_17.lock", "");
+        make(_temp + "/Quorvel-dead01/.quorvel-0123456789ab.partial", "half an archive");
+        // The result of an earlier window, and something of someone else's.
+        make(_temp + "/Quorvel-done01/Quorvel_merged_2025-03-06.jwlibrary", "a merged backup");
+        make(_temp + "/quorvel-notes/keep.txt", "not ours");
+
+        auto controller = _controller();
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Success, 60000);
+
+        QStringList expected{QFileInfo(QFileInfo(controller->resultPath()).path()).fileName(),
+                             "Quorvel-done01", "quorvel-notes"};
+        expected.sort();
+        QStringList found = entries(_temp);
+        found.sort();
+        QCOMPARE(found, expected);
+        QCOMPARE(entries(_temp + "/Quorvel-done01"),
+                 QStringList{"Quorvel_merged_2025-03-06.jwlibrary"});
     }
 
     void workerFailuresEndInFailure_data() {

@@ -248,9 +248,9 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     MergeReport report;
 
     // What merges that died left behind goes first; what running merges hold stays.
-    removeAbandonedWorkFolders(workRoot);
-    removeAbandonedPartials(outputPath.parent_path().empty() ? fs::path(".")
-                                                             : outputPath.parent_path());
+    removeAbandonedMergeFiles(workRoot);
+    removeAbandonedMergeFiles(outputPath.parent_path().empty() ? fs::path(".")
+                                                               : outputPath.parent_path());
 
     // Declared in this order so that they are released in reverse: statements, destination,
     // sources, then the work folder with every file in it.
@@ -429,6 +429,11 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
         _onProgress(1.0, "Done");
     }
     return report;
+}
+
+void removeAbandonedMergeFiles(const fs::path& folder) noexcept {
+    removeAbandonedWorkFolders(folder);
+    removeAbandonedPartials(folder);
 }
 
 }  // namespace quorvel

@@ -63,4 +63,10 @@ private:
     MergeOptions _options;
 };
 
+// Deletes what merges whose process died left in `folder`: work folders "quorvel_*" (with their
+// lock files) and partial archives ".quorvel-*.partial" that no running merge holds. Every merge
+// does this for its work root and its output's folder as it starts. Never fails: what cannot be
+// deleted stays.
+void removeAbandonedMergeFiles(const std::filesystem::path& folder) noexcept;
+
 }  // namespace quorvel

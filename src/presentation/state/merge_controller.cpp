@@ -16,9 +16,9 @@
 #include <variant>
 
 #include "base/error.h"
+#include "base/paths.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "infrastructure/crypto/crypto.h"
-#include "base/paths.h"
 #include "presentation/qml_services.h"
 
 namespace quorvel {
@@ -96,6 +96,23 @@ struct MergeController::WorkerMessage {
 MergeReport runMergeEngine(const MergeRequest& request,
                            const std::function<void(double, const std::string&)>& onProgress,
                            std::shared_ptr<const std::atomic<bool>> cancel) {
+    // Each merge of the window works in a folder "Quorvel-XXXXXX" of its own; those of windows
+    // that died during a merge still hold the dead merge's files, and a folder left empty by
+    // that goes too. Folders of running merges are locked and stay, as do merged results.
+    const std::filesystem::path workRoot = pathFromUtf8(request.workRoot);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(workRoot.parent_path(), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::filesystem::path folder = entry->path();
+        if (folder == workRoot || fileNameUtf8(folder).rfind("Quorvel-", 0) != 0)
+            continue;
+        std::error_code ignored;
+        if (!entry->is_directory(ignored))
+            continue;
+        removeAbandonedMergeFiles(folder);
+        std::filesystem::remove(folder, ignored);  // only when nothing is left in it
+    }
+
     MergeOptions options;  // a fresh settings object: the defaults, device name "Quorvel"
     options.cancel = std::move(cancel);
     JwMergeEngine engine(onProgress, std::move(options));
