@@ -54,7 +54,8 @@ MergeReport runMergeEngine(const MergeRequest& request,
 // few seconds at most for every thread. Each merge writes into a folder of its own in the
 // temporary folder ("Quorvel-" and six random characters), which is also the engine's work
 // root; the folder of a cancelled merge is removed once its thread has ended, the folder of a
-// merged result stays.
+// merged result stays until the next merge starts or the controller is reset. Before it runs,
+// a merge removes what merges of windows that died left in such folders.
 //
 // Each merge start, cancel, reset and dispose begins a new generation of the controller's
 // state. What a worker of an earlier generation sends is dropped, and so is the answer of a
