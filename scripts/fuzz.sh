@@ -11,9 +11,6 @@
 # Long runs without a limit: see fuzz/README.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
 
 # Per target: runs, largest input and extra options. The merge runs a whole merge per input,
 # so it gets fewer runs; together they take well under a minute.
@@ -33,6 +30,13 @@ for target in "${targets[@]}"; do
     echo "Unknown fuzz target: $target (manifest, timestamp, archive, merge)" >&2
     exit 2
   fi
+done
+
+scripts/install-deps.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+for target in "${targets[@]}"; do
   # New inputs go to a scratch corpus in the build folder, emptied first so that every run starts
   # from the committed seeds alone; those stay as they are.
   scratch=build/fuzz/corpus/$target
