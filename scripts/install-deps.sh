@@ -14,6 +14,8 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-shapes
   fonts-material-design-icons-iconfont
   xvfb xauth
+  # scripts/fuzz.sh: clang with libFuzzer and the sanitizers' runtimes
+  clang libclang-rt-14-dev
 )
 # node and npm regenerate the colour schemes in the tests; a machine that already has a node
 # build of its own keeps it, Debian's nodejs comes without npm.
