@@ -183,6 +183,13 @@ class IndependentMediaMerger : public TableMerger {
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
         if (!source.hasTable("IndependentMedia"))
             return;
+        if (!context.tableExists("IndependentMedia")) {
+            // The newest backup comes from before the app kept media of its own.
+            context.report.warnings.push_back(
+                "Media files in " + source.fileName() +
+                " were skipped: the newest backup's database has no place for them.");
+            return;
+        }
         TableCounts& counts = context.report.counts("IndependentMedia", ReportCategory::Other);
         const auto insert =
             RowStatement::insert(context, source, "insertMedia", "IndependentMedia", kMediaColumns);

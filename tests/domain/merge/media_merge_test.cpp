@@ -383,6 +383,19 @@ TEST(MediaMerge, SourceWithoutTheTableLeavesEverythingAlone) {
     EXPECT_TRUE(f.report.warnings.empty());
 }
 
+TEST(MediaMerge, ADestinationWithoutTheTableSkipsTheMediaWithAWarning) {
+    MergerFixture f;
+    f.open(BackupBuilder(Schema::Minimal).sql("DROP TABLE IndependentMedia;"),
+           withMedia({{1, "A.jpg", "h1", "aaa"}}));
+    const detail::MediaMaps maps = mergeMedia(f);
+    EXPECT_TRUE(maps.idMap.empty());
+    EXPECT_EQ(f.report.find("IndependentMedia"), nullptr);
+    EXPECT_EQ(f.report.warnings,
+              std::vector<std::string>{"Media files in phone.jwlibrary were skipped: the newest "
+                                       "backup's database has no place for them."});
+    EXPECT_FALSE(std::filesystem::exists(f.dir / "out" / "A.jpg"));
+}
+
 TEST(MediaMerge, CarriesOverColumnsBothTablesHave) {
     MergerFixture f;
     f.open(
