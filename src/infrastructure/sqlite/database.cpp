@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "infrastructure/sqlite/vfs.h"
 
 namespace quorvel::sqlite {
 
@@ -203,7 +204,7 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
     }
     sqlite3* raw = nullptr;
     const std::string name = pathToUtf8(file);
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, detail::vfsName());
     Database db(raw);
     if (rc != SQLITE_OK) {
         db.raise(rc);
