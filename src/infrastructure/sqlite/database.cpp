@@ -14,8 +14,18 @@ namespace {
 const Value kNull;
 
 [[noreturn]] void raiseFrom(sqlite3* db, int code) {
+    const int extended = db != nullptr ? sqlite3_extended_errcode(db) : code;
+    const int primary = extended & 0xFF;
+    if (auto failure = detail::takeLastFileFailure();
+        failure &&
+        (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)) {
+        const std::string file = failure->path.empty() ? std::string("a temporary file of SQLite")
+                                                       : pathToUtf8(failure->path);
+        throw QuorvelError(ErrorKind::FileSystem,
+                           "Cannot " + failure->what + " " + file + ": " + failure->reason);
+    }
     std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw SqliteError(db != nullptr ? sqlite3_extended_errcode(db) : code, std::move(message));
+    throw SqliteError(extended, std::move(message));
 }
 
 }  // namespace
@@ -115,6 +125,7 @@ void Statement::bindAll(std::span<const Value> params) {
 }
 
 bool Statement::step() {
+    detail::forgetFileFailures();
     const int rc = sqlite3_step(_stmt);
     if (rc == SQLITE_ROW) {
         return true;
@@ -204,6 +215,7 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
     }
     sqlite3* raw = nullptr;
     const std::string name = pathToUtf8(file);
+    detail::forgetFileFailures();
     const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, detail::vfsName());
     Database db(raw);
     if (rc != SQLITE_OK) {
@@ -242,6 +254,7 @@ void Database::raise(int code) const { raiseFrom(_db, code); }
 
 void Database::exec(std::string_view sql) {
     const std::string text(sql);
+    detail::forgetFileFailures();
     const int rc = sqlite3_exec(_db, text.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         raise(rc);

@@ -18,6 +18,9 @@ struct sqlite3_stmt;
 namespace quorvel::sqlite {
 
 // An error reported by SQLite: kind Sqlite, SQLite's own message, and its extended result code.
+// A file SQLite could not create, write, truncate, sync or remove (a full disk, an I/O error) is
+// no SqliteError but a file-system error, "Cannot <act> <file>: <reason>", like every other file
+// failure: it is never taken for SQLite refusing a statement.
 class SqliteError : public QuorvelError {
 public:
     SqliteError(int code, std::string message);
