@@ -232,16 +232,39 @@ Database::Database(Database&& other) noexcept : _db(other._db) { other._db = nul
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
-        close();
+        _closeQuietly();
         _db = other._db;
         other._db = nullptr;
     }
     return *this;
 }
 
-Database::~Database() { close(); }
+Database::~Database() { _closeQuietly(); }
 
 void Database::close() {
+    if (_db == nullptr) {
+        return;
+    }
+    // For a database in another mode than WAL the checkpoint does nothing; a read-only
+    // connection writes nothing. Busy means another connection is checkpointing the same log
+    // and owns it, which is no failure of this one.
+    int rc = SQLITE_OK;
+    if (sqlite3_db_readonly(_db, "main") == 0) {
+        detail::forgetFileFailures();
+        rc = sqlite3_wal_checkpoint_v2(_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+        try {
+            raise(rc);
+        } catch (...) {
+            _closeQuietly();
+            throw;
+        }
+    }
+    _closeQuietly();
+}
+
+void Database::_closeQuietly() noexcept {
     if (_db != nullptr) {
         // sqlite3_close_v2 defers the close until the last statement is finalised, so a
         // forgotten statement cannot leave the handle half open.

@@ -106,7 +106,10 @@ public:
     ~Database();
 
     bool isOpen() const noexcept { return _db != nullptr; }
-    // Closes the connection; statements prepared on it must be finalised first.
+    // Closes the connection; statements prepared on it must be finalised first. A database in
+    // WAL mode is checkpointed first, so that all it committed is in the database file itself:
+    // when that fails, the connection is closed all the same and the error is raised (SQLite's
+    // own checkpoint on closing would keep its failure to itself).
     void close();
 
     // Runs one or more statements without parameters.
@@ -129,6 +132,8 @@ public:
 
 private:
     explicit Database(sqlite3* db) : _db(db) {}
+    // Closes without a checkpoint of our own, for destructors and failures.
+    void _closeQuietly() noexcept;
     sqlite3* _db = nullptr;
 };
 

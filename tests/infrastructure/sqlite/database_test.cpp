@@ -373,6 +373,43 @@ TEST(SqliteDatabase, AFileSqliteCannotChangeFailsAsAFileSystemErrorNamingIt) {
     }
 }
 
+// Closing a database in WAL mode copies its log into the file first and fails when that copy
+// fails (SQLite's own copy on closing keeps its failure to itself); the log then stays, so
+// nothing committed is lost. Only a log that cannot be removed after a whole copy is no failure.
+TEST(SqliteDatabase, ClosingADatabaseInWalModeFailsWhenItsLogCannotBeCopiedIn) {
+    std::size_t count = 0;
+    {
+        TempDir dir;
+        Database db = Database::open(committedDatabase(dir, "WAL"), Database::Mode::ReadWrite);
+        db.exec("INSERT INTO t VALUES (2);");
+        ScopedFaultInjection counting;
+        db.close();
+        count = FaultInjection::calls();
+    }
+    ASSERT_GE(count, 3u);
+    for (std::size_t n = 1; n <= count; ++n) {
+        SCOPED_TRACE("point " + std::to_string(n));
+        TempDir dir;
+        const fs::path file = committedDatabase(dir, "WAL");
+        Database db = Database::open(file, Database::Mode::ReadWrite);
+        db.exec("INSERT INTO t VALUES (2);");
+        {
+            ScopedFaultInjection faults(n, EIO);
+            try {
+                db.close();
+                EXPECT_EQ(FaultInjection::failed().at(0).what, "remove");
+            } catch (const QuorvelError& error) {
+                const WritePoint point = FaultInjection::failed().at(0);
+                EXPECT_EQ(error.message(), "Cannot " + point.what + " " + pathToUtf8(point.path) +
+                                               ": " + std::strerror(EIO));
+            }
+        }
+        EXPECT_FALSE(db.isOpen());
+        Database reopened = Database::open(file, Database::Mode::ReadOnly);
+        EXPECT_EQ(test::scalar(reopened, "SELECT group_concat(a) FROM t;"), Value("0,1,2"));
+    }
+}
+
 TEST(SqliteValue, TextFormOfEachStorageClass) {
     EXPECT_EQ(Value().textForm(), "null");
     EXPECT_EQ(Value(std::int64_t{-42}).textForm(), "-42");
