@@ -40,43 +40,57 @@ std::filesystem::path pathOf(const char* name) {
     return name != nullptr ? pathFromUtf8(name) : std::filesystem::path();
 }
 
-// Keeps a failure for the error message that SQLite's result code alone cannot give. Running
-// out of memory here only costs the message its detail.
-void remember(std::string_view what, const char* name, std::string reason) noexcept {
+// Keeps a failure for the error message that SQLite's result code `rc` alone cannot give. The
+// reason is the errno value `systemCode`, else (on Windows) the system's last error, else
+// SQLite's text for `rc`. Nothing may leave here into SQLite's C code: running out of memory
+// only costs the message its detail.
+void remember(std::string_view what, const char* name, int systemCode, int rc) noexcept {
     try {
+        std::string reason;
+        if (systemCode != 0) {
+            reason = std::strerror(systemCode);
+        }
+#ifdef _WIN32
+        if (reason.empty()) {
+            char text[512] = {};
+            realVfs->xGetLastError(realVfs, static_cast<int>(sizeof text) - 1, text);
+            reason = text;
+        }
+#endif
+        if (reason.empty()) {
+            reason = sqlite3_errstr(rc);
+        }
         lastFailure = FileFailure{std::string(what), pathOf(name), std::move(reason)};
     } catch (...) {
         lastFailure.reset();
     }
 }
 
-// The system's reason for the real VFS's failure `rc`, read right after the call.
-std::string realReason(int rc) {
-#ifdef _WIN32
-    char text[512] = {};
-    realVfs->xGetLastError(realVfs, static_cast<int>(sizeof text) - 1, text);
-    return text[0] != '\0' ? std::string(text) : std::string(sqlite3_errstr(rc));
-#else
-    const int code = errno;
-    return code != 0 ? std::string(std::strerror(code)) : std::string(sqlite3_errstr(rc));
-#endif
+// The errno value the write point `what` on the file `name` must fail with, or 0.
+int injectedFault(std::string_view what, const char* name) noexcept {
+    if (!faultInjectionArmed()) {
+        return 0;
+    }
+    try {
+        return faultCode(what, pathOf(name));
+    } catch (...) {
+        return 0;
+    }
 }
 
-// Runs a write-side operation of `file` named `name`: the write point first, then the real
-// call. `failWith` turns an injected errno value into the result code the real VFS gives for
-// it.
+// Runs a write-side operation on the file `name`: the write point first, then the real call.
+// `failWith` turns an injected errno value into the result code the real VFS gives for it.
 template <typename Call, typename FailWith>
-int writeSide(std::string_view what, const char* name, FailWith failWith, Call call) {
-    if (faultInjectionArmed()) {
-        if (const int code = faultCode(what, pathOf(name))) {
-            remember(what, name, std::strerror(code));
-            return failWith(code);
-        }
+int writeSide(std::string_view what, const char* name, FailWith failWith, Call call) noexcept {
+    if (const int code = injectedFault(what, name)) {
+        const int rc = failWith(code);
+        remember(what, name, code, rc);
+        return rc;
     }
     errno = 0;
     const int rc = call();
     if (rc != SQLITE_OK) {
-        remember(what, name, realReason(rc));
+        remember(what, name, errno, rc);
     }
     return rc;
 }
@@ -206,17 +220,15 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* 
 }
 
 int vfsDelete(sqlite3_vfs*, const char* name, int syncDirectory) {
-    if (faultInjectionArmed()) {
-        if (const int code = faultCode("remove", pathOf(name))) {
-            remember("remove", name, std::strerror(code));
-            return SQLITE_IOERR_DELETE;
-        }
+    if (const int code = injectedFault("remove", name)) {
+        remember("remove", name, code, SQLITE_IOERR_DELETE);
+        return SQLITE_IOERR_DELETE;
     }
     errno = 0;
     const int rc = realVfs->xDelete(realVfs, name, syncDirectory);
     // A file that was not there is no failure: SQLite asks to remove files that may be absent.
     if (rc != SQLITE_OK && rc != SQLITE_IOERR_DELETE_NOENT) {
-        remember("remove", name, realReason(rc));
+        remember("remove", name, errno, rc);
     }
     return rc;
 }
