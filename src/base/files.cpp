@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "base/fault_injection.h"
 #include "base/paths.h"
 
 #ifdef _WIN32
@@ -40,6 +41,10 @@ fs::file_status statusOf(const fs::path& path, bool followLinks) {
 }  // namespace
 
 FilePtr openFile(const fs::path& path, const char* mode) {
+    // Only a mode that creates or truncates changes the disk by opening.
+    if (std::strpbrk(mode, "wa") != nullptr) {
+        faultPoint("open", path);
+    }
 #ifdef _WIN32
     std::wstring wideMode(mode, mode + std::strlen(mode));
     std::FILE* file = _wfopen(path.c_str(), wideMode.c_str());
@@ -53,15 +58,36 @@ FilePtr openFile(const fs::path& path, const char* mode) {
 }
 
 void closeFile(FilePtr file, const fs::path& path) {
-    if (file && std::fclose(file.release()) != 0) {
+    if (!file) {
+        return;
+    }
+    // A failing close still releases the handle.
+    const int injected = faultCode("write", path);
+    if (std::fclose(file.release()) != 0 || injected != 0) {
+        raiseFileError("Cannot write", path, injected != 0 ? injected : errno);
+    }
+}
+
+void writeBytes(std::FILE* file, const fs::path& path, const void* data, std::size_t size) {
+    if (size == 0) {
+        return;
+    }
+    faultPoint("write", path);
+    if (std::fwrite(data, 1, size, file) != size) {
+        raiseFileError("Cannot write", path, errno);
+    }
+}
+
+void flushFile(std::FILE* file, const fs::path& path) {
+    faultPoint("write", path);
+    if (std::fflush(file) != 0) {
         raiseFileError("Cannot write", path, errno);
     }
 }
 
 void flushToDisk(std::FILE* file, const fs::path& path) {
-    if (std::fflush(file) != 0) {
-        raiseFileError("Cannot write", path, errno);
-    }
+    flushFile(file, path);
+    faultPoint("sync", path);
 #ifdef _WIN32
     const int rc = _commit(_fileno(file));
 #else
@@ -86,6 +112,8 @@ std::uint64_t fileTell(std::FILE* file, const fs::path& path) {
 }
 
 void fileSeek(std::FILE* file, const fs::path& path, std::uint64_t offset) {
+    // A seek first writes out what the stream buffers, so it fails as a write would.
+    faultPoint("seek in", path);
 #ifdef _WIN32
     const int rc = _fseeki64(file, static_cast<std::int64_t>(offset), SEEK_SET);
 #else
@@ -122,15 +150,13 @@ std::string readWholeFile(const fs::path& path) {
 
 void writeWholeFile(const fs::path& path, std::string_view content) {
     FilePtr file = openFile(path, "wb");
-    if (!content.empty() &&
-        std::fwrite(content.data(), 1, content.size(), file.get()) != content.size()) {
-        raiseFileError("Cannot write", path, errno);
-    }
+    writeBytes(file.get(), path, content.data(), content.size());
     flushToDisk(file.get(), path);
     closeFile(std::move(file), path);
 }
 
 void createDirectories(const fs::path& folder) {
+    faultPoint("create folder", folder);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
@@ -139,6 +165,7 @@ void createDirectories(const fs::path& folder) {
 }
 
 bool createDirectory(const fs::path& folder) {
+    faultPoint("create folder", folder);
     std::error_code error;
     const bool created = fs::create_directory(folder, error);
     // An existing folder gives false without an error; anything else there gives "file exists".
@@ -153,8 +180,9 @@ void copyFile(const fs::path& from, const fs::path& to, IfExists ifExists) {
                                          ? fs::copy_options::overwrite_existing
                                          : fs::copy_options::none;
     std::error_code error;
-    const bool copied = fs::copy_file(from, to, options, error);
-    if (!copied && !error) {
+    if (const int injected = faultCode("copy", to)) {
+        error = std::error_code(injected, std::generic_category());
+    } else if (!fs::copy_file(from, to, options, error) && !error) {
         error = std::make_error_code(std::errc::file_exists);
     }
     if (error) {
@@ -163,7 +191,21 @@ void copyFile(const fs::path& from, const fs::path& to, IfExists ifExists) {
     }
 }
 
+void renameFile(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (const int injected = faultCode("rename", to)) {
+        error = std::error_code(injected, std::generic_category());
+    } else {
+        fs::rename(from, to, error);
+    }
+    if (error) {
+        throw QuorvelError(ErrorKind::FileSystem, "Cannot rename " + pathToUtf8(from) + " to " +
+                                                      pathToUtf8(to) + ": " + error.message());
+    }
+}
+
 bool removeFileIfPresent(const fs::path& path) {
+    faultPoint("remove", path);
     std::error_code error;
     const bool removed = fs::remove(path, error);
     if (error && error != std::errc::no_such_file_or_directory &&

@@ -15,7 +15,9 @@ namespace quorvel {
 
 // Every function here that can fail raises QuorvelError of kind FileSystem whose message names
 // the path (UTF-8) and the system's reason, as "Cannot <act> <path>: <reason>"; none lets a
-// std::filesystem::filesystem_error through.
+// std::filesystem::filesystem_error through. Each one that changes what is on disk passes a
+// write point of base/fault_injection.h first, so that a test can make it fail as the system
+// would.
 
 // Closing through the deleter ignores errors: it suits files that are only read and the clean-up
 // after a failure. A file that was written is closed with closeFile, which checks.
@@ -33,6 +35,15 @@ FilePtr openFile(const std::filesystem::path& path, const char* mode);
 // Closes `file`, opened from `path`, and fails when the close reports an error (for a written
 // file: data that could not be written). The handle is closed either way.
 void closeFile(FilePtr file, const std::filesystem::path& path);
+
+// Writes `size` bytes at `data` to `file` (opened from `path`) and fails with "Cannot write
+// <path>: <reason>" unless all of them were taken.
+void writeBytes(std::FILE* file, const std::filesystem::path& path, const void* data,
+                std::size_t size);
+
+// Hands what the stream `file` (opened from `path`) still buffers to the system, without
+// waiting for the disk; fails with "Cannot write <path>: <reason>".
+void flushFile(std::FILE* file, const std::filesystem::path& path);
 
 // Makes the content written to `file` (opened from `path`) durable on disk: flushes the stream,
 // then fsync / _commit. A file that cannot be synchronised at all (a pipe, a terminal, a device
@@ -76,6 +87,10 @@ enum class IfExists { Fail, Replace };
 // existing `to` is left as it is and the copy fails ("Cannot copy <from> to <to>: <reason>").
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
               IfExists ifExists);
+
+// Renames the file `from` to `to`, replacing a file at `to` (on Windows too). Fails with
+// "Cannot rename <from> to <to>: <reason>".
+void renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Removes the file, link or empty folder at `path`. Returns true when it removed something and
 // false when nothing was there (also when a parent is missing or is no folder).

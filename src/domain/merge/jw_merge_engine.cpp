@@ -83,13 +83,22 @@ class WorkFolder {
         // Two merges started in the same millisecond must not share (and delete) one folder.
         for (int attempt = 0;; ++attempt) {
             const std::string name = attempt == 0 ? base : base + "_" + std::to_string(attempt);
-            auto lock = FileLock::tryAcquire(workRoot / (name + ".lock"));
+            const fs::path lockPath = workRoot / (name + ".lock");
+            auto lock = FileLock::tryAcquire(lockPath);
             if (!lock)
                 continue;
             fs::path candidate = workRoot / name;
-            if (createDirectory(candidate)) {
+            bool created = false;
+            try {
+                created = createDirectory(candidate);
+            } catch (...) {
+                lock.reset();
+                removeAllNoThrow(lockPath);
+                throw;
+            }
+            if (created) {
                 _path = std::move(candidate);
-                _lockPath = workRoot / (name + ".lock");
+                _lockPath = lockPath;
                 _lock.emplace(std::move(*lock));
                 break;
             }

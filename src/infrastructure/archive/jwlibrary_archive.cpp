@@ -3,7 +3,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <random>
 
@@ -90,13 +89,7 @@ class PendingFile {
     }
     const fs::path& path() const { return _path; }
     void commitTo(const fs::path& target) {
-        std::error_code error;
-        fs::rename(_path, target, error);
-        if (error) {
-            throw QuorvelError(ErrorKind::FileSystem, "Cannot rename " + pathToUtf8(_path) +
-                                                          " to " + pathToUtf8(target) + ": " +
-                                                          error.message());
-        }
+        renameFile(_path, target);
         _committed = true;
     }
 
@@ -182,10 +175,7 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
             if (got == 0) {
                 break;
             }
-            if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out.get()) !=
-                static_cast<std::size_t>(got)) {
-                raiseFileError("Cannot write", target, errno);
-            }
+            writeBytes(out.get(), target, buffer.data(), static_cast<std::size_t>(got));
         }
         closeFile(std::move(out), target);
         written.push_back(target);

@@ -67,9 +67,7 @@ std::uint16_t dosDate(const CivilTime& t) {
 }  // namespace
 
 void ZipWriter::write(const void* data, std::size_t size) {
-    if (size != 0 && std::fwrite(data, 1, size, _out) != size) {
-        raiseFileError("Cannot write", _outputPath, errno);
-    }
+    writeBytes(_out, _outputPath, data, size);
 }
 
 std::uint64_t ZipWriter::position() { return fileTell(_out, _outputPath); }
@@ -129,9 +127,7 @@ struct ZipWriter::Compressed {
     }
 
     void writeToSpool(const unsigned char* data, std::size_t size) {
-        if (size != 0 && std::fwrite(data, 1, size, spool.get()) != size) {
-            raiseFileError("Cannot write", spoolPath, errno);
-        }
+        writeBytes(spool.get(), spoolPath, data, size);
     }
 };
 
@@ -191,8 +187,8 @@ ZipWriter::Compressed ZipWriter::_compress(const std::filesystem::path& source,
         } while (stream.avail_out == 0);
     } while (flush != Z_FINISH);
     result.crc = crc;
-    if (result.spool && std::fflush(result.spool.get()) != 0) {
-        raiseFileError("Cannot write", result.spoolPath, errno);
+    if (result.spool) {
+        flushFile(result.spool.get(), result.spoolPath);
     }
     return result;
 }

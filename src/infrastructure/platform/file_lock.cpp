@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/fault_injection.h"
 #include "base/files.h"
 
 #ifdef _WIN32
@@ -17,6 +18,8 @@
 namespace quorvel {
 
 std::optional<FileLock> FileLock::tryAcquire(const std::filesystem::path& path) {
+    // Making the lock file is a write like any other.
+    faultPoint("open", path);
 #ifdef _WIN32
     // Sharing everything, so that the holder itself may write, rename and delete the file
     // through other handles while it is locked.

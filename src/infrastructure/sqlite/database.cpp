@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "infrastructure/sqlite/vfs.h"
 
 namespace quorvel::sqlite {
 
@@ -13,8 +14,18 @@ namespace {
 const Value kNull;
 
 [[noreturn]] void raiseFrom(sqlite3* db, int code) {
+    const int extended = db != nullptr ? sqlite3_extended_errcode(db) : code;
+    const int primary = extended & 0xFF;
+    if (auto failure = detail::takeLastFileFailure();
+        failure &&
+        (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)) {
+        const std::string file = failure->path.empty() ? std::string("a temporary file of SQLite")
+                                                       : pathToUtf8(failure->path);
+        throw QuorvelError(ErrorKind::FileSystem,
+                           "Cannot " + failure->what + " " + file + ": " + failure->reason);
+    }
     std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw SqliteError(db != nullptr ? sqlite3_extended_errcode(db) : code, std::move(message));
+    throw SqliteError(extended, std::move(message));
 }
 
 }  // namespace
@@ -114,6 +125,7 @@ void Statement::bindAll(std::span<const Value> params) {
 }
 
 bool Statement::step() {
+    detail::forgetFileFailures();
     const int rc = sqlite3_step(_stmt);
     if (rc == SQLITE_ROW) {
         return true;
@@ -203,7 +215,8 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
     }
     sqlite3* raw = nullptr;
     const std::string name = pathToUtf8(file);
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    detail::forgetFileFailures();
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, detail::vfsName());
     Database db(raw);
     if (rc != SQLITE_OK) {
         db.raise(rc);
@@ -219,16 +232,39 @@ Database::Database(Database&& other) noexcept : _db(other._db) { other._db = nul
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
-        close();
+        _closeQuietly();
         _db = other._db;
         other._db = nullptr;
     }
     return *this;
 }
 
-Database::~Database() { close(); }
+Database::~Database() { _closeQuietly(); }
 
 void Database::close() {
+    if (_db == nullptr) {
+        return;
+    }
+    // For a database in another mode than WAL the checkpoint does nothing; a read-only
+    // connection writes nothing. Busy means another connection is checkpointing the same log
+    // and owns it, which is no failure of this one.
+    int rc = SQLITE_OK;
+    if (sqlite3_db_readonly(_db, "main") == 0) {
+        detail::forgetFileFailures();
+        rc = sqlite3_wal_checkpoint_v2(_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+        try {
+            raise(rc);
+        } catch (...) {
+            _closeQuietly();
+            throw;
+        }
+    }
+    _closeQuietly();
+}
+
+void Database::_closeQuietly() noexcept {
     if (_db != nullptr) {
         // sqlite3_close_v2 defers the close until the last statement is finalised, so a
         // forgotten statement cannot leave the handle half open.
@@ -241,6 +277,7 @@ void Database::raise(int code) const { raiseFrom(_db, code); }
 
 void Database::exec(std::string_view sql) {
     const std::string text(sql);
+    detail::forgetFileFailures();
     const int rc = sqlite3_exec(_db, text.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         raise(rc);

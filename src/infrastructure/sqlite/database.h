@@ -18,6 +18,9 @@ struct sqlite3_stmt;
 namespace quorvel::sqlite {
 
 // An error reported by SQLite: kind Sqlite, SQLite's own message, and its extended result code.
+// A file SQLite could not create, write, truncate, sync or remove (a full disk, an I/O error) is
+// no SqliteError but a file-system error, "Cannot <act> <file>: <reason>", like every other file
+// failure: it is never taken for SQLite refusing a statement.
 class SqliteError : public QuorvelError {
 public:
     SqliteError(int code, std::string message);
@@ -103,7 +106,10 @@ public:
     ~Database();
 
     bool isOpen() const noexcept { return _db != nullptr; }
-    // Closes the connection; statements prepared on it must be finalised first.
+    // Closes the connection; statements prepared on it must be finalised first. A database in
+    // WAL mode is checkpointed first, so that all it committed is in the database file itself:
+    // when that fails, the connection is closed all the same and the error is raised (SQLite's
+    // own checkpoint on closing would keep its failure to itself).
     void close();
 
     // Runs one or more statements without parameters.
@@ -126,6 +132,8 @@ public:
 
 private:
     explicit Database(sqlite3* db) : _db(db) {}
+    // Closes without a checkpoint of our own, for destructors and failures.
+    void _closeQuietly() noexcept;
     sqlite3* _db = nullptr;
 };
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/error.h"
+#include "base/fault_injection.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "support/backup_builder.h"
@@ -552,6 +555,63 @@ TEST(JwLibraryArchivePack, AFailedPackLeavesWhatWasThereAndNoTemporaryFile) {
         ErrorKind::FileSystem, "Cannot create folder " + pathToUtf8(blocker) + ": "));
     EXPECT_EQ(readWholeFile(blocker), "a file, not a folder");
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"blocker", "folder", "out"}));
+}
+
+// Bytes that do not compress: their DEFLATE data is as large as they are.
+std::string noise(std::size_t size) {
+    std::string bytes(size, '\0');
+    unsigned state = 7;
+    for (char& c : bytes) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// Packing an entry too large to wait in memory spools it on a worker thread. Every write point
+// of the packing, the spool's among them, that fails ends it with an error naming the file and
+// the reason; the old output stays and neither the spool nor the partial archive remains.
+TEST(JwLibraryArchivePack, EveryWritePointThatFailsLeavesTheOldOutputAndNoTemporaryFile) {
+    TempDir dir;
+    dir.write("folder/big.bin", noise((5 << 20) + 3));
+    dir.write("folder/small.txt", "small");
+    const fs::path output = dir.write("out/packed.jwlibrary", "the old output");
+    const JwLibraryArchive archive(
+        [] { return std::chrono::sys_days{std::chrono::year{2025} / 5 / 1}; });
+
+    std::vector<WritePoint> points;
+    {
+        ScopedFaultInjection counting;
+        archive.compressDirectory(dir / "folder", output);
+        points = FaultInjection::recorded();
+    }
+    const std::string packed = readWholeFile(output);
+    ASSERT_TRUE(std::any_of(points.begin(), points.end(), [](const WritePoint& point) {
+        return fileNameUtf8(point.path).starts_with(".quorvel-spool-");
+    })) << "the large entry should be spooled";
+
+    for (std::size_t n = 1; n <= points.size(); ++n) {
+        SCOPED_TRACE("point " + std::to_string(n) + ": " + points[n - 1].what + " " +
+                     pathToUtf8(points[n - 1].path));
+        writeWholeFile(output, "the old output");
+        {
+            ScopedFaultInjection faults(n, ENOSPC);
+            const QuorvelError error =
+                failure([&] { archive.compressDirectory(dir / "folder", output); });
+            ASSERT_EQ(FaultInjection::failed().size(), 1u);
+            const WritePoint point = FaultInjection::failed().front();
+            EXPECT_EQ(error.kind(), ErrorKind::FileSystem);
+            EXPECT_NE(error.message().find(pathToUtf8(point.path) + ": " + std::strerror(ENOSPC)),
+                      std::string::npos)
+                << error.message();
+        }
+        EXPECT_EQ(readWholeFile(output), "the old output");
+        EXPECT_EQ(test::folderEntries(dir / "out"), (std::vector<std::string>{"packed.jwlibrary"}));
+        EXPECT_EQ(test::folderEntries(dir / "folder"),
+                  (std::vector<std::string>{"big.bin", "small.txt"}));
+    }
+    archive.compressDirectory(dir / "folder", output);
+    EXPECT_TRUE(readWholeFile(output) == packed);
 }
 
 struct BeforeReplaceCase {

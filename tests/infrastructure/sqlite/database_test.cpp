@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "domain/merge/timestamps.h"
+#include "base/fault_injection.h"
 #include "base/files.h"
+#include "base/paths.h"
 #include "support/backup_builder.h"
 #include "support/expect_error.h"
 #include "support/temp_dir.h"
@@ -319,6 +323,91 @@ TEST(SqliteDatabase, ClosingTwiceAndMovingAreSafe) {
     EXPECT_FALSE(moved.isOpen());
     pending.finalize();
     EXPECT_TRUE(pending.isFinalized());
+}
+
+// A database with the committed rows 0 and 1, in `journalMode`, at the default durability.
+fs::path committedDatabase(const TempDir& dir, const char* journalMode) {
+    const fs::path file = dir / "test.db";
+    Database db = Database::open(file, Database::Mode::ReadWriteCreate);
+    db.exec(std::string("PRAGMA journal_mode = ") + journalMode + ";");
+    db.exec("CREATE TABLE t (a); INSERT INTO t VALUES (0), (1);");
+    return file;
+}
+
+// SQLite's file operations pass the write points. Each one of a transaction that fails is a
+// file-system error naming the file SQLite could not change and the reason, never a refusal
+// of the statement, and the database holds what was committed before.
+TEST(SqliteDatabase, AFileSqliteCannotChangeFailsAsAFileSystemErrorNamingIt) {
+    for (const int code : {ENOSPC, EIO}) {
+        TempDir dir;
+        Database db = Database::open(committedDatabase(dir, "DELETE"), Database::Mode::ReadWrite);
+        std::vector<WritePoint> points;
+        {
+            ScopedFaultInjection counting;
+            db.exec("INSERT INTO t VALUES (2);");
+            points = FaultInjection::recorded();
+        }
+        db.exec("DELETE FROM t WHERE a = 2;");
+        std::vector<std::string> whats;
+        for (const WritePoint& point : points) {
+            if (whats.empty() || whats.back() != point.what)
+                whats.push_back(point.what);
+        }
+        EXPECT_EQ(whats, (std::vector<std::string>{"open", "write", "sync", "write", "sync",
+                                                   "write", "sync", "remove"}));
+        for (std::size_t n = 1; n <= points.size(); ++n) {
+            SCOPED_TRACE("point " + std::to_string(n) + ": " + points[n - 1].what + " " +
+                         pathToUtf8(points[n - 1].path));
+            {
+                ScopedFaultInjection faults(n, code);
+                const QuorvelError error =
+                    test::failure([&] { db.exec("INSERT INTO t VALUES (2);"); });
+                ASSERT_EQ(FaultInjection::failed().size(), 1u);
+                const WritePoint point = FaultInjection::failed().front();
+                EXPECT_EQ(error.kind(), ErrorKind::FileSystem);
+                EXPECT_EQ(error.message(), "Cannot " + point.what + " " + pathToUtf8(point.path) +
+                                               ": " + std::strerror(code));
+            }
+            EXPECT_EQ(test::scalar(db, "SELECT group_concat(a) FROM t;"), Value("0,1"));
+        }
+    }
+}
+
+// Closing a database in WAL mode copies its log into the file first and fails when that copy
+// fails (SQLite's own copy on closing keeps its failure to itself); the log then stays, so
+// nothing committed is lost. Only a log that cannot be removed after a whole copy is no failure.
+TEST(SqliteDatabase, ClosingADatabaseInWalModeFailsWhenItsLogCannotBeCopiedIn) {
+    std::size_t count = 0;
+    {
+        TempDir dir;
+        Database db = Database::open(committedDatabase(dir, "WAL"), Database::Mode::ReadWrite);
+        db.exec("INSERT INTO t VALUES (2);");
+        ScopedFaultInjection counting;
+        db.close();
+        count = FaultInjection::calls();
+    }
+    ASSERT_GE(count, 3u);
+    for (std::size_t n = 1; n <= count; ++n) {
+        SCOPED_TRACE("point " + std::to_string(n));
+        TempDir dir;
+        const fs::path file = committedDatabase(dir, "WAL");
+        Database db = Database::open(file, Database::Mode::ReadWrite);
+        db.exec("INSERT INTO t VALUES (2);");
+        {
+            ScopedFaultInjection faults(n, EIO);
+            try {
+                db.close();
+                EXPECT_EQ(FaultInjection::failed().at(0).what, "remove");
+            } catch (const QuorvelError& error) {
+                const WritePoint point = FaultInjection::failed().at(0);
+                EXPECT_EQ(error.message(), "Cannot " + point.what + " " + pathToUtf8(point.path) +
+                                               ": " + std::strerror(EIO));
+            }
+        }
+        EXPECT_FALSE(db.isOpen());
+        Database reopened = Database::open(file, Database::Mode::ReadOnly);
+        EXPECT_EQ(test::scalar(reopened, "SELECT group_concat(a) FROM t;"), Value("0,1,2"));
+    }
 }
 
 TEST(SqliteValue, TextFormOfEachStorageClass) {
