@@ -424,14 +424,17 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
                                         base.schemaVersion, _options.clock());
     writeWholeFile(outDir / "manifest.json", manifest.toJsonString());
     _checkCancelled();
-    // The last look at the cancel flag comes once the archive is written, right before it
-    // replaces the output.
-    archive.compressDirectory(outDir, outputPath, [this, &report] {
-        _checkCancelled();
-        if (_options.beforeOutputReplaced) {
-            _options.beforeOutputReplaced(report);
-        }
-    });
+    // The cancel flag is read before each entry, and a last time once the archive is written,
+    // right before it replaces the output.
+    archive.compressDirectory(
+        outDir, outputPath,
+        [this, &report] {
+            _checkCancelled();
+            if (_options.beforeOutputReplaced) {
+                _options.beforeOutputReplaced(report);
+            }
+        },
+        [this] { _checkCancelled(); });
     // The merged file is in place: from here on the merge has succeeded, whatever the cancel
     // flag says.
     if (_onProgress) {

@@ -187,7 +187,8 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
 }
 
 void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path& outputFile,
-                                         const std::function<void()>& beforeReplace) const {
+                                         const std::function<void()>& beforeReplace,
+                                         const std::function<void()>& beforeEachEntry) const {
     const std::vector<fs::path> files = listRegularFiles(folder);
 
     const fs::path parent = outputFile.parent_path();
@@ -202,7 +203,8 @@ void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path&
     for (const fs::path& file : files) {
         entries.push_back({fileNameUtf8(file), file});
     }
-    writer.addFiles(entries, [this] { return toLocalCivil(toInstant(_clock())); });
+    writer.addFiles(
+        entries, [this] { return toLocalCivil(toInstant(_clock())); }, beforeEachEntry);
     writer.finish();
     flushToDisk(out.get(), pending.path());
     closeFile(std::move(out), pending.path());

@@ -46,9 +46,13 @@ public:
     // takes it for one a dead packer left.
     // Fails with a file-system error naming the path when a file or folder cannot be listed,
     // read, created, written or renamed.
+    // `beforeEachEntry`, when given, runs on the calling thread before each entry is written, so
+    // that a long packing can be called off between entries; when it throws, the packing ends
+    // like a failure (nothing at `outputFile` changes) and the exception propagates unchanged.
     void compressDirectory(const std::filesystem::path& folder,
                            const std::filesystem::path& outputFile,
-                           const std::function<void()>& beforeReplace = {}) const;
+                           const std::function<void()>& beforeReplace = {},
+                           const std::function<void()>& beforeEachEntry = {}) const;
 
 private:
     Clock _clock;

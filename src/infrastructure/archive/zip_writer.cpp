@@ -30,17 +30,20 @@ constexpr std::uint16_t kMethodDeflate = 8;
 constexpr std::uint32_t kExternalAttributes = 0644u << 16;
 
 class Bytes {
-public:
+  public:
     Bytes& u16(std::uint64_t v) {
-        for (int i = 0; i < 2; ++i) _b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 2; ++i)
+            _b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
         return *this;
     }
     Bytes& u32(std::uint64_t v) {
-        for (int i = 0; i < 4; ++i) _b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            _b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
         return *this;
     }
     Bytes& u64(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) _b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 8; ++i)
+            _b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
         return *this;
     }
     Bytes& text(const std::string& s) {
@@ -49,17 +52,19 @@ public:
     }
     const std::vector<unsigned char>& data() const { return _b; }
 
-private:
+  private:
     std::vector<unsigned char> _b;
 };
 
 std::uint16_t dosTime(const CivilTime& t) {
-    if (t.year < 1980) return 0;
+    if (t.year < 1980)
+        return 0;
     return static_cast<std::uint16_t>((t.hour << 11) | (t.minute << 5) | (t.second / 2));
 }
 
 std::uint16_t dosDate(const CivilTime& t) {
-    if (t.year < 1980) return static_cast<std::uint16_t>((1 << 5) | 1);
+    if (t.year < 1980)
+        return static_cast<std::uint16_t>((1 << 5) | 1);
     const std::int64_t year = t.year > 2107 ? 2107 : t.year;
     return static_cast<std::uint16_t>(((year - 1980) << 9) | (t.month << 5) | t.day);
 }
@@ -70,7 +75,9 @@ void ZipWriter::write(const void* data, std::size_t size) {
     writeBytes(_out, _outputPath, data, size);
 }
 
-std::uint64_t ZipWriter::position() { return fileTell(_out, _outputPath); }
+std::uint64_t ZipWriter::position() {
+    return fileTell(_out, _outputPath);
+}
 
 namespace {
 
@@ -246,7 +253,8 @@ void ZipWriter::addFile(const std::string& name, const std::filesystem::path& so
 }
 
 void ZipWriter::addFiles(const std::vector<FileEntry>& files,
-                         const std::function<CivilTime()>& takeTime) {
+                         const std::function<CivilTime()>& takeTime,
+                         const std::function<void()>& beforeEachEntry) {
     // Worker threads compress entries a few ahead of the one being written; entries are written
     // strictly in the given order as their data becomes ready.
     struct Shared {
@@ -275,7 +283,8 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
                     return shared.stop || shared.nextToClaim >= count ||
                            shared.nextToClaim < shared.written + kCompressAhead;
                 });
-                if (shared.stop || shared.nextToClaim >= count) return;
+                if (shared.stop || shared.nextToClaim >= count)
+                    return;
                 index = shared.nextToClaim++;
                 shared.times[index] = takeTime();
             }
@@ -306,7 +315,8 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
                 shared.stop = true;
             }
             shared.changed.notify_all();
-            for (std::thread& worker : workers) worker.join();
+            for (std::thread& worker : workers)
+                worker.join();
         }
     } join{shared, workers};
     for (std::size_t i = 0; i < std::min(kWorkers, count); ++i) {
@@ -314,11 +324,15 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
     }
 
     for (std::size_t i = 0; i < count; ++i) {
+        if (beforeEachEntry) {
+            beforeEachEntry();
+        }
         Compressed data;
         {
             std::unique_lock lock(shared.mutex);
             shared.changed.wait(lock, [&] { return shared.results[i] || shared.errors[i]; });
-            if (shared.errors[i]) std::rethrow_exception(shared.errors[i]);
+            if (shared.errors[i])
+                std::rethrow_exception(shared.errors[i]);
             data = std::move(*shared.results[i]);
             shared.results[i].reset();
         }
@@ -338,9 +352,12 @@ void ZipWriter::finish() {
         const bool bigCompressed = e.compressedSize >= kMax32;
         const bool bigOffset = e.offset >= kMax32;
         Bytes extra;
-        if (bigSize) extra.u64(e.uncompressedSize);
-        if (bigCompressed) extra.u64(e.compressedSize);
-        if (bigOffset) extra.u64(e.offset);
+        if (bigSize)
+            extra.u64(e.uncompressedSize);
+        if (bigCompressed)
+            extra.u64(e.compressedSize);
+        if (bigOffset)
+            extra.u64(e.offset);
         const bool zip64 = !extra.data().empty();
 
         Bytes header;

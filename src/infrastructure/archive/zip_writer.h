@@ -40,8 +40,11 @@ public:
     };
     // Adds the files in the given order, compressing a few of them at once on worker threads.
     // `takeTime` gives each entry's date when its file is taken up; it is called from the
-    // worker threads, one call at a time.
-    void addFiles(const std::vector<FileEntry>& files, const std::function<CivilTime()>& takeTime);
+    // worker threads, one call at a time. `beforeEachEntry`, when given, runs on the calling
+    // thread before each entry is written; when it throws, the workers are stopped and joined
+    // and the exception propagates unchanged.
+    void addFiles(const std::vector<FileEntry>& files, const std::function<CivilTime()>& takeTime,
+                  const std::function<void()>& beforeEachEntry = {});
 
     // Writes the central directory and the end records.
     void finish();

@@ -680,6 +680,35 @@ TEST(JwLibraryArchivePack, TheHookBeforeTheRenameCanStillCallThePackingOff) {
     }
 }
 
+TEST(JwLibraryArchivePack, PackingCanBeCalledOffBetweenEntries) {
+    TempDir dir;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        dir.write(std::string("folder/") + name, sampleContent(200000, 7));
+    }
+    const std::string previous = "the previous archive";
+    dir.write("out/merged.jwlibrary", previous);
+    const fs::path output = dir / "out" / "merged.jwlibrary";
+
+    int entries = 0;
+    const QuorvelError error = failure([&] {
+        JwLibraryArchive().compressDirectory(
+            dir / "folder", output, [] { ADD_FAILURE() << "packing was called off before"; },
+            [&] {
+                if (++entries == 2) throw QuorvelError(ErrorKind::Cancelled, "Stopped between entries");
+            });
+    });
+    EXPECT_EQ(error.describe(), "Cancelled: Stopped between entries");
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(readWholeFile(output), previous);
+    EXPECT_EQ(test::folderEntries(dir / "out"), std::vector<std::string>{"merged.jwlibrary"});
+
+    // Returning lets every entry through, one call each.
+    entries = 0;
+    JwLibraryArchive().compressDirectory(dir / "folder", output, {}, [&] { ++entries; });
+    EXPECT_EQ(entries, 3);
+    EXPECT_EQ(test::zipEntryNames(output), (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
 TEST(JwLibraryArchivePack, AnUnreadableFileFailsThePackAndKeepsTheOldOutput) {
 #ifdef _WIN32
     GTEST_SKIP() << "Permissions cannot make a file unreadable here";
