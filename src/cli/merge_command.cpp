@@ -100,11 +100,6 @@ bool samePath(const fs::path& a, const fs::path& b) {
     return resolved(a) == resolved(b);
 }
 
-void removeFileIfPresentNoThrow(const fs::path& path) noexcept {
-    std::error_code ignored;
-    fs::remove(path, ignored);
-}
-
 // Writes the report through a file beside it that is renamed over it, so that a failed write
 // leaves no half report.
 void writeReportFile(const fs::path& path, const std::string& json) {
@@ -112,15 +107,10 @@ void writeReportFile(const fs::path& path, const std::string& json) {
     partial += ".quorvel-partial";
     try {
         writeWholeFile(partial, json);
+        renameFile(partial, path);
     } catch (...) {
-        removeFileIfPresentNoThrow(partial);
+        removeAllNoThrow(partial);
         throw;
-    }
-    std::error_code error;
-    fs::rename(partial, path, error);
-    if (error) {
-        removeFileIfPresentNoThrow(partial);
-        raiseFileError("Cannot write", path, error);
     }
 }
 

@@ -34,27 +34,6 @@ namespace {
 // Merges that changed fewer rows than this skip the VACUUM rewrite.
 constexpr std::int64_t kVacuumThreshold = 200;
 
-// The table mergers of one merge, in the order they run for every source. The order matters:
-// each merger translates references through the id maps of those before it (highlights point
-// at locations, notes at highlights and locations, playlist items at media and locations, tag
-// assignments at tags, notes, locations and playlist items, bookmarks and input fields at
-// locations). Orphan repair walks the same order, so that rows one repair removes (highlights
-// without a location, markers without an item) leave orphans that a later repair finds.
-std::vector<std::unique_ptr<TableMerger>> tableMergers(const MergeOptions& options) {
-    std::vector<std::unique_ptr<TableMerger>> mergers;
-    mergers.push_back(detail::makeLocationMerger());
-    mergers.push_back(
-        detail::makeIndependentMediaMerger(options.random ? options.random : secureRandom()));
-    mergers.push_back(detail::makeUserMarkMerger());
-    mergers.push_back(detail::makeNoteMerger());
-    mergers.push_back(detail::makeTagMerger());
-    mergers.push_back(detail::makePlaylistMerger());
-    mergers.push_back(detail::makeTagMapMerger());
-    mergers.push_back(detail::makeBookmarkMerger());
-    mergers.push_back(detail::makeInputFieldMerger());
-    return mergers;
-}
-
 // Tables a repair statement reads besides those it changes. A statement whose subquery names a
 // table the destination lacks would fail, so it runs only when those exist too.
 std::vector<std::string_view> tablesReadBy(std::string_view sql) {
@@ -257,9 +236,12 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     MergeReport report;
 
     // What merges that died left behind goes first; what running merges hold stays.
+    const fs::path outputFolder =
+        outputPath.parent_path().empty() ? fs::path(".") : outputPath.parent_path();
     removeAbandonedMergeFiles(workRoot);
-    removeAbandonedMergeFiles(outputPath.parent_path().empty() ? fs::path(".")
-                                                               : outputPath.parent_path());
+    if (outputFolder != workRoot) {
+        removeAbandonedMergeFiles(outputFolder);
+    }
 
     // Declared in this order so that they are released in reverse: statements, destination,
     // sources, then the work folder with every file in it.
@@ -316,7 +298,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     // walk in memory; it is bounded, so memory does not grow with the backup.
     destination.exec("PRAGMA cache_size = -32768;");
     context = std::make_unique<MergeContext>(destination, outDir, report, _options.cancel);
-    const auto mergers = tableMergers(_options);
+    const auto mergers = detail::tableMergers(_options.random ? _options.random : secureRandom());
     for (const auto& merger : mergers) {
         merger->loadBase(*context);
     }
@@ -447,5 +429,29 @@ void removeAbandonedMergeFiles(const fs::path& folder) noexcept {
     removeAbandonedWorkFolders(folder);
     removeAbandonedPartials(folder);
 }
+
+namespace detail {
+
+// The table mergers of one merge, in the order they run for every source. The order matters:
+// each merger translates references through the id maps of those before it (highlights point
+// at locations, notes at highlights and locations, playlist items at media and locations, tag
+// assignments at tags, notes, locations and playlist items, bookmarks and input fields at
+// locations). Orphan repair walks the same order, so that rows one repair removes (highlights
+// without a location, markers without an item) leave orphans that a later repair finds.
+std::vector<std::unique_ptr<TableMerger>> tableMergers(std::function<int()> random) {
+    std::vector<std::unique_ptr<TableMerger>> mergers;
+    mergers.push_back(makeLocationMerger());
+    mergers.push_back(makeIndependentMediaMerger(std::move(random)));
+    mergers.push_back(makeUserMarkMerger());
+    mergers.push_back(makeNoteMerger());
+    mergers.push_back(makeTagMerger());
+    mergers.push_back(makePlaylistMerger());
+    mergers.push_back(makeTagMapMerger());
+    mergers.push_back(makeBookmarkMerger());
+    mergers.push_back(makeInputFieldMerger());
+    return mergers;
+}
+
+}  // namespace detail
 
 }  // namespace quorvel

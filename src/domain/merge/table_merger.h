@@ -65,6 +65,10 @@ public:
     virtual std::vector<RepairStatement> repairStatements() const { return {}; }
 };
 
+// Every merger of one merge, in the order the driver runs them (defined with the driver);
+// `random` draws the prefixes of clashing media names.
+std::vector<std::unique_ptr<TableMerger>> tableMergers(std::function<int()> random);
+
 // The mergers, one per group of tables (each defined in its own file).
 std::unique_ptr<TableMerger> makeLocationMerger();
 std::unique_ptr<TableMerger> makeIndependentMediaMerger(std::function<int()> random);

@@ -95,21 +95,6 @@ TEST(MergerStatements, WithoutExtraColumnsTheStatementsAreTheFixedOnes) {
     harness.expectConsistent();
 }
 
-// The mergers of one merge, in the order the driver runs them.
-std::vector<std::unique_ptr<detail::TableMerger>> allMergers() {
-    std::vector<std::unique_ptr<detail::TableMerger>> mergers;
-    mergers.push_back(detail::makeLocationMerger());
-    mergers.push_back(detail::makeIndependentMediaMerger(countingRandom()));
-    mergers.push_back(detail::makeUserMarkMerger());
-    mergers.push_back(detail::makeNoteMerger());
-    mergers.push_back(detail::makeTagMerger());
-    mergers.push_back(detail::makePlaylistMerger());
-    mergers.push_back(detail::makeTagMapMerger());
-    mergers.push_back(detail::makeBookmarkMerger());
-    mergers.push_back(detail::makeInputFieldMerger());
-    return mergers;
-}
-
 TEST(TableMergers, EachFindsTheDestinationsRowsUnderOtherIds) {
     // The destination holds one row of every kind (and a second location with the same key,
     // the later of which stands for it); the source holds the same rows under other ids.
@@ -161,7 +146,7 @@ TEST(TableMergers, EachFindsTheDestinationsRowsUnderOtherIds) {
                 "(5, 40, 40, 3);"
                 "INSERT INTO InputField (LocationId, TextTag, Value) VALUES (40, 'tt1', 'y');"));
     std::vector<detail::TableMerger*> mergers;
-    for (auto& merger : allMergers())
+    for (auto& merger : detail::tableMergers(countingRandom()))
         mergers.push_back(&harness.loadMerger(std::move(merger)));
 
     const detail::SourceMaps maps = harness.inTransaction([&] {
