@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/time.h"
+#include "domain/merge/conflict.h"
 #include "domain/merge/merge_report.h"
 
 namespace quorvel {
@@ -31,6 +32,11 @@ struct MergeOptions {
     // report file beside it). If it throws, the merge fails with that error and the output
     // stays as it was.
     std::function<void(const MergeReport& report)> beforeOutputReplaced;
+    // How conflicts are settled. Under Newest the merged database is the one every earlier
+    // merge gave; conflicts are recorded in the report under every policy.
+    ConflictPolicy conflictPolicy = ConflictPolicy::Newest;
+    // Decides each conflict under the Ask policy (required there; unused otherwise).
+    ConflictResolver resolveConflict;
 };
 
 // Merges two or more .jwlibrary backups into one. The newest input (by its database's

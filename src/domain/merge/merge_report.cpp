@@ -86,4 +86,8 @@ std::vector<CategorySummary> MergeReport::categorySummaries() const {
     return result;
 }
 
+bool MergeReport::nothingNew() const {
+    return categorySummaries().empty() && conflicts.empty() && warnings.empty();
+}
+
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/time.h"
+#include "domain/merge/conflict.h"
 
 namespace quorvel {
 
@@ -68,8 +69,15 @@ public:
     // added or updated are left out.
     std::vector<CategorySummary> categorySummaries() const;
 
+    // Whether the merge brought nothing: no row added or updated, no conflict met and no
+    // warning given (a warning tells of something dropped or mended). Only then may a summary
+    // say that every input held the same data as the newest one.
+    bool nothingNew() const;
+
     std::vector<std::string> warnings;
     std::vector<SourceSummary> sources;  // ascending recency, the base last
+    // Every conflict the merge met, in the order met, with what was kept.
+    std::vector<Conflict> conflicts;
 
     bool operator==(const MergeReport&) const = default;
 
