@@ -389,8 +389,10 @@ private slots:
             QCOMPARE(row->property("text").toString(),
                      QStringLiteral("Ask me before resolving conflicts"));
             QCOMPARE(row->property("subtitle").toString(),
-                     QStringLiteral("Saved for a future update. For now, merges always keep "
-                                    "whichever record was changed most recently."));
+                     QStringLiteral("When a note, highlight or answer differs between your "
+                                    "backups, the merge pauses and lets you choose. When off, the "
+                                    "newest version is kept and you can review the differences "
+                                    "afterwards."));
             QVERIFY(row->isEnabled());
             QCOMPARE(row->property("checked").toBool(), false);
             QSignalSpy rebuilds(&run.shell->settingsModel(), &SettingsModel::changed);
@@ -402,9 +404,13 @@ private slots:
             QCOMPARE(run.store->writes, 4);
             QCOMPARE(rebuilds.count(), 0);
 
-            // Leaving and reopening the screen shows the switch on.
+            // Leaving and reopening the screen shows the switch on; the dashboard's next merge
+            // asks.
             click(_item(run, "backButton"));
             QTRY_VERIFY(settled(run));
+            auto* controller = run.currentScreen()->findChild<MergeController*>();
+            QVERIFY(controller != nullptr);
+            QCOMPARE(controller->askOnConflict(), true);
             _openSettings(run);
             QCOMPARE(_item(run, "conflictSwitch")->property("checked").toBool(), true);
         }
@@ -419,6 +425,8 @@ private slots:
         QCOMPARE(row->property("checked").toBool(), false);
         QCOMPARE(QSettingsPreferenceStore(_ini).readBool("askUserOnConflict"),
                  std::optional<bool>(false));
+        QQuickItem* dashboard = _stackItem(restart, 0);
+        QCOMPARE(dashboard->findChild<MergeController*>()->askOnConflict(), false);
     }
 
     void settingsScreenTextsAndDisclaimer() {

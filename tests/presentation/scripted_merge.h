@@ -1,14 +1,17 @@
 #pragma once
 
 // Merge runners for tests that the test steps through: a scripted one that reports the
-// progress steps one by one as the test opens a gate, then ends as the test chose; and the real
-// engine held in the middle of its work until the merge is cancelled.
+// progress steps one by one as the test opens a gate, meets the conflicts it was given, then
+// ends as the test chose; and the real engine held in the middle of its work until the merge is
+// cancelled.
 
 #include <QFile>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -24,15 +27,66 @@ struct ScriptedMerge {
     std::shared_ptr<std::atomic<int>> gate = std::make_shared<std::atomic<int>>(0);
     MergeReport report;
     std::string error;  // when set, the merge fails with a StateError of this message
+    // Met once the last step is sent, before the end, and settled as the engine settles them:
+    // under the Ask policy by the request's resolver (until it answers NewestForRest), else by
+    // the newest rule. They go into the report with their outcome.
+    std::vector<Conflict> conflicts;
+
+    // What the merge saw of the conflicts, shared with its thread.
+    struct Seen {
+        std::mutex mutex;
+        std::vector<ConflictChoice> answers;  // the resolver's, in order
+        std::optional<ConflictPolicy> policy;
+        bool ended = false;  // the runner has returned or thrown
+
+        std::vector<ConflictChoice> answersSoFar() {
+            const std::lock_guard lock(mutex);
+            return answers;
+        }
+        bool hasEnded() {
+            const std::lock_guard lock(mutex);
+            return ended;
+        }
+    };
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
 
     void open(int upTo) {
         gate->store(upTo);
         gate->notify_all();
     }
 
+    // `conflict` settled as the engine settles it under `choice`.
+    static Conflict settled(Conflict conflict, std::optional<ConflictChoice> choice) {
+        const bool newest = !choice || *choice == ConflictChoice::NewestForRest ||
+                            (*choice == ConflictChoice::KeepBoth && !conflict.canKeepBoth);
+        conflict.decider = newest ? ConflictDecider::NewestRule : ConflictDecider::User;
+        if (newest) {
+            conflict.outcome = conflict.newest == ConflictSide::Existing
+                                   ? ConflictOutcome::KeptExisting
+                                   : ConflictOutcome::KeptIncoming;
+        } else {
+            conflict.outcome = *choice == ConflictChoice::KeepBoth ? ConflictOutcome::KeptBoth
+                               : *choice == ConflictChoice::KeepExisting
+                                   ? ConflictOutcome::KeptExisting
+                                   : ConflictOutcome::KeptIncoming;
+        }
+        return conflict;
+    }
+
     MergeRunner runner() const {
-        return [steps = steps, gate = gate, report = report, error = error](
-                   const MergeRequest& request, const auto& onProgress, auto cancel) {
+        return [steps = steps, gate = gate, report = report, error = error, conflicts = conflicts,
+                seen = seen](const MergeRequest& request, const auto& onProgress, auto cancel) {
+            struct Ending {
+                Seen& seen;
+                ~Ending() {
+                    const std::lock_guard lock(seen.mutex);
+                    seen.ended = true;
+                }
+            } ending{*seen};
+            {
+                const std::lock_guard lock(seen->mutex);
+                seen->policy = request.conflictPolicy;
+            }
             const int total = static_cast<int>(steps.size());
             for (int i = 0; i <= total; ++i) {
                 while (gate->load() < i + 1) {
@@ -47,6 +101,21 @@ struct ScriptedMerge {
                     onProgress(steps[i].first, steps[i].second);
                 }
             }
+            MergeReport result = report;
+            bool ask = request.conflictPolicy == ConflictPolicy::Ask;
+            for (const Conflict& conflict : conflicts) {
+                std::optional<ConflictChoice> choice;
+                if (ask) {
+                    choice = request.resolveConflict(conflict);
+                    if (cancel->load()) {
+                        throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
+                    }
+                    const std::lock_guard lock(seen->mutex);
+                    seen->answers.push_back(*choice);
+                    ask = *choice != ConflictChoice::NewestForRest;
+                }
+                result.conflicts.push_back(settled(conflict, choice));
+            }
             if (!error.empty()) {
                 throw QuorvelError(ErrorKind::State, error);
             }
@@ -54,7 +123,7 @@ struct ScriptedMerge {
             if (out.open(QIODevice::WriteOnly)) {
                 out.write("merged");
             }
-            return report;
+            return result;
         };
     }
 };

@@ -36,7 +36,8 @@ public:
     static constexpr std::string_view themeModeKey = "themeMode";
     static constexpr std::string_view hasSeenWalkthroughKey = "hasSeenWalkthrough";
 
-    // Shown and changed on the settings screen; no merge reads it.
+    // Shown and changed on the settings screen; the window's merges ask the user about each
+    // conflict while it is on.
     bool askUserOnConflict = false;
     // Written by the merge engine into the manifest of a merged backup.
     std::string deviceName = "Quorvel";

@@ -15,4 +15,12 @@ QtObject {
     readonly property string taskDone: "\ue92d"   // check_circle_outline
     readonly property string error: "\ue001"      // error_outline
     readonly property string refresh: "\ue5d5"    // refresh
+    readonly property string difference: "\ueb7d" // difference
+    readonly property string newest: "\ue923"     // update
+    readonly property string keepBoth: "\ue14d"   // content_copy
+    readonly property string keepAll: "\ue877"    // done_all
+    readonly property string review: "\ue560"     // rate_review
+    readonly property string publication: "\uea19" // menu_book
+    readonly property string previous: "\ue5cb"   // chevron_left
+    readonly property string next: "\ue5cc"       // chevron_right
 }

@@ -20,6 +20,7 @@ Rectangle {
     MergeController {
         id: mergeController
         objectName: "mergeController"
+        askOnConflict: Settings.askUserOnConflict
 
         // Shows each notice once: cleared here, so the nested notification finds none.
         onChanged: {

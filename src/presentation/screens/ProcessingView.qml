@@ -1,7 +1,8 @@
 import QtQuick
 import Quorvel
 
-// The dashboard while a merge runs: the ring with the percentage, the status line and Cancel.
+// The dashboard while a merge runs: the ring with the percentage, the status line and Cancel;
+// while the merge waits on a conflict, the conflict card with the answers instead.
 Item {
     id: view
 
@@ -10,6 +11,7 @@ Item {
     objectName: "processingView"
 
     Column {
+        visible: !view.controller.hasPendingConflict
         anchors.centerIn: parent
         width: parent.width
         spacing: 12
@@ -66,6 +68,55 @@ Item {
             glyph: Icons.close
             text: "Cancel"
             onClicked: view.controller.cancelMerge()
+        }
+    }
+
+    Item {
+        objectName: "conflictPrompt"
+        visible: view.controller.hasPendingConflict
+        anchors.fill: parent
+
+        ConflictCard {
+            objectName: "conflictCard"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: footer.top
+            anchors.bottomMargin: 12
+            conflict: view.controller.pendingConflict
+            interactive: true
+            onAnswered: (answer) => view.controller.answerConflict(answer)
+        }
+
+        Item {
+            id: footer
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Math.max(pausedText.implicitHeight, conflictCancel.implicitHeight)
+
+            Text {
+                id: pausedText
+                objectName: "pausedText"
+                anchors.left: parent.left
+                anchors.right: conflictCancel.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: "The merge waits for your choice (" + view.controller.percentText + " done)."
+                font.pixelSize: 13
+                color: Theme.color.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+
+            TextButton {
+                id: conflictCancel
+                objectName: "conflictCancelButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Icons.close
+                text: "Cancel"
+                onClicked: view.controller.cancelMerge()
+            }
         }
     }
 }

@@ -74,7 +74,8 @@ Rectangle {
                 objectName: "conflictSwitch"
                 width: parent.width
                 text: "Ask me before resolving conflicts"
-                subtitle: "Saved for a future update. For now, merges always keep whichever record was changed most recently."
+                subtitle: "When a note, highlight or answer differs between your backups, the merge pauses and lets you choose. "
+                          + "When off, the newest version is kept and you can review the differences afterwards."
                 checked: Settings.askUserOnConflict
                 onClicked: Settings.askUserOnConflict = !checked
             }

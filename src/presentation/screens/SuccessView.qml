@@ -2,16 +2,30 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Quorvel
 
-// The dashboard after a merge: totals, the lines per category, the warnings, and the way to
-// save the merged backup or start again.
+// The dashboard after a merge: totals, the lines per category and of the conflicts, the
+// warnings, and the way to save the merged backup or start again; and the review of the
+// conflicts in its place while it is open.
 Item {
     id: view
 
     required property MergeController controller
+    property bool reviewing: false
 
     objectName: "successView"
 
+    Loader {
+        objectName: "reviewLoader"
+        anchors.fill: parent
+        active: view.reviewing
+        sourceComponent: ConflictReviewView {
+            controller: view.controller
+            onClosed: view.reviewing = false
+        }
+    }
+
     Flickable {
+        objectName: "summaryScroll"
+        visible: !view.reviewing
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(column.implicitHeight, height)
@@ -54,8 +68,7 @@ Item {
                 objectName: "totalsText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.controller.totalAdded + " records were added and " + view.controller.totalUpdated
-                      + " were refreshed from your older backups. Everything else was already up to date."
+                text: view.controller.totalsText
                 font.pixelSize: 15
                 color: Theme.color.onSurfaceVariant
                 wrapMode: Text.Wrap
@@ -63,7 +76,7 @@ Item {
 
             Rectangle {
                 objectName: "summaryPanel"
-                visible: view.controller.summaries.length > 0
+                visible: view.controller.summaries.length > 0 || view.controller.conflictSummaries.length > 0
                 width: parent.width
                 height: summaryColumn.implicitHeight + 24
                 radius: 12
@@ -110,7 +123,34 @@ Item {
                             }
                         }
                     }
+
+                    Repeater {
+                        model: view.controller.conflictSummaries
+
+                        Text {
+                            required property string modelData
+                            required property int index
+
+                            objectName: "conflictSummaryLine" + index
+                            width: summaryColumn.width
+                            text: modelData
+                            font.pixelSize: 15
+                            color: Theme.color.onSurface
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
+            }
+
+            TextButton {
+                objectName: "reviewButton"
+                visible: view.controller.conflictCount > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                glyph: Icons.review
+                text: view.controller.conflictCount === 1 ? "Review 1 conflict"
+                                                          : "Review " + view.controller.conflictCount + " conflicts"
+                font.pixelSize: 16
+                onClicked: view.reviewing = true
             }
 
             Rectangle {

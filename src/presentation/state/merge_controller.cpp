@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <variant>
 
 #include "base/error.h"
@@ -20,6 +22,7 @@
 #include "domain/merge/jw_merge_engine.h"
 #include "infrastructure/crypto/crypto.h"
 #include "presentation/qml_services.h"
+#include "presentation/state/conflict_view.h"
 
 namespace quorvel {
 namespace {
@@ -61,6 +64,68 @@ std::optional<QDateTime> modifiedTimeOrNull(const QString& path) {
     return time.toLocalTime();
 }
 
+// Carries one merge's conflicts from its worker to the window's thread and the answers back.
+// The worker blocks in `ask` until `answer` or `stop`; once stopped, every ask returns at once.
+// Any thread.
+class ConflictExchange {
+  public:
+    // Calls `post` to show the conflict and waits for the answer. After `stop`, and after an
+    // answer of NewestForRest, returns NewestForRest without posting.
+    ConflictChoice ask(const std::function<void()>& post) {
+        std::unique_lock lock(_mutex);
+        if (_stopped || _newestForRest) {
+            return ConflictChoice::NewestForRest;
+        }
+        _answer.reset();  // an answer to an earlier conflict is no answer to this one
+        post();
+        _wake.wait(lock, [this] { return _answer.has_value() || _stopped; });
+        if (_stopped) {
+            return ConflictChoice::NewestForRest;
+        }
+        const ConflictChoice choice = *_answer;
+        _answer.reset();
+        _newestForRest = choice == ConflictChoice::NewestForRest;
+        return choice;
+    }
+
+    void answer(ConflictChoice choice) {
+        {
+            const std::lock_guard lock(_mutex);
+            _answer = choice;
+        }
+        _wake.notify_all();
+    }
+
+    void stop() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopped = true;
+        }
+        _wake.notify_all();
+    }
+
+  private:
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::optional<ConflictChoice> _answer;
+    bool _stopped = false;
+    bool _newestForRest = false;
+};
+
+ConflictChoice toChoice(MergeController::ConflictAnswer answer) {
+    switch (answer) {
+        case MergeController::KeepIncoming:
+            return ConflictChoice::KeepIncoming;
+        case MergeController::KeepBoth:
+            return ConflictChoice::KeepBoth;
+        case MergeController::NewestForRest:
+            return ConflictChoice::NewestForRest;
+        case MergeController::KeepExisting:
+            break;
+    }
+    return ConflictChoice::KeepExisting;
+}
+
 const QString staleFileMessage =
     QStringLiteral("The merged file is no longer available. Please merge again.");
 
@@ -71,6 +136,7 @@ struct MergeController::Worker {
     std::uint64_t generation = 0;
     std::unique_ptr<TaskThread> thread;
     std::shared_ptr<std::atomic<bool>> cancel;
+    std::shared_ptr<ConflictExchange> conflicts;
     QString folder;          // the merge's own folder in the temporary folder
     bool cancelled = false;  // then its folder goes once the thread has ended
 };
@@ -79,6 +145,10 @@ struct MergeController::WorkerMessage {
     struct Progress {
         double fraction;
         QString message;
+    };
+    // A conflict the merge waits on.
+    struct Ask {
+        Conflict conflict;
     };
     struct Done {
         MergeReport report;
@@ -90,7 +160,7 @@ struct MergeController::WorkerMessage {
     struct ErrorReport {
         QStringList items;
     };
-    std::variant<Progress, Done, Error, ErrorReport> value;
+    std::variant<Progress, Ask, Done, Error, ErrorReport> value;
 };
 
 MergeReport runMergeEngine(const MergeRequest& request,
@@ -115,6 +185,8 @@ MergeReport runMergeEngine(const MergeRequest& request,
 
     MergeOptions options;  // a fresh settings object: the defaults, device name "Quorvel"
     options.cancel = std::move(cancel);
+    options.conflictPolicy = request.conflictPolicy;
+    options.resolveConflict = request.resolveConflict;
     JwMergeEngine engine(onProgress, std::move(options));
     std::vector<std::filesystem::path> inputs;
     for (const std::string& path : request.inputPaths) {
@@ -200,6 +272,62 @@ QStringList MergeController::warnings() const {
     if (_report) {
         for (const std::string& warning : _report->warnings) {
             list.append(QString::fromStdString(warning));
+        }
+    }
+    return list;
+}
+
+QString MergeController::totalsText() const {
+    if (!_report) {
+        return {};
+    }
+    if (_report->nothingNew()) {
+        return QStringLiteral(
+            "Nothing new was found: your older backups hold nothing that the newest one doesn't "
+            "have already.");
+    }
+    const qint64 added = totalAdded();
+    const qint64 updated = totalUpdated();
+    QString text =
+        (added == 1 ? QStringLiteral("1 record was added and ")
+                    : QStringLiteral("%1 records were added and ").arg(added)) +
+        (updated == 1 ? QStringLiteral("1 was refreshed from your older backups.")
+                      : QStringLiteral("%1 were refreshed from your older backups.").arg(updated));
+    // Where versions differed or something was dropped, not all the rest was up to date.
+    if (_report->conflicts.empty() && _report->warnings.empty()) {
+        text += QStringLiteral(" Everything else was already up to date.");
+    }
+    return text;
+}
+
+void MergeController::setAskOnConflict(bool ask) {
+    if (ask == _askOnConflict) {
+        return;
+    }
+    _askOnConflict = ask;
+    emit changed();
+}
+
+int MergeController::conflictCount() const {
+    return _report ? static_cast<int>(_report->conflicts.size()) : 0;
+}
+
+QVariantMap MergeController::conflictAt(int index) {
+    if (index < 0 || index >= conflictCount()) {
+        return {};
+    }
+    std::optional<QVariantMap>& card = _conflictCards.at(static_cast<std::size_t>(index));
+    if (!card) {
+        card = conflictCardData(_report->conflicts[static_cast<std::size_t>(index)], true);
+    }
+    return *card;
+}
+
+QStringList MergeController::conflictSummaries() const {
+    QStringList list;
+    if (_report) {
+        for (const std::string& line : conflictSummaryLines(_report->conflicts)) {
+            list.append(QString::fromStdString(line));
         }
     }
     return list;
@@ -425,6 +553,8 @@ void MergeController::startMerge() {
     _savedPath = QString();
     _saveError = QString();
     _report.reset();
+    _pendingConflict.reset();
+    _pendingCard.clear();
     emit changed();
     if (generation != _generation) {
         return;  // a listener cancelled the merge before it began
@@ -451,11 +581,13 @@ void MergeController::startMerge() {
     }
     request.outputPath = QDir::toNativeSeparators(outputPath).toStdString();
     request.workRoot = QDir::toNativeSeparators(folder.path()).toStdString();
+    request.conflictPolicy = _askOnConflict ? ConflictPolicy::Ask : ConflictPolicy::Newest;
 
     auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto conflicts = std::make_shared<ConflictExchange>();
     MergeRunner run = _env.runMerge ? _env.runMerge : MergeRunner(runMergeEngine);
     auto thread =
-        std::make_unique<TaskThread>([request, run, cancel, generation,
+        std::make_unique<TaskThread>([request, run, cancel, conflicts, generation,
                                       self = QPointer<MergeController>(this)](TaskThread* task) {
             const auto send = [&](WorkerMessage message) {
                 task->post([self, generation, message = std::move(message)] {
@@ -464,9 +596,16 @@ void MergeController::startMerge() {
                     }
                 });
             };
+            MergeRequest asking = request;
+            if (asking.conflictPolicy == ConflictPolicy::Ask) {
+                // The merge waits here while the window shows the conflict.
+                asking.resolveConflict = [&send, conflicts](const Conflict& conflict) {
+                    return conflicts->ask([&] { send({WorkerMessage::Ask{conflict}}); });
+                };
+            }
             try {
                 MergeReport report = run(
-                    request,
+                    asking,
                     [&](double fraction, const std::string& text) {
                         send({WorkerMessage::Progress{fraction, QString::fromStdString(text)}});
                     },
@@ -482,7 +621,7 @@ void MergeController::startMerge() {
             [this, generation] { _workerEnded(generation); });
     thread->start();
     _workers.push_back(std::make_unique<Worker>(
-        Worker{generation, std::move(thread), std::move(cancel), folder.path()}));
+        Worker{generation, std::move(thread), std::move(cancel), conflicts, folder.path()}));
 }
 
 void MergeController::_receive(std::uint64_t generation, const WorkerMessage& message) {
@@ -495,11 +634,20 @@ void MergeController::_receive(std::uint64_t generation, const WorkerMessage& me
         emit changed();
         return;
     }
+    if (const auto* ask = std::get_if<WorkerMessage::Ask>(&message.value)) {
+        _pendingConflict = ask->conflict;
+        _pendingCard = conflictCardData(ask->conflict, false);
+        emit changed();
+        return;
+    }
     const QString outputPath = _pendingOutputPath;
     _pendingOutputPath = QString();
+    _pendingConflict.reset();
+    _pendingCard.clear();
     if (const auto* done = std::get_if<WorkerMessage::Done>(&message.value)) {
         _resultPath = outputPath;
         _report = done->report;
+        _conflictCards.assign(_report->conflicts.size(), std::nullopt);
         _phase = Success;
         emit changed();
     } else if (const auto* error = std::get_if<WorkerMessage::Error>(&message.value)) {
@@ -536,10 +684,13 @@ void MergeController::_stopWorker() {
                 // The engine stops at its next row or step and deletes its work folder.
                 worker->cancel->store(true);
                 worker->cancel->notify_all();  // for a runner that waits on the flag
+                worker->conflicts->stop();     // for a merge that waits on an answer
                 worker->cancelled = true;
             }
         }
     }
+    _pendingConflict.reset();
+    _pendingCard.clear();
     // Whatever the stopped worker has sent or still sends carries the old generation.
     ++_generation;
 }
@@ -560,6 +711,24 @@ void MergeController::cancelMerge() {
     _errorMessage = QString();
     _report.reset();
     _resultPath = QString();
+    emit changed();
+}
+
+void MergeController::answerConflict(ConflictAnswer answer) {
+    if (!_pendingConflict || _phase != Processing || answer < KeepExisting ||
+        answer > NewestForRest) {
+        return;
+    }
+    if (answer == KeepBoth && !_pendingConflict->canKeepBoth) {
+        return;
+    }
+    for (const std::unique_ptr<Worker>& worker : _workers) {
+        if (worker->generation == _generation) {
+            worker->conflicts->answer(toChoice(answer));
+        }
+    }
+    _pendingConflict.reset();
+    _pendingCard.clear();
     emit changed();
 }
 

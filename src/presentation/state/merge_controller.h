@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <atomic>
 #include <cstdint>
@@ -23,12 +24,16 @@
 
 namespace quorvel {
 
-// What a merge worker is asked to do: a copy of the chosen files, the output file and the folder
-// in which the engine makes its work folder.
+// What a merge worker is asked to do: a copy of the chosen files, the output file, the folder
+// in which the engine makes its work folder, and how conflicts are settled.
 struct MergeRequest {
     std::vector<std::string> inputPaths;  // UTF-8
     std::string outputPath;               // UTF-8
     std::string workRoot;                 // UTF-8
+    ConflictPolicy conflictPolicy = ConflictPolicy::Newest;
+    // Under Ask: asks the user, called on the worker's thread; blocks until the user answers,
+    // and returns at once once the merge is cancelled. Unset under the other policies.
+    ConflictResolver resolveConflict;
 };
 
 // Runs one merge on the worker's thread: reports progress through `onProgress`, stops with a
@@ -37,7 +42,8 @@ using MergeRunner = std::function<MergeReport(
     const MergeRequest& request, const std::function<void(double, const std::string&)>& onProgress,
     std::shared_ptr<const std::atomic<bool>> cancel)>;
 
-// The real merge: a JwMergeEngine with a fresh settings object holding the defaults.
+// The real merge: a JwMergeEngine with a fresh settings object holding the defaults, and the
+// request's conflict policy and resolver.
 MergeReport runMergeEngine(const MergeRequest& request,
                            const std::function<void(double, const std::string&)>& onProgress,
                            std::shared_ptr<const std::atomic<bool>> cancel);
@@ -56,6 +62,11 @@ MergeReport runMergeEngine(const MergeRequest& request,
 // root; the folder of a cancelled merge is removed once its thread has ended, the folder of a
 // merged result stays until the next merge starts or the controller is reset. Before it runs,
 // a merge removes what merges of windows that died left in such folders.
+//
+// A merge started while `askOnConflict` is on asks about each conflict: its worker posts the
+// conflict here (`pendingConflict`) and waits until `answerConflict`; cancel, reset and dispose
+// wake it at once. Otherwise the newest version is kept. Either way the conflicts met are in
+// the report afterwards, for the review (`conflictCount`, `conflictAt`).
 //
 // Each merge start, cancel, reset and dispose begins a new generation of the controller's
 // state. What a worker of an earlier generation sends is dropped, and so is the answer of a
@@ -84,10 +95,19 @@ class MergeController : public QObject {
     Q_PROPERTY(QString dropRejection READ dropRejection NOTIFY changed)
     Q_PROPERTY(QString resultPath READ resultPath NOTIFY changed)
     Q_PROPERTY(QString newestPath READ newestPath NOTIFY changed)
+    Q_PROPERTY(bool askOnConflict READ askOnConflict WRITE setAskOnConflict NOTIFY changed)
+    Q_PROPERTY(bool hasPendingConflict READ hasPendingConflict NOTIFY changed)
+    Q_PROPERTY(QVariantMap pendingConflict READ pendingConflict NOTIFY changed)
+    Q_PROPERTY(QString totalsText READ totalsText NOTIFY changed)
+    Q_PROPERTY(int conflictCount READ conflictCount NOTIFY changed)
+    Q_PROPERTY(QStringList conflictSummaries READ conflictSummaries NOTIFY changed)
 
   public:
     enum MergePhase { Idle, Processing, Success, Failure };
     Q_ENUM(MergePhase)
+    // The answers to a conflict, as `ConflictChoice` has them.
+    enum ConflictAnswer { KeepExisting, KeepIncoming, KeepBoth, NewestForRest };
+    Q_ENUM(ConflictAnswer)
 
     // What the controller takes from its surroundings; tests replace parts of it.
     struct Environment {
@@ -115,6 +135,24 @@ class MergeController : public QObject {
     qint64 totalAdded() const;
     qint64 totalUpdated() const;
     QStringList warnings() const;
+    // The sentence over the summary: how many records were added and refreshed, or that the
+    // older backups held nothing new; null without a report.
+    QString totalsText() const;
+
+    // Whether the next merge asks about each conflict (bound to the settings' switch); read when
+    // a merge starts.
+    bool askOnConflict() const { return _askOnConflict; }
+    void setAskOnConflict(bool ask);
+    // The conflict the running merge waits on, as `conflictCardData` gives it (undecided);
+    // empty when it waits on none.
+    bool hasPendingConflict() const { return _pendingConflict.has_value(); }
+    QVariantMap pendingConflict() const { return _pendingCard; }
+    // The conflicts of the report, and one of them as `conflictCardData` gives it (decided;
+    // empty for an index out of range). Each is made when first asked for.
+    int conflictCount() const;
+    Q_INVOKABLE QVariantMap conflictAt(int index);
+    // The report's `conflictSummaryLines`.
+    QStringList conflictSummaries() const;
     // Texts below are null when they hold nothing.
     QString errorMessage() const { return _errorMessage; }
     QString savedPath() const { return _savedPath; }
@@ -154,6 +192,9 @@ class MergeController : public QObject {
     // it stops, the controller its folder once its thread has ended), deletes the partial
     // output, and returns to idle with the list kept.
     Q_INVOKABLE void cancelMerge();
+    // Answers the pending conflict and lets the merge go on. Does nothing when no conflict waits,
+    // or for KeepBoth when the conflict cannot keep both.
+    Q_INVOKABLE void answerConflict(quorvel::MergeController::ConflictAnswer answer);
     // Opens the save dialog, unless a dialog is open already, and writes the merged backup
     // where the user chose. A failed write keeps the success view and sets `saveError`.
     Q_INVOKABLE void saveResult();
@@ -212,6 +253,11 @@ class MergeController : public QObject {
     double _progress = 0;
     QString _progressMessage = QStringLiteral("");
     std::optional<MergeReport> _report;
+    // The decided conflicts' card data, made when first asked for.
+    std::vector<std::optional<QVariantMap>> _conflictCards;
+    bool _askOnConflict = false;
+    std::optional<Conflict> _pendingConflict;
+    QVariantMap _pendingCard;
     QString _errorMessage;
     QString _savedPath;
     QString _dropRejection;

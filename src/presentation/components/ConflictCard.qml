@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Quorvel
+
+// A conflict as the controller's card data holds it: what differs and where, and both versions
+// side by side (one above the other in a narrow window). With `interactive` it offers the
+// answers and emits `answered` with a MergeController.ConflictAnswer; otherwise it says what
+// was kept. The whole card scrolls when it does not fit, and each version's text within it.
+Item {
+    id: card
+
+    property var conflict: ({})
+    property bool interactive: false
+    readonly property bool wide: width >= 600
+    // Side by side the text areas share one height, so that the buttons under them line up;
+    // the rest of the card takes about `_chrome` pixels.
+    readonly property real _chrome: interactive ? 300 : 250
+    readonly property real _maxText: wide ? Math.max(140, height - _chrome) : 180
+
+    signal answered(int answer)
+
+    implicitWidth: 640
+    implicitHeight: column.implicitHeight
+
+    Flickable {
+        id: flick
+        objectName: "conflictScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Controls.ScrollBar.vertical: Controls.ScrollBar {}
+
+        Column {
+            id: column
+            width: flick.width
+            spacing: 12
+
+            Row {
+                width: parent.width
+                spacing: 12
+
+                Icon {
+                    id: headingIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Icons.difference
+                    size: 28
+                    color: Theme.color.primary
+                }
+
+                Text {
+                    objectName: "conflictHeading"
+                    width: parent.width - headingIcon.width - parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.conflict.heading || ""
+                    font.pixelSize: 20
+                    font.weight: Font.DemiBold
+                    color: Theme.color.onSurface
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            Row {
+                visible: (card.conflict.place || "") !== ""
+                width: parent.width
+                spacing: 8
+
+                Icon {
+                    id: placeIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Icons.publication
+                    size: 18
+                    color: Theme.color.onSurfaceVariant
+                }
+
+                Text {
+                    objectName: "conflictPlace"
+                    width: parent.width - placeIcon.width - parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.conflict.place || ""
+                    font.pixelSize: 14
+                    color: Theme.color.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            Text {
+                objectName: "conflictDetail"
+                width: parent.width
+                visible: text !== ""
+                text: card.interactive && (card.conflict.detail || "") === ""
+                      ? "Choose the version to keep in your merged backup."
+                      : card.conflict.detail || ""
+                font.pixelSize: 14
+                color: Theme.color.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+
+            Rectangle {
+                objectName: "conflictOutcome"
+                visible: !card.interactive && (card.conflict.outcomeText || "") !== ""
+                width: parent.width
+                height: outcomeText.implicitHeight + 16
+                radius: 8
+                color: Theme.withAlpha(Theme.success, 0.12)
+
+                Icon {
+                    id: outcomeIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Icons.taskDone
+                    size: 20
+                    color: Theme.success
+                }
+
+                Text {
+                    id: outcomeText
+                    objectName: "conflictOutcomeText"
+                    anchors.left: outcomeIcon.right
+                    anchors.leftMargin: 8
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.conflict.outcomeText || ""
+                    font.pixelSize: 14
+                    color: Theme.color.onSurface
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            Grid {
+                id: versions
+                width: parent.width
+                columns: card.wide ? 2 : 1
+                columnSpacing: 12
+                rowSpacing: 12
+
+                ConflictVersionPane {
+                    id: existingPane
+                    objectName: "existingVersion"
+                    width: card.wide ? (versions.width - versions.columnSpacing) / 2 : versions.width
+                    version: card.conflict.existing || ({})
+                    removedSide: true
+                    interactive: card.interactive
+                    textHeight: Math.min(card._maxText, card.wide
+                                         ? Math.max(neededTextHeight, incomingPane.neededTextHeight)
+                                         : neededTextHeight)
+                    onKeepClicked: card.answered(MergeController.KeepExisting)
+                }
+
+                ConflictVersionPane {
+                    id: incomingPane
+                    objectName: "incomingVersion"
+                    width: existingPane.width
+                    version: card.conflict.incoming || ({})
+                    interactive: card.interactive
+                    textHeight: Math.min(card._maxText, card.wide
+                                         ? Math.max(neededTextHeight, existingPane.neededTextHeight)
+                                         : neededTextHeight)
+                    onKeepClicked: card.answered(MergeController.KeepIncoming)
+                }
+            }
+
+            Flow {
+                visible: card.interactive
+                width: parent.width
+                spacing: 8
+
+                FilledButton {
+                    objectName: "keepBothButton"
+                    visible: card.conflict.canKeepBoth === true
+                    glyph: Icons.keepBoth
+                    text: "Keep both"
+                    onClicked: card.answered(MergeController.KeepBoth)
+                }
+
+                TextButton {
+                    objectName: "newestForRestButton"
+                    glyph: Icons.keepAll
+                    text: "Use the newest for the rest"
+                    onClicked: card.answered(MergeController.NewestForRest)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,294 @@
+#include "presentation/state/conflict_view.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "domain/merge/timestamps.h"
+#include "domain/merge/word_diff.h"
+
+namespace quorvel {
+namespace {
+
+// clang-format off
+constexpr std::array<const char*, 66> kBibleBooks = {
+    "Genesis", "Exodus", "Leviticus", "Numbers", "Deuteronomy",
+    "Joshua", "Judges", "Ruth", "1 Samuel", "2 Samuel",
+    "1 Kings", "2 Kings", "1 Chronicles", "2 Chronicles", "Ezra",
+    "Nehemiah", "Esther", "Job", "Psalms", "Proverbs",
+    "Ecclesiastes", "Song of Solomon", "Isaiah", "Jeremiah", "Lamentations",
+    "Ezekiel", "Daniel", "Hosea", "Joel", "Amos",
+    "Obadiah", "Jonah", "Micah", "Nahum", "Habakkuk",
+    "Zephaniah", "Haggai", "Zechariah", "Malachi", "Matthew",
+    "Mark", "Luke", "John", "Acts", "Romans",
+    "1 Corinthians", "2 Corinthians", "Galatians", "Ephesians", "Philippians",
+    "Colossians", "1 Thessalonians", "2 Thessalonians", "1 Timothy", "2 Timothy",
+    "Titus", "Philemon", "Hebrews", "James", "1 Peter",
+    "2 Peter", "1 John", "2 John", "3 John", "Jude",
+    "Revelation",
+};
+// clang-format on
+constexpr std::int64_t kPsalms = 19;
+
+const QLocale& english() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// "Matthew 5", "Psalm 23", "Book 70" for a number past the canon.
+QString bookAndChapter(std::int64_t book, const std::optional<std::int64_t>& chapter) {
+    QString name = book >= 1 && book <= static_cast<std::int64_t>(kBibleBooks.size())
+                       ? QString::fromLatin1(kBibleBooks[static_cast<std::size_t>(book - 1)])
+                       : QStringLiteral("Book %1").arg(book);
+    if (!chapter) {
+        return name;
+    }
+    if (book == kPsalms) {
+        name = QStringLiteral("Psalm");
+    }
+    return name + QLatin1Char(' ') + QString::number(*chapter);
+}
+
+// An issue tag as the publications number them, YYYYMMDD with a day of 00 for a monthly issue:
+// "January 2024", "January 15, 2024"; anything else as the number.
+QString issueText(std::int64_t tag) {
+    const int year = static_cast<int>(tag / 10000);
+    const int month = static_cast<int>(tag / 100 % 100);
+    const int day = static_cast<int>(tag % 100);
+    if (year < 1000 || month < 1 || month > 12) {
+        return QString::number(tag);
+    }
+    if (day == 0) {
+        return english().monthName(month) + QLatin1Char(' ') + QString::number(year);
+    }
+    const QDate date(year, month, day);
+    return date.isValid() ? english().toString(date, QStringLiteral("MMMM d, yyyy"))
+                          : QString::number(tag);
+}
+
+QString kindKey(ConflictKind kind) {
+    switch (kind) {
+        case ConflictKind::Highlight:
+            return QStringLiteral("highlight");
+        case ConflictKind::InputField:
+            return QStringLiteral("inputField");
+        case ConflictKind::Bookmark:
+            return QStringLiteral("bookmark");
+        case ConflictKind::Note:
+            break;
+    }
+    return QStringLiteral("note");
+}
+
+QString sideKey(ConflictSide side) {
+    return side == ConflictSide::Existing ? QStringLiteral("existing") : QStringLiteral("incoming");
+}
+
+QString segmentKind(DiffSegment::Kind kind) {
+    switch (kind) {
+        case DiffSegment::Kind::Removed:
+            return QStringLiteral("removed");
+        case DiffSegment::Kind::Added:
+            return QStringLiteral("added");
+        case DiffSegment::Kind::Same:
+            break;
+    }
+    return QStringLiteral("same");
+}
+
+// The segments one version shows: the shared ones and its own (`mark`).
+QVariantList sideOf(const std::vector<DiffSegment>& diff, DiffSegment::Kind mark) {
+    QVariantList list;
+    for (const DiffSegment& segment : diff) {
+        if (segment.kind == DiffSegment::Kind::Same || segment.kind == mark) {
+            list.append(QVariantMap{{QStringLiteral("kind"), segmentKind(segment.kind)},
+                                    {QStringLiteral("text"), fromUtf8(segment.text)}});
+        }
+    }
+    return list;
+}
+
+QVariantMap versionData(const ConflictVersion& version, const std::vector<DiffSegment>& titles,
+                        const std::vector<DiffSegment>& texts, DiffSegment::Kind mark,
+                        bool newest) {
+    const QString date = conflictTimeText(version.time);
+    QStringList details;
+    if (!version.device.empty()) {
+        details.append(fromUtf8(version.device));
+    }
+    if (!date.isEmpty()) {
+        details.append(date);
+    }
+    return {
+        {QStringLiteral("backup"), fromUtf8(version.backup)},
+        {QStringLiteral("device"), fromUtf8(version.device)},
+        {QStringLiteral("date"), date},
+        {QStringLiteral("details"), details.join(QStringLiteral(" · "))},
+        {QStringLiteral("newest"), newest},
+        {QStringLiteral("title"), sideOf(titles, mark)},
+        {QStringLiteral("text"), sideOf(texts, mark)},
+    };
+}
+
+QString outcomeText(const Conflict& conflict) {
+    const bool bookmark = conflict.kind == ConflictKind::Bookmark;
+    if (conflict.outcome == ConflictOutcome::KeptBoth) {
+        return QStringLiteral("Both versions were kept, as two notes.");
+    }
+    const ConflictVersion& kept =
+        conflict.outcome == ConflictOutcome::KeptExisting ? conflict.existing : conflict.incoming;
+    if (conflict.decider == ConflictDecider::User) {
+        return (bookmark ? QStringLiteral("You kept the bookmark from %1.")
+                         : QStringLiteral("You kept the version from %1."))
+            .arg(fromUtf8(kept.backup));
+    }
+    if (bookmark) {
+        return conflict.outcome == ConflictOutcome::KeptExisting
+                   ? QStringLiteral("The bookmark already in this slot was kept.")
+                   : QStringLiteral("The bookmark from %1 took this slot.")
+                         .arg(fromUtf8(kept.backup));
+    }
+    return QStringLiteral("The newest version was kept.");
+}
+
+void setState(QVariantMap& version, bool kept, bool leftOut) {
+    version[QStringLiteral("state")] = kept      ? QStringLiteral("kept")
+                                       : leftOut ? QStringLiteral("leftOut")
+                                                 : QStringLiteral("replaced");
+    version[QStringLiteral("stateText")] = kept      ? QStringLiteral("Kept")
+                                           : leftOut ? QStringLiteral("Left out")
+                                                     : QStringLiteral("Replaced");
+}
+
+}  // namespace
+
+QString conflictHeading(ConflictKind kind) {
+    switch (kind) {
+        case ConflictKind::Highlight:
+            return QStringLiteral("This highlight differs between your backups");
+        case ConflictKind::InputField:
+            return QStringLiteral("This answer differs between your backups");
+        case ConflictKind::Bookmark:
+            return QStringLiteral("This bookmark has no free slot");
+        case ConflictKind::Note:
+            break;
+    }
+    return QStringLiteral("This note differs between your backups");
+}
+
+QString conflictPlaceText(const ConflictPlace& place) {
+    QString where = fromUtf8(place.title);
+    if (where.isEmpty() && place.bookNumber) {
+        where = bookAndChapter(*place.bookNumber, place.chapterNumber);
+    }
+    if (where.isEmpty() && place.documentId) {
+        where = QStringLiteral("Document %1").arg(*place.documentId);
+    }
+    QString publication = fromUtf8(place.keySymbol);
+    if (place.issueTagNumber && *place.issueTagNumber != 0) {
+        const QString issue = issueText(*place.issueTagNumber);
+        publication = publication.isEmpty() ? issue : publication + QLatin1Char(' ') + issue;
+    }
+    QStringList parts;
+    for (const QString& part : {where, publication}) {
+        if (!part.isEmpty()) {
+            parts.append(part);
+        }
+    }
+    return parts.join(QStringLiteral(" - "));
+}
+
+QString conflictTimeText(const std::string& time) {
+    const std::optional<Instant> instant = parseTimestamp(time);
+    if (!instant) {
+        return fromUtf8(time);
+    }
+    const qint64 ms = instant->time_since_epoch().count() / 1000;
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime();
+    return english().toString(local, QStringLiteral("MMM d, yyyy, h:mm AP"));
+}
+
+QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
+    const std::vector<DiffSegment> titles =
+        wordDiff(conflict.existing.title, conflict.incoming.title);
+    const std::vector<DiffSegment> texts = wordDiff(conflict.existing.text, conflict.incoming.text);
+    const bool existingNewest = conflict.newest == ConflictSide::Existing;
+    QVariantMap existing =
+        versionData(conflict.existing, titles, texts, DiffSegment::Kind::Removed, existingNewest);
+    QVariantMap incoming =
+        versionData(conflict.incoming, titles, texts, DiffSegment::Kind::Added, !existingNewest);
+    QVariantMap data{
+        {QStringLiteral("kind"), kindKey(conflict.kind)},
+        {QStringLiteral("kindLabel"), fromUtf8(std::string(conflictKindLabel(conflict.kind)))},
+        {QStringLiteral("heading"), conflictHeading(conflict.kind)},
+        {QStringLiteral("place"), conflictPlaceText(conflict.place)},
+        {QStringLiteral("detail"),
+         conflict.kind == ConflictKind::Bookmark
+             ? QStringLiteral("All ten bookmark slots of this publication are in use, so only "
+                              "one of these two can stay.")
+             : QString()},
+        {QStringLiteral("canKeepBoth"), conflict.canKeepBoth},
+        {QStringLiteral("newest"), sideKey(conflict.newest)},
+    };
+    if (decided) {
+        const bool both = conflict.outcome == ConflictOutcome::KeptBoth;
+        const bool keptExisting = both || conflict.outcome == ConflictOutcome::KeptExisting;
+        const bool keptIncoming = both || conflict.outcome == ConflictOutcome::KeptIncoming;
+        setState(existing, keptExisting, false);
+        // A bookmark that found no slot was never in the merged backup: it is left out.
+        setState(incoming, keptIncoming, conflict.kind == ConflictKind::Bookmark);
+        data[QStringLiteral("outcome")] = both           ? QStringLiteral("both")
+                                          : keptExisting ? QStringLiteral("existing")
+                                                         : QStringLiteral("incoming");
+        data[QStringLiteral("outcomeText")] = outcomeText(conflict);
+    }
+    data[QStringLiteral("existing")] = existing;
+    data[QStringLiteral("incoming")] = incoming;
+    return data;
+}
+
+QString diffMarkup(const QVariantList& segments, const QColor& removedTint,
+                   const QColor& addedTint) {
+    QString html = QStringLiteral("<div style=\"white-space: pre-wrap\">");
+    for (const QVariant& item : segments) {
+        const QVariantMap segment = item.toMap();
+        QString text = segment.value(QStringLiteral("text")).toString();
+        text.remove(QLatin1Char('\r'));
+        const QString kind = segment.value(QStringLiteral("kind")).toString();
+        const bool removed = kind == QLatin1String("removed");
+        const bool added = kind == QLatin1String("added");
+        // The blanks after the last word stay unmarked, so that a mark ends with its word.
+        qsizetype end = text.size();
+        if (removed || added) {
+            while (end > 0 && text.at(end - 1).isSpace()) {
+                --end;
+            }
+        }
+        const auto escaped = [](const QString& part) {
+            return part.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        };
+        if (end > 0 && (removed || added)) {
+            html +=
+                QStringLiteral("<span style=\"background-color: %1%2\">")
+                    .arg((removed ? removedTint : addedTint).name(),
+                         removed ? QStringLiteral("; text-decoration: line-through") : QString());
+            html += escaped(text.left(end));
+            html += QStringLiteral("</span>");
+            html += escaped(text.mid(end));
+        } else {
+            html += escaped(text);
+        }
+    }
+    html += QStringLiteral("</div>");
+    return html;
+}
+
+}  // namespace quorvel

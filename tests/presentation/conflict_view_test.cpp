@@ -1,0 +1,275 @@
+// What the conflict card shows, without any QML: the places, the times, the card data of both
+// versions with their word differences and what became of them, and the marked-up text with
+// the user's words escaped.
+
+#include <QTest>
+
+#include <optional>
+
+#include "presentation/state/conflict_view.h"
+#include "support/time_zone.h"
+
+using namespace quorvel;
+
+namespace {
+
+Conflict noteConflict() {
+    Conflict conflict;
+    conflict.kind = ConflictKind::Note;
+    conflict.table = "Note";
+    conflict.identity = "note-1";
+    conflict.place.keySymbol = "nwtsty";
+    conflict.place.bookNumber = 40;
+    conflict.place.chapterNumber = 5;
+    conflict.existing = {"phone.jwlibrary", "Pixel 7", "2024-05-01T08:30:00Z", "The salt",
+                         "You are the salt of the earth."};
+    conflict.incoming = {"tablet.jwlibrary", "", "2024-06-01T09:00:00Z", "The light",
+                         "You are the light of the world."};
+    conflict.newest = ConflictSide::Incoming;
+    conflict.canKeepBoth = true;
+    return conflict;
+}
+
+// The segments of a version as "kind:text" strings.
+QStringList segments(const QVariant& list) {
+    QStringList out;
+    for (const QVariant& item : list.toList()) {
+        const QVariantMap segment = item.toMap();
+        out.append(segment["kind"].toString() + ":" + segment["text"].toString());
+    }
+    return out;
+}
+
+}  // namespace
+
+class ConflictViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void placeTexts_data() {
+        QTest::addColumn<QString>("keySymbol");
+        QTest::addColumn<qint64>("issue");  // 0: none
+        QTest::addColumn<qint64>("book");   // 0: none
+        QTest::addColumn<qint64>("chapter");
+        QTest::addColumn<qint64>("document");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bible chapter") << "nwtsty" << 0ll << 40ll << 5ll << 0ll << ""
+                                       << "Matthew 5 - nwtsty";
+        QTest::newRow("a psalm") << "nwtsty" << 0ll << 19ll << 23ll << 0ll << ""
+                                 << "Psalm 23 - nwtsty";
+        QTest::newRow("a book without chapter") << "" << 0ll << 66ll << 0ll << 0ll << ""
+                                                << "Revelation";
+        QTest::newRow("a book past the canon") << "" << 0ll << 70ll << 1ll << 0ll << ""
+                                               << "Book 70 1";
+        QTest::newRow("the title first")
+            << "w" << 20240100ll << 0ll << 0ll << 2024123ll << "Be Joyful"
+            << "Be Joyful - w January 2024";
+        QTest::newRow("a daily issue") << "es" << 20250115ll << 0ll << 0ll << 0ll << ""
+                                       << "es January 15, 2025";
+        QTest::newRow("an issue of no date") << "g" << 123ll << 0ll << 0ll << 0ll << ""
+                                             << "g 123";
+        QTest::newRow("a document only") << "" << 0ll << 0ll << 0ll << 1102021300ll << ""
+                                         << "Document 1102021300";
+        QTest::newRow("nothing") << "" << 0ll << 0ll << 0ll << 0ll << ""
+                                 << "";
+    }
+
+    void placeTexts() {
+        QFETCH(QString, keySymbol);
+        QFETCH(qint64, issue);
+        QFETCH(qint64, book);
+        QFETCH(qint64, chapter);
+        QFETCH(qint64, document);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const auto optional = [](qint64 value) {
+            return value == 0 ? std::nullopt : std::optional<std::int64_t>(value);
+        };
+        const ConflictPlace place{keySymbol.toStdString(), optional(issue),    optional(book),
+                                  optional(chapter),       optional(document), title.toStdString()};
+        QCOMPARE(conflictPlaceText(place), text);
+    }
+
+    void timeTexts_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("summer, UTC") << "2024-06-01T09:00:00Z"
+                                     << "Jun 1, 2024, 11:00 AM";
+        QTest::newRow("winter, afternoon") << "2024-12-31T15:05:00Z"
+                                           << "Dec 31, 2024, 4:05 PM";
+        QTest::newRow("with a zone and a fraction") << "2025-01-07T10:32:00.123+01:00"
+                                                    << "Jan 7, 2025, 10:32 AM";
+        QTest::newRow("not a time") << "yesterday"
+                                    << "yesterday";
+        QTest::newRow("none") << ""
+                              << "";
+    }
+
+    void timeTexts() {
+        QFETCH(QString, time);
+        QFETCH(QString, text);
+        test::ScopedTimeZone zone(test::kBerlinTimeZone);
+        if (!test::ScopedTimeZone::supported()) {
+            QSKIP("The time zone cannot be set here.");
+        }
+        QCOMPARE(conflictTimeText(time.toStdString()), text);
+    }
+
+    void cardOfAnOpenConflict() {
+        test::ScopedTimeZone zone(test::kBerlinTimeZone);
+        const QVariantMap card = conflictCardData(noteConflict(), false);
+        QCOMPARE(card["kind"].toString(), QStringLiteral("note"));
+        QCOMPARE(card["kindLabel"].toString(), QStringLiteral("Note"));
+        QCOMPARE(card["heading"].toString(),
+                 QStringLiteral("This note differs between your backups"));
+        QCOMPARE(card["place"].toString(), QStringLiteral("Matthew 5 - nwtsty"));
+        QCOMPARE(card["detail"].toString(), QString());
+        QCOMPARE(card["canKeepBoth"].toBool(), true);
+        QCOMPARE(card["newest"].toString(), QStringLiteral("incoming"));
+        QVERIFY(!card.contains("outcome"));
+
+        const QVariantMap existing = card["existing"].toMap();
+        QCOMPARE(existing["backup"].toString(), QStringLiteral("phone.jwlibrary"));
+        QCOMPARE(existing["device"].toString(), QStringLiteral("Pixel 7"));
+        QCOMPARE(existing["details"].toString(), QStringLiteral("Pixel 7 · May 1, 2024, 10:30 AM"));
+        QCOMPARE(existing["newest"].toBool(), false);
+        QVERIFY(!existing.contains("state"));
+        // The existing version shows the words it loses, the incoming one those it brings.
+        QCOMPARE(segments(existing["title"]), (QStringList{"same:The ", "removed:salt"}));
+        QCOMPARE(segments(existing["text"]), (QStringList{"same:You are the ", "removed:salt ",
+                                                          "same:of the ", "removed:earth."}));
+        const QVariantMap incoming = card["incoming"].toMap();
+        QCOMPARE(incoming["details"].toString(), QStringLiteral("Jun 1, 2024, 11:00 AM"));
+        QCOMPARE(incoming["newest"].toBool(), true);
+        QCOMPARE(segments(incoming["title"]), (QStringList{"same:The ", "added:light"}));
+        QCOMPARE(segments(incoming["text"]), (QStringList{"same:You are the ", "added:light ",
+                                                          "same:of the ", "added:world."}));
+    }
+
+    void cardOfADecidedConflict_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("decider");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("existingState");
+        QTest::addColumn<QString>("incomingState");
+        QTest::addColumn<QString>("text");
+        const int note = int(ConflictKind::Note);
+        const int bookmark = int(ConflictKind::Bookmark);
+        const int existing = int(ConflictOutcome::KeptExisting);
+        const int incoming = int(ConflictOutcome::KeptIncoming);
+        const int both = int(ConflictOutcome::KeptBoth);
+        const int rule = int(ConflictDecider::NewestRule);
+        const int user = int(ConflictDecider::User);
+        QTest::newRow("the newest rule") << note << incoming << rule << "incoming"
+                                         << "Replaced"
+                                         << "Kept"
+                                         << "The newest version was kept.";
+        QTest::newRow("the user kept the older") << note << existing << user << "existing"
+                                                 << "Kept"
+                                                 << "Replaced"
+                                                 << "You kept the version from phone.jwlibrary.";
+        QTest::newRow("the user kept both") << note << both << user << "both"
+                                            << "Kept"
+                                            << "Kept"
+                                            << "Both versions were kept, as two notes.";
+        QTest::newRow("the keep-both policy")
+            << note << both << int(ConflictDecider::KeepBothPolicy) << "both"
+            << "Kept"
+            << "Kept"
+            << "Both versions were kept, as two notes.";
+        QTest::newRow("a bookmark left out") << bookmark << existing << rule << "existing"
+                                             << "Kept"
+                                             << "Left out"
+                                             << "The bookmark already in this slot was kept.";
+        QTest::newRow("a bookmark put in the slot")
+            << bookmark << incoming << rule << "incoming"
+            << "Replaced"
+            << "Kept"
+            << "The bookmark from tablet.jwlibrary took this slot.";
+        QTest::newRow("a bookmark the user chose")
+            << bookmark << incoming << user << "incoming"
+            << "Replaced"
+            << "Kept"
+            << "You kept the bookmark from tablet.jwlibrary.";
+    }
+
+    void cardOfADecidedConflict() {
+        QFETCH(int, kind);
+        QFETCH(int, outcome);
+        QFETCH(int, decider);
+        QFETCH(QString, kept);
+        QFETCH(QString, existingState);
+        QFETCH(QString, incomingState);
+        QFETCH(QString, text);
+        Conflict conflict = noteConflict();
+        conflict.kind = ConflictKind(kind);
+        conflict.canKeepBoth = conflict.kind == ConflictKind::Note;
+        conflict.outcome = ConflictOutcome(outcome);
+        conflict.decider = ConflictDecider(decider);
+        const QVariantMap card = conflictCardData(conflict, true);
+        QCOMPARE(card["outcome"].toString(), kept);
+        QCOMPARE(card["outcomeText"].toString(), text);
+        QCOMPARE(card["existing"].toMap()["stateText"].toString(), existingState);
+        QCOMPARE(card["incoming"].toMap()["stateText"].toString(), incomingState);
+        if (conflict.kind == ConflictKind::Bookmark) {
+            QCOMPARE(card["heading"].toString(), QStringLiteral("This bookmark has no free slot"));
+            QVERIFY(card["detail"].toString().startsWith("All ten bookmark slots"));
+        }
+    }
+
+    void headings_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("note") << int(ConflictKind::Note)
+                              << "This note differs between your backups";
+        QTest::newRow("highlight")
+            << int(ConflictKind::Highlight) << "This highlight differs between your backups";
+        QTest::newRow("input field")
+            << int(ConflictKind::InputField) << "This answer differs between your backups";
+        QTest::newRow("bookmark") << int(ConflictKind::Bookmark)
+                                  << "This bookmark has no free slot";
+    }
+
+    void headings() {
+        QFETCH(int, kind);
+        QFETCH(QString, heading);
+        QCOMPARE(conflictHeading(ConflictKind(kind)), heading);
+    }
+
+    void markupEscapesAndMarks_data() {
+        QTest::addColumn<QVariantList>("segments");
+        QTest::addColumn<QString>("markup");
+        const auto segment = [](const char* kind, const QString& text) {
+            return QVariant(QVariantMap{{"kind", kind}, {"text", text}});
+        };
+        const QString open = "<div style=\"white-space: pre-wrap\">";
+        const QString removed =
+            "<span style=\"background-color: #ff0000; text-decoration: line-through\">";
+        const QString added = "<span style=\"background-color: #00ff00\">";
+        QTest::newRow("plain text is escaped")
+            << QVariantList{segment("same", "a <b>bold</b> & \"quoted\" claim")}
+            << open + "a &lt;b&gt;bold&lt;/b&gt; &amp; &quot;quoted&quot; claim</div>";
+        QTest::newRow("a removed word, its blanks unmarked")
+            << QVariantList{segment("same", "keep "), segment("removed", "<gone>  "),
+                            segment("same", "end")}
+            << open + "keep " + removed + "&lt;gone&gt;</span>  end</div>";
+        QTest::newRow("added words across lines")
+            << QVariantList{segment("added", "two\r\nlines\n"), segment("same", "then")}
+            << open + added + "two<br>lines</span><br>then</div>";
+        QTest::newRow("only blanks are not marked")
+            << QVariantList{segment("same", "a"), segment("added", " \n")} << open + "a <br></div>";
+        QTest::newRow("nothing") << QVariantList{} << open + "</div>";
+    }
+
+    void markupEscapesAndMarks() {
+        QFETCH(QVariantList, segments);
+        QFETCH(QString, markup);
+        QCOMPARE(diffMarkup(segments, QColor(255, 0, 0), QColor(0, 255, 0)), markup);
+    }
+};
+
+QTEST_GUILESS_MAIN(ConflictViewTest)
+
+#include "conflict_view_test.moc"
