@@ -1,7 +1,7 @@
 // The merge controller without any QML: adding files with their duplicate and drop checks,
-// the merge on its worker thread (a real one and scripted ones), cancel, dispose with the
-// threads it owns, and saving through fake dialogs, including answers that come too late.
-// Inputs are real backups from the test builder.
+// the merge on its worker thread (a real one and scripted ones), conflicts asked about and
+// reviewed, cancel, dispose with the threads it owns, and saving through fake dialogs,
+// including answers that come too late. Inputs are real backups from the test builder.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +18,7 @@
 #include "base/paths.h"
 #include "presentation/fake_file_dialogs.h"
 #include "presentation/scripted_merge.h"
+#include "presentation/state/conflict_view.h"
 #include "presentation/state/merge_controller.h"
 #include "support/backup_builder.h"
 
@@ -65,6 +66,70 @@ void leaveAFileIn(const std::string& folder) {
     if (file.open(QIODevice::WriteOnly)) {
         file.write("half done");
     }
+}
+
+// A note that differs between two backups; the tablet's is the newest.
+Conflict noteConflict() {
+    Conflict conflict;
+    conflict.kind = ConflictKind::Note;
+    conflict.table = "Note";
+    conflict.identity = "note-1";
+    conflict.place.keySymbol = "nwtsty";
+    conflict.place.bookNumber = 40;
+    conflict.place.chapterNumber = 5;
+    conflict.existing = {"phone.jwlibrary", "Phone", "2024-05-01T08:30:00Z", "Salt",
+                         "You are the salt of the earth."};
+    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-06-01T09:00:00Z", "Salt",
+                         "You are the light of the world."};
+    conflict.newest = ConflictSide::Incoming;
+    conflict.canKeepBoth = true;
+    return conflict;
+}
+
+// A highlight of another colour in the older backup; the phone's is the newest.
+Conflict highlightConflict() {
+    Conflict conflict;
+    conflict.kind = ConflictKind::Highlight;
+    conflict.table = "UserMark";
+    conflict.identity = "mark-1";
+    conflict.existing = {"phone.jwlibrary", "Phone", "2024-06-01T09:00:00Z", "",
+                         "colour 2, version 1; paragraph 4: words 1-12"};
+    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-05-01T08:30:00Z", "",
+                         "colour 3, version 1; paragraph 4: words 1-12"};
+    conflict.newest = ConflictSide::Existing;
+    return conflict;
+}
+
+// A bookmark that found all ten slots of its publication taken.
+Conflict bookmarkConflict() {
+    Conflict conflict;
+    conflict.kind = ConflictKind::Bookmark;
+    conflict.table = "Bookmark";
+    conflict.identity = "slot 3";
+    conflict.existing = {"phone.jwlibrary", "Phone", "2024-06-01T09:00:00Z", "Daily text", "…"};
+    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-05-01T08:30:00Z", "Psalm 23", "…"};
+    return conflict;
+}
+
+// The outcome of each conflict of a report, as "outcome by decider".
+QStringList outcomes(const std::vector<Conflict>& conflicts) {
+    QStringList list;
+    for (const Conflict& conflict : conflicts) {
+        const char* outcome = conflict.outcome == ConflictOutcome::KeptBoth       ? "both"
+                              : conflict.outcome == ConflictOutcome::KeptExisting ? "existing"
+                                                                                  : "incoming";
+        const char* decider = conflict.decider == ConflictDecider::User ? "user" : "newest rule";
+        list.append(QStringLiteral("%1 by %2").arg(outcome, decider));
+    }
+    return list;
+}
+
+QList<int> asInts(const std::vector<ConflictChoice>& choices) {
+    QList<int> list;
+    for (ConflictChoice choice : choices) {
+        list.append(static_cast<int>(choice));
+    }
+    return list;
 }
 
 // A scripted merge that writes `bytes` as its result.
@@ -567,6 +632,235 @@ class MergeControllerTest : public QObject {
         QCOMPARE(ended->load(), 2);
         QCOMPARE(controller->workerCount(), 0);
         QCOMPARE(entries(_temp), QStringList{});
+    }
+
+    void aConflictWaitsForTheAnswer_data() {
+        QTest::addColumn<int>("first");           // the answer to the note
+        QTest::addColumn<QList<int>>("answers");  // what the merge's resolver returned, in order
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<QString>("noteOutcome");  // the review's sentence of the note
+        const int existing = int(ConflictChoice::KeepExisting);
+        const int incoming = int(ConflictChoice::KeepIncoming);
+        const int both = int(ConflictChoice::KeepBoth);
+        const int newest = int(ConflictChoice::NewestForRest);
+        QTest::newRow("keep the older note")
+            << int(MergeController::KeepExisting) << QList<int>{existing, incoming}
+            << QStringList{"existing by user", "incoming by user"}
+            << "You kept the version from phone.jwlibrary.";
+        QTest::newRow("keep the newer note")
+            << int(MergeController::KeepIncoming) << QList<int>{incoming, incoming}
+            << QStringList{"incoming by user", "incoming by user"}
+            << "You kept the version from tablet.jwlibrary.";
+        QTest::newRow("keep both notes")
+            << int(MergeController::KeepBoth) << QList<int>{both, incoming}
+            << QStringList{"both by user", "incoming by user"}
+            << "Both versions were kept, as two notes.";
+        // The highlight is never asked about: the newest is kept for it too.
+        QTest::newRow("the newest for the rest")
+            << int(MergeController::NewestForRest) << QList<int>{newest}
+            << QStringList{"incoming by newest rule", "existing by newest rule"}
+            << "The newest version was kept.";
+    }
+
+    void aConflictWaitsForTheAnswer() {
+        QFETCH(int, first);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QString, noteOutcome);
+        ScriptedMerge merge;
+        merge.steps = {{0.4, "Merging notes"}};
+        merge.conflicts = {noteConflict(), highlightConflict()};
+        auto controller = _controller(merge.runner());
+        controller->setAskOnConflict(true);
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        merge.open(2);
+        QTRY_VERIFY(controller->hasPendingConflict());
+
+        // The merge waits at its last step with nothing answered, and the card shows the note.
+        QCOMPARE(controller->phase(), MergeController::Processing);
+        QCOMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
+        QCOMPARE(merge.seen->policySeen(), std::optional(ConflictPolicy::Ask));
+        QVERIFY(merge.seen->answersSoFar().empty());
+        const QVariantMap card = controller->pendingConflict();
+        QCOMPARE(card, conflictCardData(noteConflict(), false));
+        QCOMPARE(card["heading"].toString(),
+                 QStringLiteral("This note differs between your backups"));
+        QCOMPARE(card["place"].toString(), QStringLiteral("Matthew 5 - nwtsty"));
+        QCOMPARE(card["canKeepBoth"].toBool(), true);
+        QCOMPARE(card["incoming"].toMap()["newest"].toBool(), true);
+
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        controller->answerConflict(MergeController::ConflictAnswer(first));
+        QVERIFY(!controller->hasPendingConflict());
+        QVERIFY(controller->pendingConflict().isEmpty());
+        QCOMPARE(changed.size(), 1);
+        if (first != MergeController::NewestForRest) {
+            QTRY_VERIFY(controller->hasPendingConflict());
+            QCOMPARE(controller->pendingConflict()["kind"].toString(), QStringLiteral("highlight"));
+            QCOMPARE(controller->pendingConflict()["canKeepBoth"].toBool(), false);
+            controller->answerConflict(MergeController::KeepBoth);  // only for notes
+            QVERIFY(controller->hasPendingConflict());
+            controller->answerConflict(MergeController::KeepIncoming);
+        }
+        QTRY_COMPARE(controller->phase(), MergeController::Success);
+        QCOMPARE(asInts(merge.seen->answersSoFar()), answers);
+        QVERIFY(!controller->hasPendingConflict());
+        QCOMPARE(::outcomes(controller->report()->conflicts), outcomes);
+        QCOMPARE(controller->conflictCount(), 2);
+        QCOMPARE(controller->conflictAt(0)["outcomeText"].toString(), noteOutcome);
+        QStringList lines;
+        for (const std::string& line : conflictSummaryLines(controller->report()->conflicts)) {
+            lines.append(QString::fromStdString(line));
+        }
+        QCOMPARE(controller->conflictSummaries(), lines);
+    }
+
+    void stoppingWhileAConflictWaitsEndsTheMergeAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("start a new merge") << "reset";
+        QTest::newRow("dispose") << "dispose";
+        QTest::newRow("destructor") << "destructor";
+    }
+
+    void stoppingWhileAConflictWaitsEndsTheMergeAtOnce() {
+        QFETCH(QString, how);
+        ScriptedMerge merge;
+        merge.conflicts = {noteConflict()};
+        merge.open(1);
+        auto controller = _controller(merge.runner());
+        controller->setAskOnConflict(true);
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_VERIFY(controller->hasPendingConflict());
+        QCOMPARE(entries(_temp).size(), 1);
+
+        if (how == "cancel" || how == "reset") {
+            how == "cancel" ? controller->cancelMerge() : controller->reset();
+            QCOMPARE(controller->phase(), MergeController::Idle);
+            QVERIFY(!controller->hasPendingConflict());
+            QCOMPARE(controller->files().size(), how == "cancel" ? 2 : 0);
+            QTRY_VERIFY(merge.seen->hasEnded());
+            QTRY_COMPARE(controller->workerCount(), 0);
+            // An answer after the stop reaches nobody.
+            QSignalSpy changed(controller.get(), &MergeController::changed);
+            controller->answerConflict(MergeController::KeepExisting);
+            QCOMPARE(changed.size(), 0);
+            QVERIFY(!controller->hasReport());
+        } else {
+            // No event is processed from here on: the stop alone wakes the waiting merge, so
+            // that the wait for its thread ends well within its bound.
+            how == "dispose" ? controller->dispose() : controller.reset();
+            QVERIFY(merge.seen->hasEnded());
+        }
+        QVERIFY(merge.seen->answersSoFar().empty());
+        QCOMPARE(entries(_temp), QStringList{});
+    }
+
+    void withoutAskingTheNewestIsKeptAndReviewedAfterwards() {
+        ScriptedMerge merge;
+        merge.steps = {{0.5, "Merging"}};
+        merge.conflicts = {noteConflict(), highlightConflict(), bookmarkConflict()};
+        merge.report.counts("Note", ReportCategory::Notes).added = 2;
+        auto controller = _controller(merge.runner());
+        _add(*controller, {_older, _newer});
+        bool asked = false;
+        connect(controller.get(), &MergeController::changed, this,
+                [&] { asked = asked || controller->hasPendingConflict(); });
+        controller->startMerge();
+        // The switch counts from the next merge on.
+        controller->setAskOnConflict(true);
+        merge.open(2);
+        QTRY_COMPARE(controller->phase(), MergeController::Success);
+
+        QVERIFY(!asked);
+        QCOMPARE(merge.seen->policySeen(), std::optional(ConflictPolicy::Newest));
+        QVERIFY(merge.seen->answersSoFar().empty());
+        QCOMPARE(::outcomes(controller->report()->conflicts),
+                 (QStringList{"incoming by newest rule", "existing by newest rule",
+                              "existing by newest rule"}));
+        QCOMPARE(controller->conflictCount(), 3);
+        QCOMPARE(controller->conflictSummaries(),
+                 (QStringList{"1 note had different versions; the newest was kept.",
+                              "1 highlight had different versions; the newest was kept.",
+                              "1 bookmark found no free slot and was left out."}));
+        QCOMPARE(controller->totalsText(),
+                 QStringLiteral("2 records were added and 0 were refreshed from your older "
+                                "backups."));
+        const QVariantMap note = controller->conflictAt(0);
+        QCOMPARE(note, conflictCardData(controller->report()->conflicts[0], true));
+        QCOMPARE(note["outcome"].toString(), QStringLiteral("incoming"));
+        QCOMPARE(note["outcomeText"].toString(), QStringLiteral("The newest version was kept."));
+        QCOMPARE(note["existing"].toMap()["stateText"].toString(), QStringLiteral("Replaced"));
+        QCOMPARE(note["incoming"].toMap()["stateText"].toString(), QStringLiteral("Kept"));
+        QCOMPARE(controller->conflictAt(2)["outcomeText"].toString(),
+                 QStringLiteral("The bookmark already in this slot was kept."));
+        QVERIFY(controller->conflictAt(3).isEmpty());
+        QVERIFY(controller->conflictAt(-1).isEmpty());
+
+        // No merge waits, so an answer does nothing.
+        QSignalSpy changed(controller.get(), &MergeController::changed);
+        controller->answerConflict(MergeController::KeepExisting);
+        QCOMPARE(changed.size(), 0);
+
+        // The next merge asks, and the last one's conflicts are gone from the view.
+        controller->startMerge();
+        QCOMPARE(controller->conflictCount(), 0);
+        QVERIFY(controller->conflictSummaries().isEmpty());
+        QTRY_VERIFY(controller->hasPendingConflict());
+        QCOMPARE(merge.seen->policySeen(), std::optional(ConflictPolicy::Ask));
+        controller->cancelMerge();
+        QTRY_COMPARE(controller->workerCount(), 0);
+    }
+
+    void totalsTexts_data() {
+        QTest::addColumn<qint64>("added");
+        QTest::addColumn<qint64>("updated");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("conflict");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing new")
+            << qint64(0) << qint64(0) << false << false
+            << "Nothing new was found: your older backups hold nothing that the newest one "
+               "doesn't have already.";
+        QTest::newRow("a warning alone")
+            << qint64(0) << qint64(0) << true << false
+            << "0 records were added and 0 were refreshed from your older backups.";
+        QTest::newRow("one of each")
+            << qint64(1) << qint64(1) << false << false
+            << "1 record was added and 1 was refreshed from your older backups. Everything else "
+               "was already up to date.";
+        QTest::newRow("a conflict alone")
+            << qint64(0) << qint64(0) << false << true
+            << "0 records were added and 0 were refreshed from your older backups.";
+        QTest::newRow("counts and a conflict")
+            << qint64(3) << qint64(2) << false << true
+            << "3 records were added and 2 were refreshed from your older backups.";
+    }
+
+    void totalsTexts() {
+        QFETCH(qint64, added);
+        QFETCH(qint64, updated);
+        QFETCH(bool, warning);
+        QFETCH(bool, conflict);
+        QFETCH(QString, text);
+        ScriptedMerge merge;
+        merge.report.counts("Note", ReportCategory::Notes).added = added;
+        merge.report.counts("UserMark", ReportCategory::Highlights).updated = updated;
+        if (warning) {
+            merge.report.warnings = {"A note without a location was left out."};
+        }
+        if (conflict) {
+            merge.conflicts = {highlightConflict()};
+        }
+        merge.open(1);
+        auto controller = _controller(merge.runner());
+        QVERIFY(controller->totalsText().isNull());
+        _add(*controller, {_older, _newer});
+        controller->startMerge();
+        QTRY_COMPARE(controller->phase(), MergeController::Success);
+        QCOMPARE(controller->totalsText(), text);
     }
 
     void saveFlows_data() {

@@ -43,6 +43,10 @@ struct ScriptedMerge {
             const std::lock_guard lock(mutex);
             return answers;
         }
+        std::optional<ConflictPolicy> policySeen() {
+            const std::lock_guard lock(mutex);
+            return policy;
+        }
         bool hasEnded() {
             const std::lock_guard lock(mutex);
             return ended;
