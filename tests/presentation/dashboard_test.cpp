@@ -1,6 +1,7 @@
 // The dashboard in the real window, offscreen: the idle view by file count, the newest badge,
-// drops, the progress, success and failure views, a save that fails, and the whole road of one
-// merge from a drop to a saved backup through a fake save dialog.
+// drops, the progress, success and failure views, the conflict card and the review, a save that
+// fails, and the whole road of one merge from a drop to a saved backup through a fake save
+// dialog.
 
 #include <QDropEvent>
 #include <QFile>
@@ -258,12 +259,18 @@ class DashboardTest : public QObject {
 
     void successViewShowsTheReport_data() {
         QTest::addColumn<bool>("withData");
-        QTest::newRow("nothing merged") << false;
-        QTest::newRow("notes, highlights and warnings") << true;
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("nothing merged")
+            << false
+            << "Nothing new was found: your older backups hold nothing that the newest one "
+               "doesn't have already.";
+        QTest::newRow("notes, highlights and warnings")
+            << true << "4 records were added and 6 were refreshed from your older backups.";
     }
 
     void successViewShowsTheReport() {
         QFETCH(bool, withData);
+        QFETCH(QString, totals);
         ScriptedMerge merge;
         if (withData) {
             merge.report.counts("Note", ReportCategory::Notes).added = 3;
@@ -277,12 +284,9 @@ class DashboardTest : public QObject {
         _add({_older, _newer});
         click(_item("mergeButton"));
         QTRY_VERIFY(_item("successView") != nullptr);
-        QCOMPARE(text(_item("totalsText")),
-                 QStringLiteral("%1 records were added and %2 were refreshed from your older "
-                                "backups. Everything else was already up to date.")
-                     .arg(withData ? 4 : 0)
-                     .arg(withData ? 6 : 0));
+        QCOMPARE(text(_item("totalsText")), totals);
         QCOMPARE(_item("summaryPanel")->isVisible(), withData);
+        QVERIFY(!_item("reviewButton")->isVisible());
         QCOMPARE(_item("warningsPanel")->isVisible(), withData);
         if (withData) {
             QCOMPARE(text(findItem(_item("summaryLine0"), "summaryLabel")),
@@ -301,6 +305,148 @@ class DashboardTest : public QObject {
         click(_item("newMergeButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
         QCOMPARE(_controller()->files(), QStringList{});
+    }
+
+    void theConflictCardAsksAndTheAnswerGoesOn_data() {
+        QTest::addColumn<bool>("note");  // else a highlight, which cannot keep both
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("button");  // "<pane>/<name>" or "<name>"
+        QTest::addColumn<int>("answer");      // what the resolver returns; -1: cancelled
+        QTest::newRow("keep both notes, side by side")
+            << true << 800 << "keepBothButton" << int(ConflictChoice::KeepBoth);
+        QTest::newRow("keep the older highlight, one above the other")
+            << false << 480 << "incomingVersion/keepButton" << int(ConflictChoice::KeepIncoming);
+        QTest::newRow("the newest for the rest")
+            << true << 800 << "newestForRestButton" << int(ConflictChoice::NewestForRest);
+        QTest::newRow("cancel") << true << 480 << "conflictCancelButton" << -1;
+    }
+
+    void theConflictCardAsksAndTheAnswerGoesOn() {
+        QFETCH(bool, note);
+        QFETCH(int, windowWidth);
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        _run->shell->settingsModel().setAskUserOnConflict(true);
+        QVERIFY(_controller()->askOnConflict());
+        _run->window()->resize(windowWidth, 700);
+        ScriptedMerge merge;
+        merge.steps = {{0.3, "Merging notes"}};
+        merge.conflicts = {note ? noteConflict() : highlightConflict()};
+        merge.open(2);
+        _useScript(merge);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("conflictCard") != nullptr && _item("conflictCard")->isVisible());
+
+        QVERIFY(!_item("progressRing")->isVisible());
+        QCOMPARE(text(_item("conflictHeading")),
+                 note ? QStringLiteral("This note differs between your backups")
+                      : QStringLiteral("This highlight differs between your backups"));
+        QCOMPARE(text(_item("pausedText")),
+                 QStringLiteral("The merge waits for your choice (30% done)."));
+        QQuickItem* existing = _item("existingVersion");
+        QQuickItem* incoming = _item("incomingVersion");
+        QCOMPARE(text(findItem(existing, "versionBackup")), QStringLiteral("phone.jwlibrary"));
+        QCOMPARE(text(findItem(incoming, "versionBackup")), QStringLiteral("tablet.jwlibrary"));
+        // The newest side is tagged; the note is newest on the tablet, the highlight on the phone.
+        QCOMPARE(findItem(existing, "newestTag")->isVisible(), !note);
+        QCOMPARE(findItem(incoming, "newestTag")->isVisible(), note);
+        QCOMPARE(_item("keepBothButton")->isVisible(), note);
+        // Words only the existing version holds are struck through, those only the incoming one
+        // holds are tinted, and the user's text is escaped.
+        const QString left = text(findItem(existing, "versionText"));
+        const QString right = text(findItem(incoming, "versionText"));
+        QVERIFY2(left.contains("line-through"), qPrintable(left));
+        QVERIFY2(!right.contains("line-through") && right.contains("background-color"),
+                 qPrintable(right));
+        if (note) {
+            QVERIFY2(left.contains("&lt;Compare Mark 9:50&gt;"), qPrintable(left));
+        }
+        // Side by side in a wide window, one above the other in a narrow one.
+        if (windowWidth >= 800) {
+            QTRY_VERIFY(incoming->x() >= existing->x() + existing->width());
+            QCOMPARE(incoming->y(), existing->y());
+        } else {
+            QTRY_VERIFY(incoming->y() >= existing->y() + existing->height());
+            QCOMPARE(incoming->x(), existing->x());
+        }
+
+        const int slash = button.indexOf('/');
+        QQuickItem* target =
+            slash < 0 ? _item(qPrintable(button))
+                      : findItem(_item(qPrintable(button.left(slash))), button.mid(slash + 1));
+        QVERIFY(target != nullptr && target->isVisible());
+        click(target);
+        if (answer < 0) {
+            QTRY_VERIFY(_item("idleView") != nullptr);
+            QTRY_VERIFY(merge.seen->hasEnded());
+            QVERIFY(merge.seen->answersSoFar().empty());
+            return;
+        }
+        QTRY_VERIFY(_item("successView") != nullptr);
+        QCOMPARE(merge.seen->answersSoFar(), std::vector<ConflictChoice>{ConflictChoice(answer)});
+        QQuickItem* review = _item("reviewButton");
+        QVERIFY(review->isVisible());
+        QCOMPARE(text(review), QStringLiteral("Review 1 conflict"));
+        QCOMPARE(
+            text(_item("conflictSummaryLine0")),
+            QString::fromStdString(conflictSummaryLines(_controller()->report()->conflicts)[0]));
+        click(review);
+        QTRY_VERIFY(_item("reviewCard") != nullptr && _item("reviewCard")->isVisible());
+        QCOMPARE(text(_item("reviewPosition")), QStringLiteral("1 of 1"));
+        QCOMPARE(text(_item("conflictOutcomeText")),
+                 _controller()->conflictAt(0)["outcomeText"].toString());
+        QVERIFY(!findItem(_item("reviewCard"), "keepButton")->isVisible());
+        QVERIFY(!_item("reviewPreviousButton")->isEnabled());
+        QVERIFY(!_item("reviewNextButton")->isEnabled());
+    }
+
+    void theReviewAfterAMergeThatDidNotAsk() {
+        ScriptedMerge merge;
+        merge.conflicts = {noteConflict(), highlightConflict(), bookmarkConflict()};
+        merge.open(1);
+        _useScript(merge);
+        _add({_older, _newer});
+        bool asked = false;
+        connect(_controller(), &MergeController::changed, this,
+                [&] { asked = asked || _controller()->hasPendingConflict(); });
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("successView") != nullptr);
+        QVERIFY(!asked);
+        QCOMPARE(text(_item("conflictSummaryLine0")),
+                 QStringLiteral("1 note had different versions; the newest was kept."));
+        QCOMPARE(text(_item("conflictSummaryLine2")),
+                 QStringLiteral("1 bookmark found no free slot and was left out."));
+        QVERIFY(_item("summaryPanel")->isVisible());
+        QCOMPARE(text(_item("reviewButton")), QStringLiteral("Review 3 conflicts"));
+
+        click(_item("reviewButton"));
+        QTRY_VERIFY(_item("reviewCard") != nullptr && _item("reviewCard")->isVisible());
+        QVERIFY(!_item("summaryScroll")->isVisible());
+        const QStringList headings = {"This note differs between your backups",
+                                      "This highlight differs between your backups",
+                                      "This bookmark has no free slot"};
+        for (int index = 0; index < 3; ++index) {
+            if (index > 0) {
+                click(_item("reviewNextButton"));
+            }
+            QTRY_COMPARE(text(_item("reviewPosition")), QStringLiteral("%1 of 3").arg(index + 1));
+            QCOMPARE(text(_item("conflictHeading")), headings[index]);
+            QCOMPARE(text(_item("conflictOutcomeText")),
+                     _controller()->conflictAt(index)["outcomeText"].toString());
+            QCOMPARE(_item("reviewPreviousButton")->isEnabled(), index > 0);
+            QCOMPARE(_item("reviewNextButton")->isEnabled(), index < 2);
+        }
+        // What was kept is marked on its side.
+        QCOMPARE(text(findItem(_item("existingVersion"), "stateTag")), QStringLiteral("Kept"));
+        QCOMPARE(text(findItem(_item("incomingVersion"), "stateTag")), QStringLiteral("Left out"));
+        click(_item("reviewPreviousButton"));
+        QTRY_COMPARE(text(_item("reviewPosition")), QStringLiteral("2 of 3"));
+
+        click(_item("reviewBackButton"));
+        QTRY_VERIFY(_item("summaryScroll")->isVisible());
+        QVERIFY(_item("reviewCard") == nullptr);
+        QVERIFY(_item("saveButton")->isVisible());
     }
 
     void aFailedSaveShowsWhyInTheSuccessView() {

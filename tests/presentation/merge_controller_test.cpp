@@ -68,49 +68,6 @@ void leaveAFileIn(const std::string& folder) {
     }
 }
 
-// A note that differs between two backups; the tablet's is the newest.
-Conflict noteConflict() {
-    Conflict conflict;
-    conflict.kind = ConflictKind::Note;
-    conflict.table = "Note";
-    conflict.identity = "note-1";
-    conflict.place.keySymbol = "nwtsty";
-    conflict.place.bookNumber = 40;
-    conflict.place.chapterNumber = 5;
-    conflict.existing = {"phone.jwlibrary", "Phone", "2024-05-01T08:30:00Z", "Salt",
-                         "You are the salt of the earth."};
-    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-06-01T09:00:00Z", "Salt",
-                         "You are the light of the world."};
-    conflict.newest = ConflictSide::Incoming;
-    conflict.canKeepBoth = true;
-    return conflict;
-}
-
-// A highlight of another colour in the older backup; the phone's is the newest.
-Conflict highlightConflict() {
-    Conflict conflict;
-    conflict.kind = ConflictKind::Highlight;
-    conflict.table = "UserMark";
-    conflict.identity = "mark-1";
-    conflict.existing = {"phone.jwlibrary", "Phone", "2024-06-01T09:00:00Z", "",
-                         "colour 2, version 1; paragraph 4: words 1-12"};
-    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-05-01T08:30:00Z", "",
-                         "colour 3, version 1; paragraph 4: words 1-12"};
-    conflict.newest = ConflictSide::Existing;
-    return conflict;
-}
-
-// A bookmark that found all ten slots of its publication taken.
-Conflict bookmarkConflict() {
-    Conflict conflict;
-    conflict.kind = ConflictKind::Bookmark;
-    conflict.table = "Bookmark";
-    conflict.identity = "slot 3";
-    conflict.existing = {"phone.jwlibrary", "Phone", "2024-06-01T09:00:00Z", "Daily text", "…"};
-    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-05-01T08:30:00Z", "Psalm 23", "…"};
-    return conflict;
-}
-
 // The outcome of each conflict of a report, as "outcome by decider".
 QStringList outcomes(const std::vector<Conflict>& conflicts) {
     QStringList list;

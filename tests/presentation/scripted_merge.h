@@ -3,7 +3,7 @@
 // Merge runners for tests that the test steps through: a scripted one that reports the
 // progress steps one by one as the test opens a gate, meets the conflicts it was given, then
 // ends as the test chose; and the real engine held in the middle of its work until the merge is
-// cancelled.
+// cancelled. Also a few conflicts of each kind, as the engine records them.
 
 #include <QFile>
 
@@ -131,6 +131,49 @@ struct ScriptedMerge {
         };
     }
 };
+
+// A note that differs between two backups; the tablet's is the newest.
+inline Conflict noteConflict() {
+    Conflict conflict;
+    conflict.kind = ConflictKind::Note;
+    conflict.table = "Note";
+    conflict.identity = "note-1";
+    conflict.place.keySymbol = "nwtsty";
+    conflict.place.bookNumber = 40;
+    conflict.place.chapterNumber = 5;
+    conflict.existing = {"phone.jwlibrary", "Phone", "2024-05-01T08:30:00Z", "Salt",
+                         "You are the salt of the earth. <Compare Mark 9:50>"};
+    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-06-01T09:00:00Z", "Salt",
+                         "You are the light of the world. <Compare Mark 9:50>"};
+    conflict.newest = ConflictSide::Incoming;
+    conflict.canKeepBoth = true;
+    return conflict;
+}
+
+// A highlight of another colour in the older backup; the phone's is the newest.
+inline Conflict highlightConflict() {
+    Conflict conflict;
+    conflict.kind = ConflictKind::Highlight;
+    conflict.table = "UserMark";
+    conflict.identity = "mark-1";
+    conflict.existing = {"phone.jwlibrary", "Phone", "2024-06-01T09:00:00Z", "",
+                         "colour 2, version 1; paragraph 4: words 1-12"};
+    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-05-01T08:30:00Z", "",
+                         "colour 3, version 1; paragraph 4: words 1-12"};
+    conflict.newest = ConflictSide::Existing;
+    return conflict;
+}
+
+// A bookmark that found all ten slots of its publication taken.
+inline Conflict bookmarkConflict() {
+    Conflict conflict;
+    conflict.kind = ConflictKind::Bookmark;
+    conflict.table = "Bookmark";
+    conflict.identity = "slot 3";
+    conflict.existing = {"phone.jwlibrary", "Phone", "2024-06-01T09:00:00Z", "Daily text", "…"};
+    conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-05-01T08:30:00Z", "Psalm 23", "…"};
+    return conflict;
+}
 
 // The real engine, held inside its work at its first progress step (its work folder made)
 // until the merge is cancelled; `inside` turns true once it is held there.
