@@ -126,16 +126,22 @@ class UserMarkMerger : public TableMerger {
         const Source* origin = nullptr;
     };
 
-    // UserMarkId -> digest of the set of its block ranges (0 for none), over all of `db`.
+    // UserMarkId -> digest of the set of its block ranges (0 for none), over all of `db`. Read
+    // column by column: no row objects for a table this long.
     static std::unordered_map<std::int64_t, std::uint64_t> digestRanges(sqlite::Database& db) {
         std::unordered_map<std::int64_t, std::uint64_t> digests;
-        RowColumns columns(kRangeColumns);
-        db.forEach("SELECT UserMarkId, BlockType, Identifier, StartToken, EndToken FROM "
-                   "BlockRange;",
-                   {}, [&](const Row& row) {
-                       columns.attach(row);
-                       digests[columns.integer(row, kMark, "BlockRange")] += rangeDigest(columns, row);
-                   });
+        sqlite::Statement statement = db.prepare(
+            "SELECT UserMarkId, BlockType, Identifier, StartToken, EndToken FROM BlockRange;");
+        while (statement.step()) {
+            const Value mark = statement.column(0);
+            if (!mark.isInteger())
+                _requireInteger(statement.row(), "BlockRange", "UserMarkId");
+            const Value type = statement.column(1);
+            const Value identifier = statement.column(2);
+            const Value start = statement.column(3);
+            const Value end = statement.column(4);
+            digests[mark.integer()] += _contentDigest({&type, &identifier, &start, &end});
+        }
         return digests;
     }
 
