@@ -108,6 +108,9 @@ class MergeControllerTest : public QObject {
   private:
     QTemporaryDir _dir;
     QString _older, _newer, _copyOfOlder, _third;
+    // One note on John 3 edited on both devices: the tablet's backup is the newer, the phone's
+    // edit of the note the later.
+    QString _tablet, _phone;
     QString _temp;  // the temporary folder the controllers are given
     FakeFileDialogs _dialogs;
     BackupIo _io{_dialogs};
@@ -154,6 +157,26 @@ class MergeControllerTest : public QObject {
             .sql("INSERT INTO Tag (TagId, Type, Name) VALUES (6, 1, 'Study');")
             .build(root / "third.jwlibrary");
         fs::copy_file(root / "older.jwlibrary", root / "copy of older.jwlibrary");
+        const auto editedNote = [](const std::string& content, const std::string& time) {
+            return "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, IssueTagNumber, "
+                   "KeySymbol, MepsLanguage, Type, Title) VALUES (1, 43, 3, 0, 'nwtsty', 0, 0, "
+                   "'John 3');"
+                   "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, "
+                   "Created, BlockType) VALUES (1, 'note-1', 1, 'Love', '" +
+                   content + "', '" + time + "', '2023-01-01T00:00:00Z', 0);";
+        };
+        test::BackupBuilder(test::Schema::Real16)
+            .lastModified("2024-06-01T00:00:00Z")
+            .deviceName("Tablet")
+            .sql(editedNote("God loved the world so much", "2024-03-01T10:00:00Z"))
+            .build(root / "tablet.jwlibrary");
+        test::BackupBuilder(test::Schema::Real16)
+            .lastModified("2024-05-01T00:00:00Z")
+            .deviceName("Phone")
+            .sql(editedNote("God loved the world so much that he gave", "2024-04-01T10:00:00Z"))
+            .build(root / "phone.jwlibrary");
+        _tablet = qpath(root / "tablet.jwlibrary");
+        _phone = qpath(root / "phone.jwlibrary");
         _older = qpath(root / "older.jwlibrary");
         _newer = qpath(root / "newer.jwlibrary");
         _copyOfOlder = qpath(root / "copy of older.jwlibrary");
@@ -769,6 +792,69 @@ class MergeControllerTest : public QObject {
         QCOMPARE(merge.seen->policySeen(), std::optional(ConflictPolicy::Ask));
         controller->cancelMerge();
         QTRY_COMPARE(controller->workerCount(), 0);
+    }
+
+    void realMergeAsksAndKeepsTheChosenNote_data() {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("notes");  // the merged notes' contents, the original first
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("keep the tablet's")
+            << true << int(MergeController::KeepExisting) << "God loved the world so much"
+            << "You kept the version from tablet.jwlibrary.";
+        QTest::newRow("keep the phone's") << true << int(MergeController::KeepIncoming)
+                                          << "God loved the world so much that he gave"
+                                          << "You kept the version from phone.jwlibrary.";
+        QTest::newRow("keep both")
+            << true << int(MergeController::KeepBoth)
+            << "God loved the world so much that he gave | God loved the world so much"
+            << "Both versions were kept, as two notes.";
+        QTest::newRow("without asking") << false << -1 << "God loved the world so much that he gave"
+                                        << "The newest version was kept.";
+    }
+
+    void realMergeAsksAndKeepsTheChosenNote() {
+        QFETCH(bool, ask);
+        QFETCH(int, answer);
+        QFETCH(QString, notes);
+        QFETCH(QString, outcome);
+        auto controller = _controller();
+        controller->setAskOnConflict(ask);
+        _add(*controller, {_phone, _tablet});
+        bool asked = false;
+        connect(controller.get(), &MergeController::changed, this,
+                [&] { asked = asked || controller->hasPendingConflict(); });
+        controller->startMerge();
+        if (ask) {
+            QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
+            const QVariantMap card = controller->pendingConflict();
+            QCOMPARE(card["heading"].toString(),
+                     QStringLiteral("This note differs between your backups"));
+            QCOMPARE(card["place"].toString(), QStringLiteral("John 3 - nwtsty"));
+            QCOMPARE(card["canKeepBoth"].toBool(), true);
+            QCOMPARE(card["newest"].toString(), QStringLiteral("incoming"));
+            const QVariantMap existing = card["existing"].toMap();
+            QCOMPARE(existing["backup"].toString(), QStringLiteral("tablet.jwlibrary"));
+            QCOMPARE(existing["device"].toString(), QStringLiteral("Tablet"));
+            QCOMPARE(card["incoming"].toMap()["backup"].toString(),
+                     QStringLiteral("phone.jwlibrary"));
+            QVERIFY(card["incoming"].toMap()["text"].toList().last().toMap()["kind"] == "added");
+            controller->answerConflict(MergeController::ConflictAnswer(answer));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phase() != MergeController::Processing, 60000);
+        QCOMPARE(controller->errorMessage(), QString());
+        QCOMPARE(controller->phase(), MergeController::Success);
+        QCOMPARE(asked, ask);
+        QCOMPARE(controller->conflictCount(), 1);
+        QCOMPARE(controller->conflictAt(0)["outcomeText"].toString(), outcome);
+
+        test::OpenedBackup merged =
+            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
+        const sqlite::Value contents = test::scalar(
+            merged.db,
+            "SELECT group_concat(Content, ' | ') FROM (SELECT Content FROM Note ORDER BY "
+            "Guid = 'note-1' DESC, NoteId);");
+        QCOMPARE(QString::fromStdString(contents.text()), notes);
     }
 
     void totalsTexts_data() {
