@@ -28,8 +28,9 @@ private:
         return findItem(run.currentScreen(), QString::fromLatin1(name));
     }
 
-    // The dashboard in each of its views: idle with files, progress, success with warnings,
-    // a failed save, saved, failure.
+    // The dashboard in each of its views: idle with files, progress, a conflict that waits,
+    // success with conflicts and warnings, the review of the conflicts, a failed save, saved,
+    // failure.
     void _renderMergeViews(Run& run, FakeFileDialogs& dialogs, bool dark) {
         auto* controller = run.currentScreen()->findChild<MergeController*>();
         QVERIFY(controller != nullptr);
@@ -46,14 +47,26 @@ private:
         merge.report.counts("Bookmark", ReportCategory::Bookmarks).added = 2;
         merge.report.warnings = {"A note without a location was left out.",
                                  "The playlist \"Morning\" was renamed to \"Morning (2)\"."};
+        merge.conflicts = {noteConflict(), highlightConflict()};
+        run.shell->settingsModel().setAskUserOnConflict(true);
         controller->setEnvironment({[this] { return _dir.path(); }, {}, merge.runner()});
         controller->startMerge();
         merge.open(1);
         QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
         _save(run, QStringLiteral("merge-progress"), dark);
         merge.open(2);
+        QTRY_VERIFY(controller->hasPendingConflict());
+        _save(run, QStringLiteral("merge-conflict"), dark);
+        controller->answerConflict(MergeController::KeepIncoming);
+        QTRY_VERIFY(controller->hasPendingConflict());
+        controller->answerConflict(MergeController::KeepExisting);
         QTRY_VERIFY(_find(run, "successView") != nullptr);
         _save(run, QStringLiteral("merge-success"), dark);
+        click(_find(run, "reviewButton"));
+        QTRY_VERIFY(_find(run, "reviewCard") != nullptr);
+        _save(run, QStringLiteral("merge-review"), dark);
+        click(_find(run, "reviewBackButton"));
+        QTRY_VERIFY(_find(run, "saveButton")->isVisible());
         dialogs.saveAnswer = _dir.filePath(QStringLiteral("no such folder/Merged.jwlibrary"));
         click(_find(run, "saveButton"));
         QTRY_VERIFY(_find(run, "saveErrorNotice")->isVisible());

@@ -147,6 +147,49 @@ class ConflictViewTest : public QObject {
                                                           "same:of the ", "added:world."}));
     }
 
+    void versionSegments_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QStringList>("incoming");
+        const int note = int(ConflictKind::Note);
+        QTest::newRow("words added after the last one")
+            << note << "God loved the world so much"
+            << "God loved the world so much that he gave"
+            << QStringList{"same:God loved the world so much"}
+            << QStringList{"same:God loved the world so much ", "added:that he gave"};
+        QTest::newRow("the last word changed")
+            << note << "Be patient"
+            << "Be kind" << QStringList{"same:Be ", "removed:patient"}
+            << QStringList{"same:Be ", "added:kind"};
+        QTest::newRow("a text written where there was none")
+            << note << ""
+            << "New thought" << QStringList{} << QStringList{"added:New thought"};
+        QTest::newRow("a line break at the end")
+            << int(ConflictKind::InputField) << "one\n"
+            << "one\ntwo" << QStringList{"same:one\n"} << QStringList{"same:one\n", "added:two"};
+        QTest::newRow("two bookmarks are not compared")
+            << int(ConflictKind::Bookmark) << "In the beginning God"
+            << "For God loved the world" << QStringList{"same:In the beginning God"}
+            << QStringList{"same:For God loved the world"};
+    }
+
+    void versionSegments() {
+        QFETCH(int, kind);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, incoming);
+        Conflict conflict = noteConflict();
+        conflict.kind = ConflictKind(kind);
+        conflict.existing.text = before.toStdString();
+        conflict.incoming.text = after.toStdString();
+        const QVariantMap card = conflictCardData(conflict, false);
+        QCOMPARE(segments(card["existing"].toMap()["text"]), existing);
+        QCOMPARE(segments(card["incoming"].toMap()["text"]), incoming);
+    }
+
     void cardOfADecidedConflict_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("outcome");

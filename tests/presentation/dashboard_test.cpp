@@ -438,8 +438,8 @@ class DashboardTest : public QObject {
             QCOMPARE(_item("reviewNextButton")->isEnabled(), index < 2);
         }
         // What was kept is marked on its side.
-        QCOMPARE(text(findItem(_item("existingVersion"), "stateTag")), QStringLiteral("Kept"));
-        QCOMPARE(text(findItem(_item("incomingVersion"), "stateTag")), QStringLiteral("Left out"));
+        QCOMPARE(text(findItem(_item("existingVersion"), "stateText")), QStringLiteral("Kept"));
+        QCOMPARE(text(findItem(_item("incomingVersion"), "stateText")), QStringLiteral("Left out"));
         click(_item("reviewPreviousButton"));
         QTRY_COMPARE(text(_item("reviewPosition")), QStringLiteral("2 of 3"));
 

@@ -12,10 +12,11 @@ Item {
     property var conflict: ({})
     property bool interactive: false
     readonly property bool wide: width >= 600
-    // Side by side the text areas share one height, so that the buttons under them line up;
-    // the rest of the card takes about `_chrome` pixels.
-    readonly property real _chrome: interactive ? 300 : 250
-    readonly property real _maxText: wide ? Math.max(140, height - _chrome) : 180
+    // Side by side the panes share one height, so that their feet line up, and their texts take
+    // what the rest of the card, about `_chrome` pixels, leaves of its height; one above the
+    // other each text takes a few lines at most, and the card scrolls.
+    readonly property real _chrome: interactive ? 320 : 280
+    readonly property real _maxText: wide ? Math.max(140, height - _chrome) : 160
 
     signal answered(int answer)
 
@@ -141,12 +142,11 @@ Item {
                     id: existingPane
                     objectName: "existingVersion"
                     width: card.wide ? (versions.width - versions.columnSpacing) / 2 : versions.width
+                    height: card.wide ? Math.max(implicitHeight, incomingPane.implicitHeight) : implicitHeight
                     version: card.conflict.existing || ({})
                     removedSide: true
                     interactive: card.interactive
-                    textHeight: Math.min(card._maxText, card.wide
-                                         ? Math.max(neededTextHeight, incomingPane.neededTextHeight)
-                                         : neededTextHeight)
+                    maxTextHeight: card._maxText
                     onKeepClicked: card.answered(MergeController.KeepExisting)
                 }
 
@@ -154,11 +154,10 @@ Item {
                     id: incomingPane
                     objectName: "incomingVersion"
                     width: existingPane.width
+                    height: card.wide ? Math.max(implicitHeight, existingPane.implicitHeight) : implicitHeight
                     version: card.conflict.incoming || ({})
                     interactive: card.interactive
-                    textHeight: Math.min(card._maxText, card.wide
-                                         ? Math.max(neededTextHeight, existingPane.neededTextHeight)
-                                         : neededTextHeight)
+                    maxTextHeight: card._maxText
                     onKeepClicked: card.answered(MergeController.KeepIncoming)
                 }
             }

@@ -3,9 +3,10 @@ import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // One version of a conflicting record, as the controller's card data holds it: the backup it
-// came from with its device and date, the "Newest" tag, what became of it (after the merge),
-// and its title and text with the words only it holds marked, struck through on the side that
-// loses them and tinted on the side that brings them. The text scrolls within `textHeight`.
+// came from with its device and date, the "Newest" tag, and its title and text with the words
+// only it holds marked, struck through on the side that loses them and tinted on the side that
+// brings them. At its foot "Keep this one" while the merge asks, or what became of it after.
+// The text scrolls within the pane, and starts at its first change when that lies further down.
 Rectangle {
     id: pane
 
@@ -14,151 +15,213 @@ Rectangle {
     // ones (the incoming version).
     property bool removedSide: false
     property bool interactive: false
-    // The height of the text area; the owner sets it, within what `neededTextHeight` asks for.
-    property real textHeight: neededTextHeight
+    // The text area is at most this tall; the pane grows up to it with its text.
+    property real maxTextHeight: 240
     readonly property real neededTextHeight: texts.implicitHeight
     readonly property bool _kept: version.state === "kept"
-    readonly property bool _hasState: version.state !== undefined
+    readonly property bool _decided: version.state !== undefined
+    readonly property color _removedTint: Theme.mix(color, Theme.color.error, 0.28)
+    readonly property color _addedTint: Theme.mix(color, Theme.success, 0.28)
     readonly property string _titleMarkup: _markup(version.title)
     readonly property string _textMarkup: _markup(version.text)
+    // The text before its first change, measured to find where the change starts.
+    readonly property int _firstChange: version.text ? version.text.findIndex(segment => segment.kind !== "same") : -1
 
     signal keepClicked()
 
     function _markup(segments) {
-        if (!segments || segments.length === 0 || segments.every(segment => segment.text === "")) {
+        if (!segments || segments.every(segment => segment.text === "")) {
             return "";
         }
-        return ConflictText.diffMarkup(segments, Theme.mix(pane.color, Theme.color.error, 0.28),
-                                          Theme.mix(pane.color, Theme.success, 0.28));
+        return ConflictText.diffMarkup(segments, _removedTint, _addedTint);
+    }
+
+    function _scrollToChange() {
+        const titleChanged = version.title && version.title.some(segment => segment.kind !== "same");
+        if (_firstChange <= 0 || titleChanged || textArea.contentHeight <= textArea.height) {
+            textArea.contentY = 0;
+            return;
+        }
+        // Two lines above the change stay in view.
+        const line = prefix.lineCount > 0 ? prefix.contentHeight / prefix.lineCount : 0;
+        const target = body.y + prefix.contentHeight - 3 * line;
+        textArea.contentY = Math.max(0, Math.min(target, textArea.contentHeight - textArea.height));
     }
 
     implicitWidth: 320
-    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    implicitHeight: header.implicitHeight + Math.min(neededTextHeight, maxTextHeight) + footer.height + 2 * 8 + 2 * 16
     radius: 12
     color: Theme.color.surfaceContainerLow
     border.width: _kept ? 2 : 1
     border.color: _kept ? Theme.success : Theme.color.outlineVariant
 
-    Column {
-        id: column
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 8
+    onVersionChanged: Qt.callLater(_scrollToChange)
+    onHeightChanged: Qt.callLater(_scrollToChange)
 
-        Item {
+    Column {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        spacing: 6
+
+        Text {
+            objectName: "versionBackup"
             width: parent.width
-            height: Math.max(backupName.implicitHeight, tags.implicitHeight)
+            text: pane.version.backup || ""
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: Theme.color.onSurface
+            elide: Text.ElideMiddle
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 8
 
             Text {
-                id: backupName
-                objectName: "versionBackup"
-                anchors.left: parent.left
-                anchors.right: tags.left
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: pane.version.backup || ""
+                objectName: "versionDetails"
+                visible: text !== ""
+                width: Math.min(implicitWidth, parent.width)
+                height: newestTag.visible ? newestTag.height : implicitHeight
+                verticalAlignment: Text.AlignVCenter
+                text: pane.version.details || ""
+                font.pixelSize: 13
+                color: Theme.color.onSurfaceVariant
+                elide: Text.ElideRight
+            }
+
+            Tag {
+                id: newestTag
+                objectName: "newestTag"
+                visible: pane.version.newest === true
+                glyph: Icons.newest
+                text: "Newest"
+                color: Theme.color.primaryContainer
+                textColor: Theme.color.onPrimaryContainer
+            }
+        }
+
+        Divider { width: parent.width }
+    }
+
+    Flickable {
+        id: textArea
+        objectName: "versionTextArea"
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        contentWidth: width
+        contentHeight: texts.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Controls.ScrollBar.vertical: Controls.ScrollBar {
+            policy: textArea.contentHeight > textArea.height ? Controls.ScrollBar.AlwaysOn
+                                                             : Controls.ScrollBar.AsNeeded
+        }
+
+        Column {
+            id: texts
+            width: textArea.width - (textArea.contentHeight > textArea.height ? 14 : 0)
+            spacing: 6
+
+            Text {
+                objectName: "versionTitle"
+                width: parent.width
+                visible: pane._titleMarkup !== ""
+                text: pane._titleMarkup
+                textFormat: Text.RichText
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 color: Theme.color.onSurface
-                elide: Text.ElideMiddle
+                wrapMode: Text.Wrap
             }
 
-            Row {
-                id: tags
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
+            Text {
+                id: body
+                objectName: "versionText"
+                width: parent.width
+                visible: pane._textMarkup !== ""
+                text: pane._textMarkup
+                textFormat: Text.RichText
+                font.pixelSize: 14
+                color: Theme.color.onSurface
+                wrapMode: Text.Wrap
+            }
 
-                Tag {
-                    objectName: "newestTag"
-                    visible: pane.version.newest === true
-                    glyph: Icons.newest
-                    text: "Newest"
-                    color: Theme.color.primaryContainer
-                    textColor: Theme.color.onPrimaryContainer
-                }
-
-                Tag {
-                    objectName: "stateTag"
-                    visible: pane._hasState
-                    glyph: pane._kept ? Icons.check : ""
-                    text: pane.version.stateText || ""
-                    color: pane._kept ? Theme.success : Theme.color.surfaceContainerHighest
-                    textColor: pane._kept ? Theme.color.surface : Theme.color.onSurfaceVariant
-                }
+            Text {
+                objectName: "versionEmpty"
+                width: parent.width
+                visible: pane._titleMarkup === "" && pane._textMarkup === ""
+                text: "Nothing written here."
+                font.pixelSize: 14
+                font.italic: true
+                color: Theme.color.onSurfaceVariant
             }
         }
 
         Text {
-            objectName: "versionDetails"
-            width: parent.width
-            visible: text !== ""
-            text: pane.version.details || ""
-            font.pixelSize: 13
-            color: Theme.color.onSurfaceVariant
-            elide: Text.ElideRight
+            id: prefix
+            visible: false
+            width: body.width
+            text: pane._firstChange > 0 ? pane._markup(pane.version.text.slice(0, pane._firstChange)) : ""
+            textFormat: Text.RichText
+            font: body.font
+            wrapMode: Text.Wrap
         }
+    }
 
-        Divider { width: parent.width }
-
-        Flickable {
-            id: textArea
-            objectName: "versionTextArea"
-            width: parent.width
-            height: pane.textHeight
-            contentWidth: width
-            contentHeight: texts.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            Controls.ScrollBar.vertical: Controls.ScrollBar {}
-
-            Column {
-                id: texts
-                width: textArea.width - (textArea.contentHeight > textArea.height ? 12 : 0)
-                spacing: 6
-
-                Text {
-                    objectName: "versionTitle"
-                    width: parent.width
-                    visible: pane._titleMarkup !== ""
-                    text: pane._titleMarkup
-                    textFormat: Text.RichText
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                    color: Theme.color.onSurface
-                    wrapMode: Text.Wrap
-                }
-
-                Text {
-                    objectName: "versionText"
-                    width: parent.width
-                    visible: pane._textMarkup !== ""
-                    text: pane._textMarkup
-                    textFormat: Text.RichText
-                    font.pixelSize: 14
-                    color: Theme.color.onSurface
-                    wrapMode: Text.Wrap
-                }
-
-                Text {
-                    objectName: "versionEmpty"
-                    width: parent.width
-                    visible: pane._titleMarkup === "" && pane._textMarkup === ""
-                    text: "Nothing written here."
-                    font.pixelSize: 14
-                    font.italic: true
-                    color: Theme.color.onSurfaceVariant
-                }
-            }
-        }
+    Item {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        height: pane.interactive || pane._decided ? 40 : 0
 
         FilledButton {
             objectName: "keepButton"
             visible: pane.interactive
-            width: parent.width
+            anchors.fill: parent
             glyph: Icons.check
             text: "Keep this one"
             onClicked: pane.keepClicked()
+        }
+
+        Rectangle {
+            objectName: "stateTag"
+            visible: !pane.interactive && pane._decided
+            anchors.fill: parent
+            radius: height / 2
+            color: pane._kept ? Theme.withAlpha(Theme.success, 0.14) : Theme.color.surfaceContainerHighest
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: pane._kept
+                    glyph: Icons.check
+                    size: 18
+                    color: Theme.success
+                }
+
+                Text {
+                    objectName: "stateText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: pane.version.stateText || ""
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: pane._kept ? Theme.success : Theme.color.onSurfaceVariant
+                }
+            }
         }
     }
 }

@@ -124,6 +124,11 @@ Item {
                         }
                     }
 
+                    Divider {
+                        visible: view.controller.summaries.length > 0 && view.controller.conflictSummaries.length > 0
+                        width: summaryColumn.width
+                    }
+
                     Repeater {
                         model: view.controller.conflictSummaries
 

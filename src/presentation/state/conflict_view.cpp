@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -104,14 +105,46 @@ QString segmentKind(DiffSegment::Kind kind) {
     return QStringLiteral("same");
 }
 
-// The segments one version shows: the shared ones and its own (`mark`).
-QVariantList sideOf(const std::vector<DiffSegment>& diff, DiffSegment::Kind mark) {
-    QVariantList list;
+bool endsInBlank(const std::string& text) {
+    return !text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0;
+}
+
+// A text as it is compared: a word takes the blanks after it along, so that a text's last
+// word would differ from the same word with more text after it; a blank after the last word
+// spares it that. `sideOf` takes the blank off again.
+std::string padded(const std::string& text) {
+    return endsInBlank(text) ? text : text + ' ';
+}
+
+// The word differences of a record's two versions, and of two records that are no versions of
+// one text (two bookmarks for one slot), all their words left unmarked.
+std::vector<DiffSegment> compared(const std::string& before, const std::string& after) {
+    return wordDiff(padded(before), padded(after));
+}
+std::vector<DiffSegment> unmarked(const std::string& text) {
+    return {DiffSegment{DiffSegment::Kind::Same, padded(text)}};
+}
+
+// The segments `text` shows of `diff`: the shared ones and its own (`mark`), without the blank
+// that `padded` added.
+QVariantList sideOf(const std::vector<DiffSegment>& diff, DiffSegment::Kind mark,
+                    const std::string& text) {
+    std::vector<DiffSegment> shown;
     for (const DiffSegment& segment : diff) {
         if (segment.kind == DiffSegment::Kind::Same || segment.kind == mark) {
-            list.append(QVariantMap{{QStringLiteral("kind"), segmentKind(segment.kind)},
-                                    {QStringLiteral("text"), fromUtf8(segment.text)}});
+            shown.push_back(segment);
         }
+    }
+    if (!endsInBlank(text) && !shown.empty() && !shown.back().text.empty()) {
+        shown.back().text.pop_back();
+        if (shown.back().text.empty()) {
+            shown.pop_back();
+        }
+    }
+    QVariantList list;
+    for (const DiffSegment& segment : shown) {
+        list.append(QVariantMap{{QStringLiteral("kind"), segmentKind(segment.kind)},
+                                {QStringLiteral("text"), fromUtf8(segment.text)}});
     }
     return list;
 }
@@ -133,8 +166,8 @@ QVariantMap versionData(const ConflictVersion& version, const std::vector<DiffSe
         {QStringLiteral("date"), date},
         {QStringLiteral("details"), details.join(QStringLiteral(" · "))},
         {QStringLiteral("newest"), newest},
-        {QStringLiteral("title"), sideOf(titles, mark)},
-        {QStringLiteral("text"), sideOf(texts, mark)},
+        {QStringLiteral("title"), sideOf(titles, mark, version.title)},
+        {QStringLiteral("text"), sideOf(texts, mark, version.text)},
     };
 }
 
@@ -217,14 +250,24 @@ QString conflictTimeText(const std::string& time) {
 }
 
 QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
-    const std::vector<DiffSegment> titles =
-        wordDiff(conflict.existing.title, conflict.incoming.title);
-    const std::vector<DiffSegment> texts = wordDiff(conflict.existing.text, conflict.incoming.text);
     const bool existingNewest = conflict.newest == ConflictSide::Existing;
-    QVariantMap existing =
-        versionData(conflict.existing, titles, texts, DiffSegment::Kind::Removed, existingNewest);
-    QVariantMap incoming =
-        versionData(conflict.incoming, titles, texts, DiffSegment::Kind::Added, !existingNewest);
+    QVariantMap existing;
+    QVariantMap incoming;
+    if (conflict.kind == ConflictKind::Bookmark) {
+        existing = versionData(conflict.existing, unmarked(conflict.existing.title),
+                               unmarked(conflict.existing.text), DiffSegment::Kind::Removed,
+                               existingNewest);
+        incoming = versionData(conflict.incoming, unmarked(conflict.incoming.title),
+                               unmarked(conflict.incoming.text), DiffSegment::Kind::Added,
+                               !existingNewest);
+    } else {
+        const auto titles = compared(conflict.existing.title, conflict.incoming.title);
+        const auto texts = compared(conflict.existing.text, conflict.incoming.text);
+        existing = versionData(conflict.existing, titles, texts, DiffSegment::Kind::Removed,
+                               existingNewest);
+        incoming = versionData(conflict.incoming, titles, texts, DiffSegment::Kind::Added,
+                               !existingNewest);
+    }
     QVariantMap data{
         {QStringLiteral("kind"), kindKey(conflict.kind)},
         {QStringLiteral("kindLabel"), fromUtf8(std::string(conflictKindLabel(conflict.kind)))},

@@ -39,7 +39,8 @@ QString conflictTimeText(const std::string& time);
 //   existing, incoming   one map per version:
 //       backup, device, date (conflictTimeText), details ("device · date"),
 //       newest (bool), title and text (lists of segments {kind: "same" | "removed" | "added",
-//       text}: the existing version holds the words it loses, the incoming one those it brings)
+//       text}: the existing version holds the words it loses, the incoming one those it brings;
+//       two bookmarks are two records, so theirs are all "same")
 // With `decided`, the outcome as well:
 //   outcome      "existing", "incoming" or "both"
 //   outcomeText  what was kept and who decided, as a sentence
