@@ -17,25 +17,35 @@ Item {
     // other each text takes a few lines at most, and the card scrolls.
     readonly property real _chrome: interactive ? 320 : 280
     readonly property real _maxText: wide ? Math.max(140, height - _chrome) : 160
+    readonly property bool _titleChanged: [conflict.existing, conflict.incoming].some(
+        version => version !== undefined && version.title.some(segment => segment.kind !== "same"))
 
     signal answered(int answer)
 
     implicitWidth: 640
     implicitHeight: column.implicitHeight
 
+    // Each conflict is read from its heading on.
+    onConflictChanged: flick.contentY = 0
+
     Flickable {
         id: flick
         objectName: "conflictScroll"
         anchors.fill: parent
+        readonly property bool overflows: contentHeight > height
+
         contentWidth: width
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        Controls.ScrollBar.vertical: Controls.ScrollBar {}
+        // Shown at all times when the card does not fit, so that what lies below is not missed.
+        Controls.ScrollBar.vertical: Controls.ScrollBar {
+            policy: flick.overflows ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AsNeeded
+        }
 
         Column {
             id: column
-            width: flick.width
+            width: flick.width - (flick.overflows ? 16 : 0)
             spacing: 12
 
             Row {
@@ -147,6 +157,7 @@ Item {
                     removedSide: true
                     interactive: card.interactive
                     maxTextHeight: card._maxText
+                    startAtTop: card._titleChanged
                     onKeepClicked: card.answered(MergeController.KeepExisting)
                 }
 
@@ -158,6 +169,7 @@ Item {
                     version: card.conflict.incoming || ({})
                     interactive: card.interactive
                     maxTextHeight: card._maxText
+                    startAtTop: card._titleChanged
                     onKeepClicked: card.answered(MergeController.KeepIncoming)
                 }
             }

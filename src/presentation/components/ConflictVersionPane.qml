@@ -17,11 +17,16 @@ Rectangle {
     property bool interactive: false
     // The text area is at most this tall; the pane grows up to it with its text.
     property real maxTextHeight: 240
+    // Whether the text starts at its top even when its first change lies further down (the
+    // owner sets it when a title changed, so that both versions start alike).
+    property bool startAtTop: false
     readonly property real neededTextHeight: texts.implicitHeight
     readonly property bool _kept: version.state === "kept"
     readonly property bool _decided: version.state !== undefined
-    readonly property color _removedTint: Theme.mix(color, Theme.color.error, 0.28)
-    readonly property color _addedTint: Theme.mix(color, Theme.success, 0.28)
+    // Dark surfaces take more of the mark's colour for the same contrast.
+    readonly property real _tint: 0.28 + 0.14 * Theme.darkness
+    readonly property color _removedTint: Theme.mix(color, Theme.color.error, _tint)
+    readonly property color _addedTint: Theme.mix(color, Theme.success, _tint)
     readonly property string _titleMarkup: _markup(version.title)
     readonly property string _textMarkup: _markup(version.text)
     // The text before its first change, measured to find where the change starts.
@@ -37,14 +42,12 @@ Rectangle {
     }
 
     function _scrollToChange() {
-        const titleChanged = version.title && version.title.some(segment => segment.kind !== "same");
-        if (_firstChange <= 0 || titleChanged || textArea.contentHeight <= textArea.height) {
+        if (_firstChange <= 0 || startAtTop || textArea.contentHeight <= textArea.height) {
             textArea.contentY = 0;
             return;
         }
         // Two lines above the change stay in view.
-        const line = prefix.lineCount > 0 ? prefix.contentHeight / prefix.lineCount : 0;
-        const target = body.y + prefix.contentHeight - 3 * line;
+        const target = body.y + prefix.contentHeight - 3 * bodyMetrics.lineSpacing;
         textArea.contentY = Math.max(0, Math.min(target, textArea.contentHeight - textArea.height));
     }
 
@@ -56,6 +59,7 @@ Rectangle {
     border.color: _kept ? Theme.success : Theme.color.outlineVariant
 
     onVersionChanged: Qt.callLater(_scrollToChange)
+    onStartAtTopChanged: Qt.callLater(_scrollToChange)
     onHeightChanged: Qt.callLater(_scrollToChange)
 
     Column {
@@ -84,7 +88,7 @@ Rectangle {
                 objectName: "versionDetails"
                 visible: text !== ""
                 width: Math.min(implicitWidth, parent.width)
-                height: newestTag.visible ? newestTag.height : implicitHeight
+                height: Math.max(implicitHeight, newestTag.implicitHeight)
                 verticalAlignment: Text.AlignVCenter
                 text: pane.version.details || ""
                 font.pixelSize: 13
@@ -125,6 +129,9 @@ Rectangle {
             policy: textArea.contentHeight > textArea.height ? Controls.ScrollBar.AlwaysOn
                                                              : Controls.ScrollBar.AsNeeded
         }
+        // The text is laid out after the pane has its size: the place of the change is known
+        // only then.
+        onContentHeightChanged: Qt.callLater(pane._scrollToChange)
 
         Column {
             id: texts
@@ -174,7 +181,13 @@ Rectangle {
             textFormat: Text.RichText
             font: body.font
             wrapMode: Text.Wrap
+            onContentHeightChanged: Qt.callLater(pane._scrollToChange)
         }
+    }
+
+    FontMetrics {
+        id: bodyMetrics
+        font: body.font
     }
 
     Item {
@@ -199,7 +212,9 @@ Rectangle {
             visible: !pane.interactive && pane._decided
             anchors.fill: parent
             radius: height / 2
-            color: pane._kept ? Theme.withAlpha(Theme.success, 0.14) : Theme.color.surfaceContainerHighest
+            color: pane._kept ? Theme.withAlpha(Theme.success, 0.14) : "transparent"
+            border.width: pane._kept ? 0 : 1
+            border.color: Theme.color.outlineVariant
 
             Row {
                 anchors.centerIn: parent
