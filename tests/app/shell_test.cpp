@@ -69,6 +69,20 @@ private slots:
                 "'2024-01-01T00:00:00Z');")
             .build(root / "older.jwlibrary");
         test::BackupBuilder().lastModified("2024-06-01T10:00:00Z").build(root / "newer.jwlibrary");
+        // One note edited on two devices: the tablet's backup is the newer.
+        const auto editedNote = [&](const char* name, const char* backupTime, const char* content,
+                                    const char* noteTime) {
+            test::BackupBuilder()
+                .lastModified(backupTime)
+                .sql(std::string("INSERT INTO Note (NoteId, Guid, Content, LastModified) VALUES "
+                                 "(1, 'n1', '") +
+                     content + "', '" + noteTime + "');")
+                .build(root / name);
+        };
+        editedNote("tablet.jwlibrary", "2024-06-01T10:00:00Z", "God loved the world",
+                   "2024-03-01T00:00:00Z");
+        editedNote("phone.jwlibrary", "2024-05-01T10:00:00Z", "God loved the world so much",
+                   "2024-04-01T00:00:00Z");
     }
 
     void init() {
@@ -491,24 +505,39 @@ private slots:
 
     void endingDuringAMergeLeavesNoWorkFolder_data() {
         QTest::addColumn<bool>("closeWindow");  // else the shell goes while the program goes on
-        QTest::newRow("window closed, program quits") << true;
-        QTest::newRow("shell destroyed") << false;
+        QTest::addColumn<bool>("conflict");     // the merge waits on the user's answer
+        QTest::newRow("window closed, program quits") << true << false;
+        QTest::newRow("shell destroyed") << false << false;
+        QTest::newRow("window closed while a conflict waits") << true << true;
+        QTest::newRow("shell destroyed while a conflict waits") << false << true;
     }
 
     void endingDuringAMergeLeavesNoWorkFolder() {
         QFETCH(bool, closeWindow);
+        QFETCH(bool, conflict);
         QSettingsPreferenceStore(_ini).writeBool("hasSeenWalkthrough", true);
+        QSettingsPreferenceStore(_ini).writeBool("askUserOnConflict", conflict);
         QTemporaryDir temp;
         auto run = std::make_unique<Run>(_ini);
         QVERIFY(QTest::qWaitForWindowExposed(run->window()));
         auto* controller = run->currentScreen()->findChild<MergeController*>();
         QVERIFY(controller != nullptr);
         auto inside = std::make_shared<std::atomic<bool>>(false);
-        controller->setEnvironment({[&] { return temp.path(); }, {}, heldRealEngine(inside)});
-        controller->addPaths({_dir.filePath("older.jwlibrary"), _dir.filePath("newer.jwlibrary")});
+        controller->setEnvironment(
+            {[&] { return temp.path(); },
+             {},
+             conflict ? MergeRunner(runMergeEngine) : heldRealEngine(inside)});
+        controller->addPaths(
+            conflict
+                ? QStringList{_dir.filePath("phone.jwlibrary"), _dir.filePath("tablet.jwlibrary")}
+                : QStringList{_dir.filePath("older.jwlibrary"), _dir.filePath("newer.jwlibrary")});
         QTRY_VERIFY(!controller->isAdding());
         controller->startMerge();
-        QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
+        if (conflict) {
+            QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
+        }
         const QDir::Filters all = QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden;
         const QStringList folders = QDir(temp.path()).entryList(all);
         QCOMPARE(folders.size(), 1);
