@@ -126,14 +126,14 @@ ConflictPlace MergeContext::place(const Value& locationId) {
     return place;
 }
 
-ConflictVersion MergeContext::versionFrom(const Source* origin) {
-    ConflictVersion version;
-    if (origin != nullptr) {
-        version.backup = origin->fileName();
-        version.device = origin->deviceName;
-        version.time = formatUtcSeconds(origin->lastModified);
+const ConflictVersion& MergeContext::versionFrom(const Source* origin) {
+    const auto [entry, added] = _versions.try_emplace(origin);
+    if (added && origin != nullptr) {
+        entry->second.backup = origin->fileName();
+        entry->second.device = origin->deviceName;
+        entry->second.time = formatUtcSeconds(origin->lastModified);
     }
-    return version;
+    return entry->second;
 }
 
 std::string MergeContext::newGuid() {
