@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "base/error.h"
-#include "base/files.h"
-#include "base/paths.h"
 #include "domain/merge/timestamps.h"
 #include "domain/merge/word_diff.h"
+#include "base/files.h"
+#include "base/paths.h"
 
 namespace quorvel::cli {
 
@@ -174,8 +174,8 @@ private:
 constexpr std::string_view kBlanks = " \t\n\r\f\v";
 
 // Backup text shown on a terminal: control characters other than line breaks and tabs could
-// move the cursor or change colours, so they show as "?"; a carriage return before a line feed
-// is dropped.
+// move the cursor or change colours, so they show as "?" (those of UTF-8 too, U+0080 to
+// U+009F, which some terminals obey); a carriage return before a line feed is dropped.
 std::string printable(std::string_view text) {
     std::string result;
     result.reserve(text.size());
@@ -183,6 +183,12 @@ std::string printable(std::string_view text) {
         const char c = text[i];
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue;
+        if (c == '\xc2' && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            result += '?';
+            ++i;
+            continue;
+        }
         const bool control =
             (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == '\x7f';
         result += control ? '?' : c;

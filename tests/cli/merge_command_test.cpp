@@ -590,8 +590,12 @@ TEST_F(MergeCommandTest, AskOnATerminalEndsTheProgressBarFirstAndColoursTheChang
 TEST_F(MergeCommandTest, AskShowsControlCharactersOfTheBackupsAsQuestionMarks) {
     Conflict note = noteConflict();
     note.existing.title = "Love\x1b]0;hijacked\x07";
-    note.existing.text = "Line one\r\nLine\x1b[2J two";
-    note.incoming.text = "Line one\r\nLine two";
+    note.existing.text =
+        "Line one\r\nLine\x1b[2J two\xc2\x9b"
+        "2J \xc2\xa0";
+    note.incoming.text =
+        "Line one\r\nLine two\xc2\x9b"
+        "2J \xc2\xa0";
     FakeMerge merge;
     merge.conflicts = {note};
 
@@ -606,12 +610,13 @@ TEST_F(MergeCommandTest, AskShowsControlCharactersOfTheBackupsAsQuestionMarks) {
               std::string::npos)
         << result.err;
     EXPECT_NE(result.err.find("    Text:    Line one\n"
-                              "             \x1b[31m[-Line?[2J-]\x1b[0m two\n"),
+                              "             \x1b[31m[-Line?[2J-]\x1b[0m two?2J \xc2\xa0\n"),
               std::string::npos)
         << result.err;
     EXPECT_EQ(result.err.find('\r'), std::string::npos);
     EXPECT_EQ(result.err.find("\x1b]"), std::string::npos);
     EXPECT_EQ(result.err.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(result.err.find("\xc2\x9b"), std::string::npos);
 }
 
 }  // namespace
