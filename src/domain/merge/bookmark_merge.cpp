@@ -23,6 +23,10 @@ enum { kId, kLocation, kPublication, kSlot, kTitle, kSnippet, kBlockType, kBlock
 // Rows handled between two looks at the cancel flag.
 constexpr std::int64_t kCancelCheckInterval = 4096;
 
+// The columns a source's bookmark brings when it takes the place of another in its slot.
+constexpr std::array<std::string_view, 5> kReplacedColumns = {"LocationId", "Title", "Snippet",
+                                                              "BlockType", "BlockIdentifier"};
+
 // A publication has ten bookmark slots; no more are searched for a free one.
 constexpr std::int64_t kSlotsPerPublication = 10;
 
@@ -33,7 +37,8 @@ std::string slotKey(const Value& publication, const Value& slot) {
 
 // Bookmarks: a slot of a publication holds one bookmark. A source's bookmark whose slot holds
 // the same location is already there; one whose slot holds another goes to the first free slot
-// of its publication, or is skipped when all ten are taken.
+// of its publication. When all ten are taken it is a conflict: the bookmark in its slot stays
+// (and a warning names the one left out) unless the user chooses the source's.
 class BookmarkMerger : public TableMerger {
   public:
     void loadBase(MergeContext& context) override {
@@ -42,11 +47,12 @@ class BookmarkMerger : public TableMerger {
             return;
         RowColumns columns(kColumns);
         context.db.forEach(
-            "SELECT LocationId, PublicationLocationId, Slot FROM Bookmark;", {},
+            "SELECT BookmarkId, LocationId, PublicationLocationId, Slot FROM Bookmark;", {},
             [&](const Row& row) {
                 columns.attach(row);
-                _locationsBySlot[slotKey(columns.get(row, kPublication), columns.get(row, kSlot))] =
-                    columns.integer(row, kLocation, "Bookmark");
+                _bySlot[slotKey(columns.get(row, kPublication), columns.get(row, kSlot))] =
+                    Held{columns.integer(row, kLocation, "Bookmark"),
+                         columns.integer(row, kId, "Bookmark"), context.base};
             });
     }
 
@@ -56,6 +62,8 @@ class BookmarkMerger : public TableMerger {
         TableCounts& counts = context.report.counts("Bookmark", ReportCategory::Bookmarks);
         const auto insert =
             RowStatement::insert(context, source, "insertBookmark", "Bookmark", kColumns);
+        const auto replace = RowStatement::update(context, source, "replaceBookmark", "Bookmark",
+                                                  kColumns, kReplacedColumns, "BookmarkId");
 
         RowColumns columns(kColumns);
         std::vector<Value> params;
@@ -79,15 +87,15 @@ class BookmarkMerger : public TableMerger {
 
             std::int64_t slot = sourceSlot;
             std::string key = slotKey(mappedPublication, Value(slot));
-            if (const auto taken = _locationsBySlot.find(key); taken != _locationsBySlot.end()) {
-                if (taken->second == mappedLocation) {
+            if (const auto taken = _bySlot.find(key); taken != _bySlot.end()) {
+                if (taken->second.location == mappedLocation) {
                     ++counts.skipped;  // the same bookmark is already there
                     return;
                 }
                 bool found = false;
                 for (std::int64_t candidate = 0; candidate < kSlotsPerPublication; ++candidate) {
                     std::string candidateKey = slotKey(mappedPublication, Value(candidate));
-                    if (!_locationsBySlot.contains(candidateKey)) {
+                    if (!_bySlot.contains(candidateKey)) {
                         slot = candidate;
                         key = std::move(candidateKey);
                         found = true;
@@ -95,13 +103,32 @@ class BookmarkMerger : public TableMerger {
                     }
                 }
                 if (!found) {
-                    ++counts.skipped;  // every slot of the publication holds another bookmark
+                    // Every slot holds another bookmark: the one in the source's slot stays,
+                    // unless the user puts the source's in its place.
+                    Held& held = taken->second;
+                    Conflict noSlot =
+                        conflict(context, source, held, mappedPublication, sourceSlot, row, columns);
+                    const std::string warning = leftOutWarning(noSlot, source);
+                    if (context.settle(std::move(noSlot)) != ConflictOutcome::KeptIncoming) {
+                        context.report.warnings.push_back(warning);
+                        ++counts.skipped;
+                        return;
+                    }
+                    params.clear();
+                    params.emplace_back(mappedLocation);
+                    for (std::size_t i = kTitle; i <= kBlockIdentifier; ++i) {
+                        params.push_back(columns.get(row, i));
+                    }
+                    replace.run(params, row, Value(held.id));
+                    held = Held{mappedLocation, held.id, &source};
+                    ++counts.updated;
                     return;
                 }
             }
 
+            const std::int64_t id = _ids.next();
             params.clear();
-            params.emplace_back(_ids.next());
+            params.emplace_back(id);
             params.emplace_back(mappedLocation);
             params.push_back(mappedPublication);
             params.emplace_back(slot);
@@ -109,7 +136,7 @@ class BookmarkMerger : public TableMerger {
                 params.push_back(columns.get(row, i));
             }
             insert.run(params, row);
-            _locationsBySlot[std::move(key)] = mappedLocation;
+            _bySlot[std::move(key)] = Held{mappedLocation, id, &source};
             ++counts.added;
         });
     }
@@ -123,8 +150,53 @@ class BookmarkMerger : public TableMerger {
     }
 
   private:
+    // The bookmark in a slot of the destination: its location, its id and the backup it came
+    // from.
+    struct Held {
+        std::int64_t location = 0;
+        std::int64_t id = 0;
+        const Source* origin = nullptr;
+    };
+
+    // The conflict of a source's bookmark `row` that finds the ten slots of its publication
+    // taken, with the destination's bookmark `held` in its slot.
+    static Conflict conflict(MergeContext& context, const Source& source, const Held& held,
+                             const Value& publication, std::int64_t slot, const Row& row,
+                             const RowColumns& columns) {
+        Conflict result;
+        result.kind = ConflictKind::Bookmark;
+        result.table = "Bookmark";
+        result.identity = "slot " + std::to_string(slot);
+        result.place = context.place(publication);
+        result.newest = ConflictSide::Existing;
+        result.existing = MergeContext::versionFrom(held.origin);
+        const auto rows =
+            context.db.query("SELECT Title, Snippet FROM Bookmark WHERE BookmarkId = ?;", {held.id});
+        if (!rows.empty()) {
+            result.existing.title = textOf(rows.front().at(0));
+            result.existing.text = textOf(rows.front().at(1));
+        }
+        result.incoming = MergeContext::versionFrom(&source);
+        result.incoming.title = textOf(columns.get(row, kTitle));
+        result.incoming.text = textOf(columns.get(row, kSnippet));
+        return result;
+    }
+
+    static std::string leftOutWarning(const Conflict& conflict, const Source& source) {
+        const std::string& publication =
+            !conflict.place.title.empty() ? conflict.place.title : conflict.place.keySymbol;
+        return "Bookmark \"" + conflict.incoming.title + "\" from " + source.fileName() +
+               " was left out: all ten bookmark slots of " +
+               (publication.empty() ? std::string("its publication") : publication) +
+               " are taken.";
+    }
+
+    static std::string textOf(const Value& value) {
+        return value.isNull() ? std::string() : value.textForm();
+    }
+
     IdCounter _ids;
-    std::unordered_map<std::string, std::int64_t> _locationsBySlot;
+    std::unordered_map<std::string, Held> _bySlot;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "domain/merge/row_columns.h"
@@ -27,17 +28,20 @@ std::string identity(const Value& location, const Value& textTag) {
 }
 
 // Input fields (filled-in answers): identified by location and text tag. A field the
-// destination holds keeps its value; a new one is inserted.
+// destination holds keeps its value unless a conflict is settled for the source's; a new one
+// is inserted.
 class InputFieldMerger : public TableMerger {
   public:
     void loadBase(MergeContext& context) override {
         if (!context.tableExists("InputField"))
             return;
         RowColumns columns(kColumns);
-        context.db.forEach("SELECT LocationId, TextTag FROM InputField;", {}, [&](const Row& row) {
-            columns.attach(row);
-            _keys.insert(identity(columns.get(row, kLocation), columns.get(row, kTextTag)));
-        });
+        context.db.forEach(
+            "SELECT LocationId, TextTag, Value FROM InputField;", {}, [&](const Row& row) {
+                columns.attach(row);
+                _known[identity(columns.get(row, kLocation), columns.get(row, kTextTag))] =
+                    Known{_contentDigest({&columns.get(row, kValue)}), context.base};
+            });
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
@@ -63,17 +67,31 @@ class InputFieldMerger : public TableMerger {
             }
             const Value mappedLocation(location->second);
             const Value& textTag = columns.get(row, kTextTag);
+            const Value& value = columns.get(row, kValue);
+            const std::uint64_t digest = _contentDigest({&value});
             std::string key = identity(mappedLocation, textTag);
-            if (_keys.contains(key)) {
-                ++counts.skipped;  // the destination's value stays
+            if (const auto known = _known.find(key); known != _known.end()) {
+                // The destination's value came from a newer backup, so the newest rule keeps it.
+                if (digest == known->second.digest ||
+                    context.settle(conflict(context, source, known->second, mappedLocation,
+                                            textTag, value)) != ConflictOutcome::KeptIncoming) {
+                    ++counts.skipped;
+                    return;
+                }
+                context.execPrepared(
+                    "updateInputFieldValue",
+                    "UPDATE InputField SET Value = ? WHERE LocationId = ? AND TextTag = ?;",
+                    {value, mappedLocation, textTag});
+                known->second = Known{digest, &source};
+                ++counts.updated;
                 return;
             }
             params.clear();
             params.push_back(mappedLocation);
             params.push_back(textTag);
-            params.push_back(columns.get(row, kValue));
+            params.push_back(value);
             insert.run(params, row);
-            _keys.insert(std::move(key));
+            _known.emplace(std::move(key), Known{digest, &source});
             ++counts.added;
         });
     }
@@ -86,7 +104,32 @@ class InputFieldMerger : public TableMerger {
     }
 
   private:
-    std::unordered_set<std::string> _keys;
+    // A field the destination holds: the digest of its value and the backup it came from.
+    struct Known {
+        std::uint64_t digest = 0;
+        const Source* origin = nullptr;
+    };
+
+    static Conflict conflict(MergeContext& context, const Source& source, const Known& known,
+                             const Value& location, const Value& textTag, const Value& value) {
+        Conflict result;
+        result.kind = ConflictKind::InputField;
+        result.table = "InputField";
+        result.identity = textTag.isNull() ? std::string() : textTag.textForm();
+        result.place = context.place(location);
+        result.newest = ConflictSide::Existing;
+        result.existing = MergeContext::versionFrom(known.origin);
+        const auto rows = context.db.query(
+            "SELECT Value FROM InputField WHERE LocationId = ? AND TextTag = ?;",
+            {location, textTag});
+        if (!rows.empty() && !rows.front().at(0).isNull())
+            result.existing.text = rows.front().at(0).textForm();
+        result.incoming = MergeContext::versionFrom(&source);
+        result.incoming.text = value.isNull() ? std::string() : value.textForm();
+        return result;
+    }
+
+    std::unordered_map<std::string, Known> _known;
 };
 
 }  // namespace

@@ -222,6 +222,10 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     if (inputPaths.size() < 2) {
         throw QuorvelError(ErrorKind::Argument, "At least two .jwlibrary files are required.");
     }
+    if (_options.conflictPolicy == ConflictPolicy::Ask && !_options.resolveConflict) {
+        throw QuorvelError(ErrorKind::Argument,
+                           "A merge that asks about conflicts needs someone to answer.");
+    }
     for (const fs::path& input : inputPaths) {
         requireRegularFile(input);
         if (sameFile(input, outputPath)) {
@@ -298,7 +302,11 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     // walk in memory; it is bounded, so memory does not grow with the backup.
     destination.exec("PRAGMA cache_size = -32768;");
     context = std::make_unique<MergeContext>(destination, outDir, report, _options.cancel);
-    const auto mergers = detail::tableMergers(_options.random ? _options.random : secureRandom());
+    context->base = &base;
+    context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict);
+    const auto random = _options.random ? _options.random : secureRandom();
+    context->random = random;
+    const auto mergers = detail::tableMergers(random);
     for (const auto& merger : mergers) {
         merger->loadBase(*context);
     }

@@ -1,9 +1,13 @@
 #include "domain/merge/merge_context.h"
 
+#include <functional>
 #include <limits>
+#include <string_view>
 
 #include "base/error.h"
+#include "domain/merge/table_merger.h"
 #include "domain/merge/timestamps.h"
+#include "infrastructure/crypto/crypto.h"
 
 namespace quorvel::detail {
 
@@ -11,6 +15,10 @@ namespace {
 
 using sqlite::Row;
 using sqlite::Value;
+
+std::uint64_t mix(std::uint64_t digest, std::uint64_t value) {
+    return digest ^ (value + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2));
+}
 
 std::string_view storageClassName(const Value& value) {
     switch (value.type()) {
@@ -36,6 +44,134 @@ std::string_view storageClassName(const Value& value) {
 }
 
 }  // namespace
+
+void MergeContext::setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver) {
+    if (policy == ConflictPolicy::Ask && !resolver) {
+        throw QuorvelError(ErrorKind::Argument,
+                           "A merge that asks about conflicts needs someone to answer.");
+    }
+    _conflictPolicy = policy;
+    _resolver = std::move(resolver);
+    _newestForRest = false;
+}
+
+ConflictOutcome MergeContext::settle(Conflict conflict) {
+    const ConflictOutcome newest = conflict.newest == ConflictSide::Existing
+                                       ? ConflictOutcome::KeptExisting
+                                       : ConflictOutcome::KeptIncoming;
+    conflict.outcome = newest;
+    conflict.decider = ConflictDecider::NewestRule;
+    if (_conflictPolicy == ConflictPolicy::KeepBoth && conflict.canKeepBoth) {
+        conflict.outcome = ConflictOutcome::KeptBoth;
+        conflict.decider = ConflictDecider::KeepBothPolicy;
+    } else if (_conflictPolicy == ConflictPolicy::Ask && !_newestForRest) {
+        checkCancelled();
+        const ConflictChoice choice = _resolver(conflict);
+        // The resolver returns at once when the merge is cancelled while it waits; its answer
+        // then counts for nothing.
+        checkCancelled();
+        switch (choice) {
+            case ConflictChoice::KeepExisting:
+                conflict.outcome = ConflictOutcome::KeptExisting;
+                conflict.decider = ConflictDecider::User;
+                break;
+            case ConflictChoice::KeepIncoming:
+                conflict.outcome = ConflictOutcome::KeptIncoming;
+                conflict.decider = ConflictDecider::User;
+                break;
+            case ConflictChoice::KeepBoth:
+                if (conflict.canKeepBoth) {
+                    conflict.outcome = ConflictOutcome::KeptBoth;
+                    conflict.decider = ConflictDecider::User;
+                }
+                break;
+            case ConflictChoice::NewestForRest:
+                _newestForRest = true;
+                break;
+        }
+    }
+    const ConflictOutcome outcome = conflict.outcome;
+    report.conflicts.push_back(std::move(conflict));
+    return outcome;
+}
+
+ConflictPlace MergeContext::place(const Value& locationId) {
+    if (!locationId.isInteger() || !tableExists("Location"))
+        return {};
+    const auto known = _places.find(locationId.integer());
+    if (known != _places.end())
+        return known->second;
+    ConflictPlace place;
+    const auto rows = db.query("SELECT * FROM Location WHERE LocationId = ?;", {locationId});
+    if (!rows.empty()) {
+        const Row& row = rows.front();
+        const auto text = [&row](std::string_view column) {
+            return row.has(column) && !row[column].isNull() ? row[column].textForm()
+                                                            : std::string();
+        };
+        const auto number = [&row](std::string_view column) -> std::optional<std::int64_t> {
+            if (!row.has(column) || !row[column].isInteger())
+                return std::nullopt;
+            return row[column].integer();
+        };
+        place.keySymbol = text("KeySymbol");
+        place.issueTagNumber = number("IssueTagNumber");
+        place.bookNumber = number("BookNumber");
+        place.chapterNumber = number("ChapterNumber");
+        place.documentId = number("DocumentId");
+        place.title = text("Title");
+    }
+    _places.emplace(locationId.integer(), place);
+    return place;
+}
+
+ConflictVersion MergeContext::versionFrom(const Source* origin) {
+    ConflictVersion version;
+    if (origin != nullptr) {
+        version.backup = origin->fileName();
+        version.device = origin->deviceName;
+        version.time = formatUtcSeconds(origin->lastModified);
+    }
+    return version;
+}
+
+std::string MergeContext::newGuid() {
+    if (!random)
+        random = secureRandom();
+    std::string hex = _randomHex(random, 32);
+    // Version 4, and the variant of RFC 4122 (8, 9, a or b).
+    hex[12] = '4';
+    hex[16] = "89ab"[random() & 3];
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
+           hex.substr(16, 4) + "-" + hex.substr(20);
+}
+
+std::uint64_t _contentDigest(std::initializer_list<const Value*> values) {
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    for (const Value* value : values) {
+        digest = mix(digest, static_cast<std::uint64_t>(value->type()) + 1);
+        switch (value->type()) {
+            case Value::Type::Null:
+                break;
+            case Value::Type::Integer:
+                digest = mix(digest, std::hash<std::int64_t>{}(value->integer()));
+                break;
+            case Value::Type::Real:
+                digest = mix(digest, std::hash<double>{}(value->real()));
+                break;
+            case Value::Type::Text:
+                digest = mix(digest, std::hash<std::string_view>{}(value->text()));
+                break;
+            case Value::Type::Blob: {
+                const auto& bytes = value->blob().bytes;
+                digest = mix(digest, std::hash<std::string_view>{}(std::string_view(
+                                         reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+                break;
+            }
+        }
+    }
+    return digest;
+}
 
 MergeContext::MergeContext(sqlite::Database& database, std::filesystem::path output,
                            MergeReport& mergeReport, CancelFlag cancel)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -13,7 +14,9 @@
 #include <unordered_map>
 
 #include "base/time.h"
+#include "domain/merge/conflict.h"
 #include "domain/merge/merge_report.h"
+#include "domain/merge/source.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {
@@ -62,10 +65,42 @@ public:
 
     std::size_t cachedStatementCount() const noexcept { return _statements.size(); }
 
+    // --- Conflicts ---------------------------------------------------------------------------
+
+    // The backup every row of the destination comes from until a source changes it; none in
+    // tests that merge into a bare database.
+    const Source* base = nullptr;
+    // Numbers 0 to 15 for new GUIDs; empty: the system's secure random source.
+    std::function<int()> random;
+
+    // How conflicts are settled from now on. Ask needs a resolver.
+    void setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver = {});
+
+    // Settles `conflict` under the policy: the newest rule, keep-both for a conflict that can
+    // keep both, or the resolver's answer (after which a cancel that came while it waited
+    // ends the merge). Records the conflict with its outcome in the report and returns the
+    // outcome; KeptBoth only for a conflict that can keep both.
+    ConflictOutcome settle(Conflict conflict);
+
+    // Where the destination's location `locationId` sits, read once per location; empty for
+    // NULL or a location the destination lacks.
+    ConflictPlace place(const sqlite::Value& locationId);
+
+    // A version that came from `origin`: its file name, device name and time; all empty when
+    // the origin is unknown.
+    static ConflictVersion versionFrom(const Source* origin);
+
+    // A new random GUID in the lowercase 8-4-4-4-12 form of a version 4 UUID.
+    std::string newGuid();
+
 private:
     std::unordered_map<std::string, sqlite::Statement> _statements;
     std::optional<std::set<std::string>> _tables;
     CancelFlag _cancel;
+    ConflictPolicy _conflictPolicy = ConflictPolicy::Newest;
+    ConflictResolver _resolver;
+    bool _newestForRest = false;
+    std::unordered_map<std::int64_t, ConflictPlace> _places;
 };
 
 // The id counter of one table: the largest id in use, and the next one to hand out.
@@ -102,6 +137,11 @@ std::int64_t _requireInteger(const sqlite::Row& row, std::string_view table,
 // Reads a column that must hold a text (a NULL or another class fails the merge).
 const std::string& _requireText(const sqlite::Row& row, std::string_view table,
                                 std::string_view column);
+
+// A digest of the given values, storage class and content alike, for telling whether two
+// versions of a row show the same thing: equal values give equal digests within one process,
+// and different ones differ but for a chance too small to matter.
+std::uint64_t _contentDigest(std::initializer_list<const sqlite::Value*> values);
 
 // The timestamp rule of the engine: NULL or a text that is not a timestamp gives none.
 std::optional<Instant> _parseTs(const sqlite::Value& value);

@@ -33,6 +33,7 @@ std::unique_ptr<Source> openSource(const fs::path& path, const fs::path& folder)
     if (fileExists(manifestFile)) {
         const BackupManifest manifest = BackupManifest::fromJsonString(readWholeFile(manifestFile));
         source->schemaVersion = manifest.schemaVersion;
+        source->deviceName = manifest.deviceName;
         if (const auto parsed = manifest.parsedLastModified()) {
             source->lastModified = *parsed;
         }

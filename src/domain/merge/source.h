@@ -20,6 +20,7 @@ struct Source {
     std::set<std::string> tables;    // the tables of db
     Instant lastModified{};          // recency by which the inputs are ordered
     std::int64_t schemaVersion = 14;
+    std::string deviceName;          // from its manifest; empty without one
     bool closed = false;             // db was closed early (the base)
 
     // The file name of the input (last component of `path`), used in messages.

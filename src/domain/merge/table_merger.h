@@ -31,6 +31,14 @@ struct MediaMaps {
     std::unordered_map<std::string, std::string> pathMap;
 };
 
+// A note written as a copy to keep a version that a newer one replaced, and whose tags it
+// gets: those of the destination's note, or those of the source's.
+struct NoteCopy {
+    std::int64_t copyId = 0;
+    std::optional<std::int64_t> destinationNoteId;
+    std::optional<std::int64_t> sourceNoteId;
+};
+
 // The maps from one source's ids to the destination's, made afresh for each source. Each
 // merger fills its own and reads those of the mergers before it.
 struct SourceMaps {
@@ -40,6 +48,7 @@ struct SourceMaps {
     IdMap notes;
     IdMap tags;
     IdMap playlistItems;
+    std::vector<NoteCopy> noteCopies;
 };
 
 // A statement that removes or unlinks rows whose parent is missing. It runs only when the

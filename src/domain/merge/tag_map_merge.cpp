@@ -69,6 +69,8 @@ class TagMapMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
+        if (context.tableExists("TagMap"))
+            tagDestinationCopies(context, maps);
         if (!source.hasTable("TagMap"))
             return;
         if (!_columnNames(source.db, "TagMap").contains("NoteId")) {
@@ -86,6 +88,13 @@ class TagMapMerger : public TableMerger {
                    : target.column == kLocation ? maps.locations
                                                 : maps.playlistItems;
         };
+        // Source note -> the notes that keep its version as a copy, which get its tags too.
+        std::unordered_map<std::int64_t, std::vector<std::int64_t>> sourceCopies;
+        for (const NoteCopy& copy : maps.noteCopies) {
+            if (copy.sourceNoteId)
+                sourceCopies[*copy.sourceNoteId].push_back(copy.copyId);
+        }
+
         RowColumns columns(kColumns);
         std::vector<Value> params;
         std::size_t rowCount = 0;
@@ -119,24 +128,32 @@ class TagMapMerger : public TableMerger {
                 }
 
                 const std::int64_t tagId = tag->second;
-                const Value targetId(mapped->second);
-                std::string key = identity(tagId, *target, targetId);
-                if (_keys.contains(key)) {
-                    ++counts.skipped;
-                    return;
+                const auto assign = [&](const Value& targetId) {
+                    std::string key = identity(tagId, *target, targetId);
+                    if (_keys.contains(key)) {
+                        ++counts.skipped;
+                        return;
+                    }
+                    const std::int64_t position = nextPosition(context, tagId);
+                    params.clear();
+                    params.emplace_back(_ids.next());
+                    for (std::size_t column : {kPlaylistItem, kLocation, kNote}) {
+                        params.push_back(column == target->column ? targetId : Value());
+                    }
+                    params.emplace_back(tagId);
+                    params.emplace_back(position);
+                    insert.run(params, row);
+                    _keys.insert(std::move(key));
+                    ++counts.added;
+                };
+                assign(Value(mapped->second));
+                if (target->column == kNote) {
+                    if (const auto copies = sourceCopies.find(sourceTarget.integer());
+                        copies != sourceCopies.end()) {
+                        for (std::int64_t copyId : copies->second)
+                            assign(Value(copyId));
+                    }
                 }
-
-                const std::int64_t position = nextPosition(context, tagId);
-                params.clear();
-                params.emplace_back(_ids.next());
-                for (std::size_t column : {kPlaylistItem, kLocation, kNote}) {
-                    params.push_back(column == target->column ? targetId : Value());
-                }
-                params.emplace_back(tagId);
-                params.emplace_back(position);
-                insert.run(params, row);
-                _keys.insert(std::move(key));
-                ++counts.added;
             });
     }
 
@@ -156,6 +173,32 @@ class TagMapMerger : public TableMerger {
     }
 
   private:
+    // Gives each copy of a destination's note the tags of that note, as they are before the
+    // source's tags join it.
+    void tagDestinationCopies(MergeContext& context, const SourceMaps& maps) {
+        for (const NoteCopy& copy : maps.noteCopies) {
+            if (!copy.destinationNoteId)
+                continue;
+            const auto tags = context.db.query(
+                "SELECT TagId FROM TagMap WHERE NoteId = ? ORDER BY TagId;",
+                {*copy.destinationNoteId});
+            for (const Row& row : tags) {
+                const std::int64_t tagId = _requireInteger(row, "TagMap", "TagId");
+                const Value copyId(copy.copyId);
+                std::string key = identity(tagId, kTargets[0], copyId);
+                if (_keys.contains(key))
+                    continue;
+                const std::int64_t position = nextPosition(context, tagId);
+                context.execPrepared("insertTagMapOfCopy",
+                                     "INSERT INTO TagMap (TagMapId, NoteId, TagId, Position) "
+                                     "VALUES (?, ?, ?, ?);",
+                                     {Value(_ids.next()), copyId, Value(tagId), Value(position)});
+                _keys.insert(std::move(key));
+                ++context.report.counts("TagMap", ReportCategory::Tags).added;
+            }
+        }
+    }
+
     // The Position the next assignment of `tagId` gets; asks the database once per tag.
     std::int64_t nextPosition(MergeContext& context, std::int64_t tagId) {
         auto last = _lastPositions.find(tagId);

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -29,6 +32,30 @@ enum { kRangeId, kRangeType, kIdentifier, kStart, kEnd, kMark };
 constexpr std::size_t kCopiedRangeColumns = kEnd - kRangeType + 1;
 
 constexpr std::size_t kCheckInterval = 4096;
+
+// What a user sees of a highlight, for a conflict: "colour 2, version 3; paragraph 4: words
+// 1-12; verse 5: words 1-3". Reads the ranges of the highlight `markId` of `db`.
+std::string describeHighlight(const Value& color, std::int64_t version, sqlite::Database& db,
+                              std::int64_t markId, bool hasRanges) {
+    std::string text = "colour " + (color.isNull() ? std::string("none") : color.textForm()) +
+                       ", version " + std::to_string(version);
+    if (!hasRanges)
+        return text;
+    const auto rows = db.query(
+        "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ? "
+        "ORDER BY BlockType, Identifier, StartToken, EndToken;",
+        {markId});
+    const auto word = [](const Value& token) {
+        return token.isInteger() ? std::to_string(token.integer() + 1) : token.textForm();
+    };
+    for (const Row& range : rows) {
+        const Value& type = range.at(0);
+        text += "; ";
+        text += type == Value(1) ? "paragraph " : type == Value(2) ? "verse " : "block ";
+        text += range.at(1).textForm() + ": words " + word(range.at(2)) + "-" + word(range.at(3));
+    }
+    return text;
+}
 
 // Destination highlight -> source highlight whose block ranges it receives, in the order the
 // highlights were first added or updated. Storing a destination id again replaces its source
@@ -63,12 +90,19 @@ class UserMarkMerger : public TableMerger {
         _rangeIds.load(context, "BlockRange", "BlockRangeId");
         if (!context.tableExists("UserMark"))
             return;
+        const auto rangeDigests = context.tableExists("BlockRange")
+                                      ? digestRanges(context.db)
+                                      : std::unordered_map<std::int64_t, std::uint64_t>{};
         RowColumns columns(kMarkColumns);
         context.db.forEach(
-            "SELECT UserMarkId, UserMarkGuid, Version FROM UserMark;", {}, [&](const Row& row) {
+            "SELECT UserMarkId, UserMarkGuid, Version, ColorIndex FROM UserMark;", {},
+            [&](const Row& row) {
                 columns.attach(row);
-                _byGuid[identity(columns, row)] = Known{columns.integer(row, kId, "UserMark"),
-                                                        columns.integer(row, kVersion, "UserMark")};
+                const std::int64_t id = columns.integer(row, kId, "UserMark");
+                const auto ranges = rangeDigests.find(id);
+                _byGuid[identity(columns, row)] =
+                    Known{id, columns.integer(row, kVersion, "UserMark"), columns.get(row, kColor),
+                          ranges == rangeDigests.end() ? 0 : ranges->second, context.base};
             });
     }
 
@@ -84,17 +118,45 @@ class UserMarkMerger : public TableMerger {
     }
 
   private:
-    // A highlight the destination holds, with the Version its row now has.
+    // A highlight the destination holds: the Version and ColorIndex its row now has, the digest
+    // of its block ranges and the backup its version came from.
     struct Known {
         std::int64_t id = 0;
         std::int64_t version = 0;
+        Value color;
+        std::uint64_t ranges = 0;
+        const Source* origin = nullptr;
     };
+
+    // UserMarkId -> digest of the set of its block ranges (0 for none), over all of `db`.
+    static std::unordered_map<std::int64_t, std::uint64_t> digestRanges(sqlite::Database& db) {
+        std::unordered_map<std::int64_t, std::uint64_t> digests;
+        RowColumns columns(kRangeColumns);
+        db.forEach("SELECT UserMarkId, BlockType, Identifier, StartToken, EndToken FROM "
+                   "BlockRange;",
+                   {}, [&](const Row& row) {
+                       columns.attach(row);
+                       digests[columns.integer(row, kMark, "BlockRange")] += rangeDigest(columns, row);
+                   });
+        return digests;
+    }
+
+    // The digest of one range; a set's digest is the sum of its ranges', whatever their order.
+    static std::uint64_t rangeDigest(const RowColumns& columns, const Row& row) {
+        return _contentDigest({&columns.get(row, kRangeType), &columns.get(row, kIdentifier),
+                               &columns.get(row, kStart), &columns.get(row, kEnd)});
+    }
+
+    Conflict conflict(MergeContext& context, Source& source, const Known& known,
+                      const Row& row, const RowColumns& columns, std::int64_t version,
+                      std::int64_t destinationLocation) const;
 
     static const std::string& identity(const RowColumns& columns, const Row& row) {
         return columns.text(row, kGuid, "UserMark");
     }
 
-    void copyBlockRanges(MergeContext& context, Source& source, const RangesToCopy& rangesToCopy);
+    void copyBlockRanges(MergeContext& context, Source& source, const RangesToCopy& rangesToCopy,
+                         const std::unordered_map<std::int64_t, Known*>& knownOf);
 
     IdCounter _markIds;
     IdCounter _rangeIds;
@@ -119,6 +181,19 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
     RowColumns columns(kMarkColumns);
     std::vector<Value> params;
     std::size_t rowCount = 0;
+    // The source's range digests, read when a highlight the destination holds first comes.
+    std::optional<std::unordered_map<std::int64_t, std::uint64_t>> sourceRanges;
+    const auto sourceRangesOf = [&](std::int64_t sourceId) -> std::uint64_t {
+        if (!sourceRanges) {
+            sourceRanges = source.hasTable("BlockRange")
+                               ? digestRanges(source.db)
+                               : std::unordered_map<std::int64_t, std::uint64_t>{};
+        }
+        const auto found = sourceRanges->find(sourceId);
+        return found == sourceRanges->end() ? 0 : found->second;
+    };
+    // Destination highlight -> its entry, for those whose ranges the source's replace.
+    std::unordered_map<std::int64_t, Known*> knownOf;
 
     source.db.forEach("SELECT * FROM UserMark;", {}, [&](const Row& row) {
         if (++rowCount % kCheckInterval == 0)
@@ -136,7 +211,18 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
         if (const auto known = _byGuid.find(guid); known != _byGuid.end()) {
             const std::int64_t destinationId = known->second.id;
             userMarkMap[sourceId] = destinationId;
-            if (known->second.version < version && hasLocation) {
+            if (!hasLocation) {
+                ++markCounts.skipped;
+                return;
+            }
+            bool keepSource = known->second.version < version;
+            if (known->second.version != version || known->second.color != columns.get(row, kColor) ||
+                known->second.ranges != sourceRangesOf(sourceId)) {
+                const ConflictOutcome outcome = context.settle(conflict(
+                    context, source, known->second, row, columns, version, location->second));
+                keepSource = outcome == ConflictOutcome::KeptIncoming;
+            }
+            if (keepSource) {
                 params.clear();
                 params.push_back(columns.get(row, kColor));
                 params.emplace_back(location->second);
@@ -146,7 +232,8 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
                 context.execPrepared("deleteBlockRangesForMark",
                                      "DELETE FROM BlockRange WHERE UserMarkId = ?;",
                                      {Value(destinationId)});
-                known->second = Known{destinationId, version};
+                known->second = Known{destinationId, version, columns.get(row, kColor), 0, &source};
+                knownOf[destinationId] = &known->second;
                 rangesToCopy.set(destinationId, sourceId);
                 ++markCounts.updated;
             } else {
@@ -171,19 +258,43 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
         params.emplace_back(guid);
         params.emplace_back(version);
         insert.run(params, row);
-        _byGuid.insert_or_assign(guid, Known{newId, version});
+        const auto inserted =
+            _byGuid.insert_or_assign(guid, Known{newId, version, columns.get(row, kColor), 0, &source})
+                .first;
+        knownOf[newId] = &inserted->second;
         userMarkMap[sourceId] = newId;
         rangesToCopy.set(newId, sourceId);
         ++markCounts.added;
     });
 
     if (!rangesToCopy.empty() && source.hasTable("BlockRange")) {
-        copyBlockRanges(context, source, rangesToCopy);
+        copyBlockRanges(context, source, rangesToCopy, knownOf);
     }
 }
 
+Conflict UserMarkMerger::conflict(MergeContext& context, Source& source, const Known& known,
+                                  const Row& row, const RowColumns& columns, std::int64_t version,
+                                  std::int64_t destinationLocation) const {
+    Conflict result;
+    result.kind = ConflictKind::Highlight;
+    result.table = "UserMark";
+    result.identity = columns.text(row, kGuid, "UserMark");
+    result.place = context.place(Value(destinationLocation));
+    result.newest = known.version < version ? ConflictSide::Incoming : ConflictSide::Existing;
+    result.existing = MergeContext::versionFrom(known.origin);
+    result.existing.text =
+        describeHighlight(known.color, known.version, context.db, known.id,
+                          context.tableExists("BlockRange"));
+    result.incoming = MergeContext::versionFrom(&source);
+    result.incoming.text =
+        describeHighlight(columns.get(row, kColor), version, source.db,
+                          columns.integer(row, kId, "UserMark"), source.hasTable("BlockRange"));
+    return result;
+}
+
 void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
-                                     const RangesToCopy& rangesToCopy) {
+                                     const RangesToCopy& rangesToCopy,
+                                     const std::unordered_map<std::int64_t, Known*>& knownOf) {
     TableCounts& rangeCounts = context.report.counts("BlockRange", ReportCategory::Highlights);
 
     // Only the ranges of highlights that were added or updated are kept in memory: their values
@@ -212,6 +323,9 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
         if (place == placeOfSource.end())
             return;
         ranges.emplace_back(place->second, values.size());
+        // The copied ranges are the highlight's set from now on.
+        if (const auto known = knownOf.find(entries[place->second].first); known != knownOf.end())
+            known->second->ranges += rangeDigest(rangeColumns, row);
         for (std::size_t i = kRangeType; i <= kEnd; ++i)
             values.push_back(rangeColumns.get(row, i));
         insert.appendExtras(values, row);
