@@ -339,12 +339,15 @@ class ConflictAsker {
                            "newest for all that remain? ");
             _err.flush();
             std::string line;
-            if (!std::getline(_in, line)) {
+            const bool answered = static_cast<bool>(std::getline(_in, line));
+            if (!answered)
                 _err << '\n';
-                // A stop request interrupts the read; the merge then ends as cancelled without
-                // using the answer.
-                if (_stop && _stop->load())
-                    return ConflictChoice::NewestForRest;
+            // A stop request ends the merge as cancelled, whatever the answer. It breaks off a
+            // read under way; one that came just before the read began is seen once a line is
+            // typed, instead of asking again.
+            if (_stop && _stop->load())
+                return ConflictChoice::NewestForRest;
+            if (!answered) {
                 throw QuorvelError(ErrorKind::Cancelled,
                                    "No answer was given; the merge was stopped.");
             }

@@ -619,5 +619,193 @@ TEST_F(MergeCommandTest, AskShowsControlCharactersOfTheBackupsAsQuestionMarks) {
     EXPECT_EQ(result.err.find("\xc2\x9b"), std::string::npos);
 }
 
+// Two devices that both changed one note on John 3 and one field of it: the tablet's backup is
+// the newer one, the phone edited the note later.
+struct ConflictingBackups {
+    explicit ConflictingBackups(const TempDir& dir)
+        : tablet(build(dir / "tablet.jwlibrary", "2024-06-01T00:00:00Z", "Tablet",
+                       "God loved the world so much", "2024-03-01T10:00:00Z", "tablet")),
+          phone(build(dir / "phone.jwlibrary", "2024-05-01T00:00:00Z", "Phone",
+                      "God loved the world so much that he gave", "2024-04-01T10:00:00Z",
+                      "phone")) {}
+
+    static std::string build(const fs::path& file, const std::string& backupTime,
+                             const std::string& device, const std::string& content,
+                             const std::string& noteTime, const std::string& value) {
+        return pathToUtf8(
+            BackupBuilder(test::Schema::Real16)
+                .lastModified(backupTime)
+                .deviceName(device)
+                .sql("INSERT INTO Location (LocationId, BookNumber, ChapterNumber, "
+                     "IssueTagNumber, KeySymbol, MepsLanguage, Type, Title) VALUES (1, 43, 3, 0, "
+                     "'nwtsty', 0, 0, 'John 3');"
+                     "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, "
+                     "BlockType) VALUES (1, 'note-1', 1, 'Love', '" +
+                     content + "', '" + noteTime +
+                     "', 0);"
+                     "INSERT INTO InputField (LocationId, TextTag, Value) VALUES (1, 'tt4', '" +
+                     value + "');")
+                .build(file));
+    }
+
+    std::string tablet;
+    std::string phone;
+};
+
+TEST_F(MergeCommandTest, ThePolicyDecidesWhatTheMergedBackupHolds) {
+    const ConflictingBackups backups(dir);
+    const std::string report = pathToUtf8(dir / "report.json");
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::string typed;
+        std::size_t questions;
+        std::string notes;  // the merged backup's note texts, in order
+        std::string field;
+        std::vector<std::string> kept;  // of the note, then of the field
+        std::vector<std::string> decidedBy;
+        std::string summary;
+    };
+    const std::string tabletText = "God loved the world so much";
+    const std::string phoneText = "God loved the world so much that he gave";
+    const std::vector<Case> cases = {
+        {"newest by default",
+         {},
+         "",
+         0,
+         phoneText,
+         "tablet",
+         {"incoming", "existing"},
+         {"newest", "newest"},
+         "  1 note had different versions; the newest was kept.\n"
+         "  1 filled-in field had different values; the newest was kept.\n"},
+        {"keep both",
+         {"--conflicts", "keep-both"},
+         "",
+         0,
+         tabletText + " | " + phoneText,
+         "tablet",
+         {"both", "existing"},
+         {"keep-both", "newest"},
+         "  1 note had different versions; both were kept.\n"
+         "  1 filled-in field had different values; the newest was kept.\n"},
+        {"ask, the older of each",
+         {"--conflicts", "ask"},
+         "e\ni\n",
+         2,
+         tabletText,
+         "phone",
+         {"existing", "incoming"},
+         {"user", "user"},
+         "  1 note had different versions; the older was kept.\n"
+         "  1 filled-in field had different values; the older was kept.\n"},
+        {"ask, both of the note",
+         {"--conflicts", "ask"},
+         "b\ne\n",
+         2,
+         tabletText + " | " + phoneText,
+         "tablet",
+         {"both", "existing"},
+         {"user", "user"},
+         "  1 note had different versions; both were kept.\n"
+         "  1 filled-in field had different values; the newest was kept.\n"},
+        {"ask, the newest for all",
+         {"--conflicts", "ask"},
+         "n\n",
+         1,
+         phoneText,
+         "tablet",
+         {"incoming", "existing"},
+         {"newest", "newest"},
+         "  1 note had different versions; the newest was kept.\n"
+         "  1 filled-in field had different values; the newest was kept.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(),
+                    {"--report-json", report, "-o", output, backups.phone, backups.tablet});
+        const CommandRun result = run(args, Console{.typed = c.typed, .inIsTerminal = true});
+        ASSERT_EQ(result.exitCode, kExitSuccess) << result.err;
+
+        std::size_t questions = 0;
+        for (std::size_t at = result.err.find("remain? "); at != std::string::npos;
+             at = result.err.find("remain? ", at + 1))
+            ++questions;
+        EXPECT_EQ(questions, c.questions) << result.err;
+        EXPECT_NE(result.out.find(c.summary), std::string::npos) << result.out;
+
+        test::OpenedBackup merged = test::openBackup(pathFromUtf8(output));
+        EXPECT_EQ(test::scalar(merged.db,
+                               "SELECT group_concat(Content, ' | ') FROM (SELECT "
+                               "Content FROM Note ORDER BY length(Content));")
+                      .textForm(),
+                  c.notes);
+        EXPECT_EQ(test::scalar(merged.db, "SELECT group_concat(Value) FROM InputField;").textForm(),
+                  c.field);
+
+        const auto json = nlohmann::json::parse(readWholeFile(pathFromUtf8(report)));
+        std::vector<std::string> kinds;
+        std::vector<std::string> kept;
+        std::vector<std::string> decidedBy;
+        for (const auto& conflict : json["conflicts"]) {
+            kinds.push_back(conflict["kind"]);
+            kept.push_back(conflict["kept"]);
+            decidedBy.push_back(conflict["decidedBy"]);
+        }
+        EXPECT_EQ(kinds, (std::vector<std::string>{"note", "input-field"}));
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(decidedBy, c.decidedBy);
+        fs::remove(pathFromUtf8(output));
+    }
+}
+
+TEST_F(MergeCommandTest, AskShowsTheConflictsOfARealMerge) {
+    const ConflictingBackups backups(dir);
+    const CommandRun result =
+        run({"-q", "--conflicts", "ask", "-o", output, backups.phone, backups.tablet},
+            Console{.typed = "e\ne\n", .inIsTerminal = true});
+    ASSERT_EQ(result.exitCode, kExitSuccess) << result.err;
+    const std::string note =
+        "\n"
+        "Conflict 1: a note has two versions\n"
+        "  Where: \"John 3\" (nwtsty, book 43, chapter 3)\n"
+        "  Already merged: tablet.jwlibrary (Tablet, 2024-03-01T10:00:00Z)\n"
+        "    Title:   Love\n"
+        "    Text:    God loved the world so much\n"
+        "  Incoming (newest): phone.jwlibrary (Phone, 2024-04-01T10:00:00Z)\n"
+        "    Title:   Love\n"
+        "    Text:    God loved the world so much {+that he gave+}\n" +
+        std::string(kAskWithBoth);
+    const std::string field =
+        "\n"
+        "Conflict 2: a filled-in field has two values\n"
+        "  Where: \"John 3\" (nwtsty, book 43, chapter 3)\n"
+        "  Already merged (newest): tablet.jwlibrary (Tablet, 2024-06-01T00:00:00Z)\n"
+        "    Value:   [-tablet-]\n"
+        "  Incoming: phone.jwlibrary (Phone, 2024-05-01T00:00:00Z)\n"
+        "    Value:   {+phone+}\n" +
+        std::string(kAsk);
+    EXPECT_EQ(result.err, note + field);
+}
+
+// The merge stops where the answers run out: nothing is written, and the error says why.
+TEST_F(MergeCommandTest, AskWithoutAnAnswerStopsARealMerge) {
+    const ConflictingBackups backups(dir);
+    const std::string report = pathToUtf8(dir / "report.json");
+    for (const std::string typed : {"", "e\n"}) {
+        SCOPED_TRACE("typed: \"" + typed + "\"");
+        const CommandRun result = run({"-q", "--conflicts", "ask", "--report-json", report, "-o",
+                                       output, backups.phone, backups.tablet},
+                                      Console{.typed = typed, .inIsTerminal = true});
+        EXPECT_EQ(result.exitCode, kExitMergeFailed);
+        EXPECT_EQ(result.err.substr(result.err.rfind("remain? ")),
+                  "remain? \nCancelled: No answer was given; the merge was stopped.\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(fs::exists(pathFromUtf8(output)));
+        EXPECT_FALSE(fs::exists(pathFromUtf8(report)));
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::cli
