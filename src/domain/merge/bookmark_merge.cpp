@@ -170,8 +170,9 @@ class BookmarkMerger : public TableMerger {
         result.place = context.place(publication);
         result.newest = ConflictSide::Existing;
         result.existing = MergeContext::versionFrom(held.origin);
-        const auto rows =
-            context.db.query("SELECT Title, Snippet FROM Bookmark WHERE BookmarkId = ?;", {held.id});
+        const auto rows = context.queryPrepared(
+            "bookmarkOfConflict", "SELECT Title, Snippet FROM Bookmark WHERE BookmarkId = ?;",
+            {Value(held.id)});
         if (!rows.empty()) {
             result.existing.title = textOf(rows.front().at(0));
             result.existing.text = textOf(rows.front().at(1));

@@ -119,7 +119,8 @@ class InputFieldMerger : public TableMerger {
         result.place = context.place(location);
         result.newest = ConflictSide::Existing;
         result.existing = MergeContext::versionFrom(known.origin);
-        const auto rows = context.db.query(
+        const auto rows = context.queryPrepared(
+            "inputFieldOfConflict",
             "SELECT Value FROM InputField WHERE LocationId = ? AND TextTag = ?;",
             {location, textTag});
         if (!rows.empty() && !rows.front().at(0).isNull())

@@ -102,7 +102,8 @@ ConflictPlace MergeContext::place(const Value& locationId) {
     if (known != _places.end())
         return known->second;
     ConflictPlace place;
-    const auto rows = db.query("SELECT * FROM Location WHERE LocationId = ?;", {locationId});
+    const auto rows =
+        queryPrepared("locationOfConflict", "SELECT * FROM Location WHERE LocationId = ?;", {locationId});
     if (!rows.empty()) {
         const Row& row = rows.front();
         const auto text = [&row](std::string_view column) {
@@ -205,6 +206,22 @@ void MergeContext::execPrepared(const std::string& name, std::string_view sql,
 void MergeContext::execPrepared(const std::string& name, std::string_view sql,
                                 std::initializer_list<Value> params) {
     execPrepared(name, sql, std::span<const Value>(params.begin(), params.size()));
+}
+
+std::vector<Row> MergeContext::queryPrepared(const std::string& name, std::string_view sql,
+                                             std::initializer_list<Value> params) {
+    auto it = _statements.find(name);
+    if (it == _statements.end()) {
+        it = _statements.emplace(name, db.prepare(sql)).first;
+    }
+    sqlite::Statement& statement = it->second;
+    statement.reset();
+    statement.bindAll(std::span<const Value>(params.begin(), params.size()));
+    std::vector<Row> rows;
+    while (statement.step())
+        rows.push_back(statement.row());
+    statement.reset();
+    return rows;
 }
 
 void MergeContext::disposeStatements() noexcept {

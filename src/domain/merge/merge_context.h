@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/time.h"
 #include "domain/merge/conflict.h"
@@ -56,6 +57,11 @@ public:
                       std::span<const sqlite::Value> params);
     void execPrepared(const std::string& name, std::string_view sql,
                       std::initializer_list<sqlite::Value> params);
+
+    // The rows of the statement cached under `name`, prepared from `sql` on first use, like
+    // execPrepared.
+    std::vector<sqlite::Row> queryPrepared(const std::string& name, std::string_view sql,
+                                           std::initializer_list<sqlite::Value> params);
 
     // Finalises every cached statement; harmless to call twice.
     void disposeStatements() noexcept;

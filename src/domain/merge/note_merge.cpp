@@ -229,9 +229,10 @@ class NoteMerger : public TableMerger {
         result.canKeepBoth = true;
         result.newest = sourceIsNewer ? ConflictSide::Incoming : ConflictSide::Existing;
 
-        const auto rows = context.db.query(
+        const auto rows = context.queryPrepared(
+            "noteOfConflict",
             "SELECT Title, Content, LastModified, LocationId FROM Note WHERE NoteId = ?;",
-            {known.id});
+            {Value(known.id)});
         result.existing = MergeContext::versionFrom(known.origin);
         if (!rows.empty()) {
             const Row& existing = rows.front();

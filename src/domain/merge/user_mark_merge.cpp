@@ -33,18 +33,16 @@ constexpr std::size_t kCopiedRangeColumns = kEnd - kRangeType + 1;
 
 constexpr std::size_t kCheckInterval = 4096;
 
+constexpr std::string_view kRangesOfMark =
+    "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ? "
+    "ORDER BY BlockType, Identifier, StartToken, EndToken;";
+
 // What a user sees of a highlight, for a conflict: "colour 2, version 3; paragraph 4: words
-// 1-12; verse 5: words 1-3". Reads the ranges of the highlight `markId` of `db`.
-std::string describeHighlight(const Value& color, std::int64_t version, sqlite::Database& db,
-                              std::int64_t markId, bool hasRanges) {
+// 1-12; verse 5: words 1-3", from its block ranges `rows` (read with kRangesOfMark).
+std::string describeHighlight(const Value& color, std::int64_t version,
+                              const std::vector<Row>& rows) {
     std::string text = "colour " + (color.isNull() ? std::string("none") : color.textForm()) +
                        ", version " + std::to_string(version);
-    if (!hasRanges)
-        return text;
-    const auto rows = db.query(
-        "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ? "
-        "ORDER BY BlockType, Identifier, StartToken, EndToken;",
-        {markId});
     const auto word = [](const Value& token) {
         return token.isInteger() ? std::to_string(token.integer() + 1) : token.textForm();
     };
@@ -147,9 +145,11 @@ class UserMarkMerger : public TableMerger {
                                &columns.get(row, kStart), &columns.get(row, kEnd)});
     }
 
-    Conflict conflict(MergeContext& context, Source& source, const Known& known,
-                      const Row& row, const RowColumns& columns, std::int64_t version,
-                      std::int64_t destinationLocation) const;
+    // The conflict between the destination's highlight `known` and the source's `row`; reads
+    // the ranges of both, the source's through `sourceRanges` (prepared on first use).
+    Conflict conflict(MergeContext& context, Source& source, sqlite::Statement& sourceRanges,
+                      const Known& known, const Row& row, const RowColumns& columns,
+                      std::int64_t version, std::int64_t destinationLocation) const;
 
     static const std::string& identity(const RowColumns& columns, const Row& row) {
         return columns.text(row, kGuid, "UserMark");
@@ -192,6 +192,7 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
         const auto found = sourceRanges->find(sourceId);
         return found == sourceRanges->end() ? 0 : found->second;
     };
+    sqlite::Statement sourceRangeQuery;
     // Destination highlight -> its entry, for those whose ranges the source's replace.
     std::unordered_map<std::int64_t, Known*> knownOf;
 
@@ -218,8 +219,9 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
             bool keepSource = known->second.version < version;
             if (known->second.version != version || known->second.color != columns.get(row, kColor) ||
                 known->second.ranges != sourceRangesOf(sourceId)) {
-                const ConflictOutcome outcome = context.settle(conflict(
-                    context, source, known->second, row, columns, version, location->second));
+                const ConflictOutcome outcome =
+                    context.settle(conflict(context, source, sourceRangeQuery, known->second, row,
+                                            columns, version, location->second));
                 keepSource = outcome == ConflictOutcome::KeptIncoming;
             }
             if (keepSource) {
@@ -272,7 +274,8 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
     }
 }
 
-Conflict UserMarkMerger::conflict(MergeContext& context, Source& source, const Known& known,
+Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
+                                  sqlite::Statement& sourceRanges, const Known& known,
                                   const Row& row, const RowColumns& columns, std::int64_t version,
                                   std::int64_t destinationLocation) const {
     Conflict result;
@@ -282,13 +285,23 @@ Conflict UserMarkMerger::conflict(MergeContext& context, Source& source, const K
     result.place = context.place(Value(destinationLocation));
     result.newest = known.version < version ? ConflictSide::Incoming : ConflictSide::Existing;
     result.existing = MergeContext::versionFrom(known.origin);
-    result.existing.text =
-        describeHighlight(known.color, known.version, context.db, known.id,
-                          context.tableExists("BlockRange"));
+    result.existing.text = describeHighlight(
+        known.color, known.version,
+        context.tableExists("BlockRange")
+            ? context.queryPrepared("rangesOfConflict", kRangesOfMark, {Value(known.id)})
+            : std::vector<Row>{});
+    std::vector<Row> incomingRanges;
+    if (source.hasTable("BlockRange")) {
+        if (sourceRanges.isFinalized())
+            sourceRanges = source.db.prepare(kRangesOfMark);
+        sourceRanges.reset();
+        sourceRanges.bindAll(std::vector<Value>{Value(columns.integer(row, kId, "UserMark"))});
+        while (sourceRanges.step())
+            incomingRanges.push_back(sourceRanges.row());
+        sourceRanges.reset();
+    }
     result.incoming = MergeContext::versionFrom(&source);
-    result.incoming.text =
-        describeHighlight(columns.get(row, kColor), version, source.db,
-                          columns.integer(row, kId, "UserMark"), source.hasTable("BlockRange"));
+    result.incoming.text = describeHighlight(columns.get(row, kColor), version, incomingRanges);
     return result;
 }
 

@@ -69,10 +69,14 @@ TEST(MergerStatements, WithoutExtraColumnsTheStatementsAreTheFixedOnes) {
         }
     });
 
-    EXPECT_EQ(harness.context().cachedStatementCount(), 9u);
+    // The raised highlight is a conflict too, whose record reads the destination's version.
+    EXPECT_EQ(harness.context().cachedStatementCount(), 11u);
     EXPECT_EQ(
         preparedTexts(harness.db()),
         (std::set<std::string>{
+            "SELECT * FROM Location WHERE LocationId = ?;",
+            "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = "
+            "? ORDER BY BlockType, Identifier, StartToken, EndToken;",
             "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, DocumentId, Track, "
             "IssueTagNumber, KeySymbol, MepsLanguage, Type, Title) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?);",
