@@ -208,6 +208,14 @@ void MergeContext::execPrepared(const std::string& name, std::string_view sql,
     execPrepared(name, sql, std::span<const Value>(params.begin(), params.size()));
 }
 
+sqlite::Statement& MergeContext::statement(const std::string& name, std::string_view sql) {
+    auto it = _statements.find(name);
+    if (it == _statements.end()) {
+        it = _statements.emplace(name, db.prepare(sql)).first;
+    }
+    return it->second;
+}
+
 std::vector<Row> MergeContext::queryPrepared(const std::string& name, std::string_view sql,
                                              std::initializer_list<Value> params) {
     auto it = _statements.find(name);

@@ -63,6 +63,10 @@ public:
     std::vector<sqlite::Row> queryPrepared(const std::string& name, std::string_view sql,
                                            std::initializer_list<sqlite::Value> params);
 
+    // The statement cached under `name`, prepared from `sql` on first use, for a caller that
+    // binds and steps it itself (and resets it when done).
+    sqlite::Statement& statement(const std::string& name, std::string_view sql);
+
     // Finalises every cached statement; harmless to call twice.
     void disposeStatements() noexcept;
 

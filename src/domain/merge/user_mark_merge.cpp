@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,24 +34,47 @@ constexpr std::size_t kCopiedRangeColumns = kEnd - kRangeType + 1;
 
 constexpr std::size_t kCheckInterval = 4096;
 
+// The ranges of one highlight, found through its index; they are put in order here rather than
+// by a sort in SQLite, which would cost more than the rest of a conflict's record.
 constexpr std::string_view kRangesOfMark =
-    "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ? "
-    "ORDER BY BlockType, Identifier, StartToken, EndToken;";
+    "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ?;";
 
 // What a user sees of a highlight, for a conflict: "colour 2, version 3; paragraph 4: words
-// 1-12; verse 5: words 1-3", from its block ranges `rows` (read with kRangesOfMark).
+// 1-12; verse 5: words 1-3", with the block ranges that `ranges` (kRangesOfMark) reads for the
+// highlight `markId`.
 std::string describeHighlight(const Value& color, std::int64_t version,
-                              const std::vector<Row>& rows) {
+                              sqlite::Statement* ranges, std::int64_t markId) {
     std::string text = "colour " + (color.isNull() ? std::string("none") : color.textForm()) +
                        ", version " + std::to_string(version);
-    const auto word = [](const Value& token) {
-        return token.isInteger() ? std::to_string(token.integer() + 1) : token.textForm();
+    if (ranges == nullptr)
+        return text;
+    // Integers sort as numbers; anything else (never seen in real backups) after them, by text.
+    using Field = std::pair<std::int64_t, std::string>;
+    const auto field = [](const Value& value) {
+        return value.isInteger() ? Field{value.integer(), {}}
+                                 : Field{std::numeric_limits<std::int64_t>::max(), value.textForm()};
     };
-    for (const Row& range : rows) {
-        const Value& type = range.at(0);
+    std::vector<std::array<Field, 4>> found;
+    ranges->reset();
+    ranges->bind(1, Value(markId));
+    while (ranges->step()) {
+        found.push_back({field(ranges->column(0)), field(ranges->column(1)),
+                         field(ranges->column(2)), field(ranges->column(3))});
+    }
+    ranges->reset();
+    std::sort(found.begin(), found.end());
+    const auto show = [](const Field& value) {
+        return value.second.empty() ? std::to_string(value.first) : value.second;
+    };
+    const auto word = [](const Field& token) {
+        return token.second.empty() ? std::to_string(token.first + 1) : token.second;
+    };
+    for (const auto& range : found) {
         text += "; ";
-        text += type == Value(1) ? "paragraph " : type == Value(2) ? "verse " : "block ";
-        text += range.at(1).textForm() + ": words " + word(range.at(2)) + "-" + word(range.at(3));
+        text += range[0].second.empty() && range[0].first == 1   ? "paragraph "
+                : range[0].second.empty() && range[0].first == 2 ? "verse "
+                                                                 : "block ";
+        text += show(range[1]) + ": words " + word(range[2]) + "-" + word(range[3]);
     }
     return text;
 }
@@ -378,21 +402,14 @@ Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
     result.existing = context.versionFrom(known.origin);
     result.existing.text = describeHighlight(
         known.color, known.version,
-        context.tableExists("BlockRange")
-            ? context.queryPrepared("rangesOfConflict", kRangesOfMark, {Value(known.id)})
-            : std::vector<Row>{});
-    std::vector<Row> incomingRanges;
-    if (source.hasTable("BlockRange")) {
-        if (sourceRanges.isFinalized())
-            sourceRanges = source.db.prepare(kRangesOfMark);
-        sourceRanges.reset();
-        sourceRanges.bindAll(std::vector<Value>{Value(sourceId)});
-        while (sourceRanges.step())
-            incomingRanges.push_back(sourceRanges.row());
-        sourceRanges.reset();
-    }
+        context.tableExists("BlockRange") ? &context.statement("rangesOfConflict", kRangesOfMark)
+                                          : nullptr,
+        known.id);
+    if (source.hasTable("BlockRange") && sourceRanges.isFinalized())
+        sourceRanges = source.db.prepare(kRangesOfMark);
     result.incoming = context.versionFrom(&source);
-    result.incoming.text = describeHighlight(color, version, incomingRanges);
+    result.incoming.text = describeHighlight(
+        color, version, source.hasTable("BlockRange") ? &sourceRanges : nullptr, sourceId);
     return result;
 }
 
