@@ -6,7 +6,8 @@
 #include "infrastructure/platform/stop_signals.h"
 
 int main(int argc, char** argv) {
-    quorvel::cli::CommandEnvironment environment{std::cout, std::cerr, quorvel::isTerminal(stderr)};
+    quorvel::cli::CommandEnvironment environment{
+        std::cout, std::cerr, std::cin, quorvel::isTerminal(stderr), quorvel::isTerminal(stdin)};
     environment.stop = quorvel::installStopSignals();
     environment.stopExitStatus = quorvel::stopExitStatus;
     const int status =

@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "domain/merge/timestamps.h"
+#include "domain/merge/word_diff.h"
 #include "base/files.h"
 #include "base/paths.h"
 
@@ -26,6 +27,7 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  -o, --output FILE      where to write the merged backup (required)\n"
     "      --report-json FILE also write what the merge did as JSON\n"
+    "      --conflicts HOW    when versions differ: newest (default), keep-both or ask\n"
     "  -q, --quiet            print nothing but errors\n"
     "  -h, --help             show this help and exit\n"
     "      --version          show the version and exit\n"
@@ -36,6 +38,7 @@ struct Arguments {
     std::optional<std::string> output;
     std::optional<std::string> reportJson;
     std::vector<std::string> inputs;
+    ConflictPolicy conflicts = ConflictPolicy::Newest;
     bool quiet = false;
     bool help = false;
     bool version = false;
@@ -45,14 +48,21 @@ struct UsageError {
     std::string message;
 };
 
+ConflictPolicy conflictPolicyOf(const std::string& value) {
+    if (const auto policy = parseConflictPolicy(value))
+        return *policy;
+    throw UsageError{"unknown --conflicts value '" + value + "'; choose newest, keep-both or ask"};
+}
+
 Arguments parseArguments(const std::vector<std::string>& args) {
     Arguments parsed;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto takeValue = [&](std::string_view option) -> std::string {
+        const auto takeValue = [&](std::string_view option,
+                                   std::string_view what = "a file name") -> std::string {
             if (i + 1 >= args.size()) {
-                throw UsageError{"option " + std::string(option) + " needs a file name"};
+                throw UsageError{"option " + std::string(option) + " needs " + std::string(what)};
             }
             return args[++i];
         };
@@ -70,6 +80,11 @@ Arguments parseArguments(const std::vector<std::string>& args) {
             parsed.reportJson = takeValue(arg);
         } else if (arg.rfind("--report-json=", 0) == 0) {
             parsed.reportJson = arg.substr(14);
+        } else if (arg == "--conflicts") {
+            parsed.conflicts =
+                conflictPolicyOf(takeValue(arg, "a value: newest, keep-both or ask"));
+        } else if (arg.rfind("--conflicts=", 0) == 0) {
+            parsed.conflicts = conflictPolicyOf(arg.substr(12));
         } else if (arg == "-q" || arg == "--quiet") {
             parsed.quiet = true;
         } else if (arg == "-h" || arg == "--help") {
@@ -156,16 +171,269 @@ private:
     std::size_t _lastLength = 0;
 };
 
+constexpr std::string_view kBlanks = " \t\n\r\f\v";
+
+// Backup text shown on a terminal: control characters other than line breaks and tabs could
+// move the cursor or change colours, so they show as "?" (those of UTF-8 too, U+0080 to
+// U+009F, which some terminals obey); a carriage return before a line feed is dropped.
+std::string printable(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (c == '\xc2' && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            result += '?';
+            ++i;
+            continue;
+        }
+        const bool control =
+            (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == '\x7f';
+        result += control ? '?' : c;
+    }
+    return result;
+}
+
+// How the words of one side of a diff are marked: removed words as [-word-], added ones as
+// {+word+}, coloured too on a terminal.
+struct DiffMarks {
+    std::string_view open;
+    std::string_view close;
+    std::string_view colour;  // empty: none
+};
+
+constexpr std::string_view kColourReset = "\x1b[0m";
+
+DiffMarks marksOf(DiffSegment::Kind kind, bool colour) {
+    if (kind == DiffSegment::Kind::Removed)
+        return {"[-", "-]", colour ? "\x1b[31m" : ""};
+    return {"{+", "+}", colour ? "\x1b[32m" : ""};
+}
+
+// `text` marked as changed. The blanks around its words stay outside the marks, so that the
+// text reads as it was written; blanks alone (all that changed) are marked whole.
+std::string marked(std::string_view text, const DiffMarks& marks) {
+    std::size_t first = text.find_first_not_of(kBlanks);
+    std::size_t last = text.size();
+    if (first == std::string_view::npos) {
+        first = 0;
+    } else {
+        last = text.find_last_not_of(kBlanks) + 1;
+    }
+    std::string result(text.substr(0, first));
+    result += marks.colour;
+    result += marks.open;
+    result += text.substr(first, last - first);
+    result += marks.close;
+    if (!marks.colour.empty())
+        result += kColourReset;
+    result += text.substr(last);
+    return result;
+}
+
+// One version of a text as it differs from the other: the shared words as they are, the words
+// of `own` kind (those only this version holds) marked.
+std::string sideOfDiff(const std::vector<DiffSegment>& diff, DiffSegment::Kind own, bool colour) {
+    std::string text;
+    for (const DiffSegment& segment : diff) {
+        if (segment.kind == DiffSegment::Kind::Same) {
+            text += segment.text;
+        } else if (segment.kind == own) {
+            text += marked(segment.text, marksOf(own, colour));
+        }
+    }
+    return text;
+}
+
+// `text` with every line after the first indented by `indent`.
+std::string indentedLines(std::string_view text, std::string_view indent) {
+    std::string result;
+    for (const char c : text) {
+        result += c;
+        if (c == '\n')
+            result += indent;
+    }
+    return result;
+}
+
+std::string headlineOf(ConflictKind kind) {
+    switch (kind) {
+        case ConflictKind::Highlight:
+            return "a highlight has two versions";
+        case ConflictKind::InputField:
+            return "a filled-in field has two values";
+        case ConflictKind::Bookmark:
+            return "a bookmark found no free slot";
+        case ConflictKind::Note:
+            break;
+    }
+    return "a note has two versions";
+}
+
+// The name of what a version shows, beside its text.
+std::string_view textLabelOf(ConflictKind kind) {
+    switch (kind) {
+        case ConflictKind::Highlight:
+            return "Marking";
+        case ConflictKind::InputField:
+            return "Value";
+        case ConflictKind::Bookmark:
+            return "Snippet";
+        case ConflictKind::Note:
+            break;
+    }
+    return "Text";
+}
+
+// Where a record sits, from what its place holds: "\"Title\" (nwtsty, book 40, chapter 5)";
+// empty when it holds nothing.
+std::string placeText(const ConflictPlace& place) {
+    std::string parts = place.keySymbol;
+    const auto add = [&parts](std::string_view name, const std::optional<std::int64_t>& value) {
+        if (!value)
+            return;
+        parts += parts.empty() ? "" : ", ";
+        parts += std::string(name) + " " + std::to_string(*value);
+    };
+    // Publications that come in no issues hold 0 there.
+    if (place.issueTagNumber != 0)
+        add("issue", place.issueTagNumber);
+    add("book", place.bookNumber);
+    add("chapter", place.chapterNumber);
+    add("document", place.documentId);
+    if (place.title.empty())
+        return parts;
+    const std::string title = "\"" + place.title + "\"";
+    return parts.empty() ? title : title + " (" + parts + ")";
+}
+
+// The backup a version came from: "older.jwlibrary (Tablet, 2024-05-29T14:20:13Z)".
+std::string originOf(const ConflictVersion& version) {
+    std::string details = version.device;
+    if (!version.time.empty())
+        details += (details.empty() ? "" : ", ") + version.time;
+    return details.empty() ? version.backup : version.backup + " (" + details + ")";
+}
+
+// Shows each conflict of an Ask merge and reads the user's choice, a line per answer.
+class ConflictAsker {
+  public:
+    ConflictAsker(std::ostream& err, std::istream& in, bool colour, ProgressPrinter& progress,
+                  std::shared_ptr<const std::atomic<bool>> stop)
+        : _err(err), _in(in), _colour(colour), _progress(progress), _stop(std::move(stop)) {}
+
+    ConflictChoice ask(const Conflict& conflict) {
+        // The engine asks no more once told; should it ask, the answer stands.
+        if (_newestForRest)
+            return ConflictChoice::NewestForRest;
+        // A bar left half drawn would run into the first line of the conflict.
+        _progress.finish();
+        show(conflict);
+        for (;;) {
+            _err << (conflict.canKeepBoth
+                         ? "Keep (e) the one already merged, (i) the incoming one, (b) both, "
+                           "(n) the newest for all that remain? "
+                         : "Keep (e) the one already merged, (i) the incoming one, (n) the "
+                           "newest for all that remain? ");
+            _err.flush();
+            std::string line;
+            const bool answered = static_cast<bool>(std::getline(_in, line));
+            if (!answered)
+                _err << '\n';
+            // A stop request ends the merge as cancelled, whatever the answer. It breaks off a
+            // read under way; one that came just before the read began is seen once a line is
+            // typed, instead of asking again.
+            if (_stop && _stop->load())
+                return ConflictChoice::NewestForRest;
+            if (!answered) {
+                throw QuorvelError(ErrorKind::Cancelled,
+                                   "No answer was given; the merge was stopped.");
+            }
+            if (const auto choice = choiceOf(line, conflict.canKeepBoth)) {
+                _newestForRest = *choice == ConflictChoice::NewestForRest;
+                return *choice;
+            }
+            _err << (conflict.canKeepBoth ? "Please answer e, i, b or n.\n"
+                                          : "Please answer e, i or n.\n");
+        }
+    }
+
+  private:
+    static std::optional<ConflictChoice> choiceOf(std::string_view line, bool canKeepBoth) {
+        const std::size_t first = line.find_first_not_of(kBlanks);
+        if (first == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view answer =
+            line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
+        if (answer == "e" || answer == "E")
+            return ConflictChoice::KeepExisting;
+        if (answer == "i" || answer == "I")
+            return ConflictChoice::KeepIncoming;
+        if (canKeepBoth && (answer == "b" || answer == "B"))
+            return ConflictChoice::KeepBoth;
+        if (answer == "n" || answer == "N")
+            return ConflictChoice::NewestForRest;
+        return std::nullopt;
+    }
+
+    void show(const Conflict& conflict) {
+        ++_shown;
+        _err << "\nConflict " << _shown << ": " << headlineOf(conflict.kind) << '\n';
+        if (const std::string place = printable(placeText(conflict.place)); !place.empty())
+            _err << "  Where: " << place << '\n';
+        const std::string existingTitle = printable(conflict.existing.title);
+        const std::string incomingTitle = printable(conflict.incoming.title);
+        const auto titles = wordDiff(existingTitle, incomingTitle);
+        const auto texts =
+            wordDiff(printable(conflict.existing.text), printable(conflict.incoming.text));
+        const bool showTitles = !existingTitle.empty() || !incomingTitle.empty();
+        const auto showVersion = [&](std::string_view label, const ConflictVersion& version,
+                                     ConflictSide side, DiffSegment::Kind own) {
+            _err << "  " << label << (conflict.newest == side ? " (newest)" : "") << ": "
+                 << printable(originOf(version)) << '\n';
+            if (showTitles)
+                row("Title", sideOfDiff(titles, own, _colour));
+            row(textLabelOf(conflict.kind), sideOfDiff(texts, own, _colour));
+        };
+        showVersion("Already merged", conflict.existing, ConflictSide::Existing,
+                    DiffSegment::Kind::Removed);
+        showVersion("Incoming", conflict.incoming, ConflictSide::Incoming,
+                    DiffSegment::Kind::Added);
+    }
+
+    // "    Label:   text", the text's further lines lined up under its first.
+    void row(std::string_view label, const std::string& text) {
+        constexpr std::size_t kLabelWidth = 9;
+        std::string head = "    " + std::string(label) + ":";
+        head.resize(std::max(head.size() + 1, 4 + kLabelWidth), ' ');
+        _err << head
+             << (text.empty() ? "(empty)" : indentedLines(text, std::string(head.size(), ' ')))
+             << '\n';
+    }
+
+    std::ostream& _err;
+    std::istream& _in;
+    bool _colour;
+    ProgressPrinter& _progress;
+    std::shared_ptr<const std::atomic<bool>> _stop;
+    int _shown = 0;
+    bool _newestForRest = false;
+};
+
 void printSummary(std::ostream& out, const MergeReport& report, std::size_t inputCount,
                   const std::string& output) {
     out << "Merged " << inputCount << " backups into " << output << '\n';
-    const auto categories = report.categorySummaries();
-    if (categories.empty()) {
+    if (report.nothingNew()) {
         out << "Nothing new: every input held the same data as the newest one.\n";
     }
-    for (const CategorySummary& category : categories) {
+    for (const CategorySummary& category : report.categorySummaries()) {
         out << "  " << category.label << ": " << category.added << " added, " << category.updated
             << " updated\n";
+    }
+    for (const std::string& line : conflictSummaryLines(report.conflicts)) {
+        out << "  " << line << '\n';
     }
     if (!report.warnings.empty()) {
         out << "Warnings:\n";
@@ -175,10 +443,80 @@ void printSummary(std::ostream& out, const MergeReport& report, std::size_t inpu
     }
 }
 
+using Json = nlohmann::ordered_json;
+
+std::string_view conflictKindName(ConflictKind kind) {
+    switch (kind) {
+        case ConflictKind::Highlight:
+            return "highlight";
+        case ConflictKind::InputField:
+            return "input-field";
+        case ConflictKind::Bookmark:
+            return "bookmark";
+        case ConflictKind::Note:
+            break;
+    }
+    return "note";
+}
+
+std::string_view keptName(ConflictOutcome outcome) {
+    switch (outcome) {
+        case ConflictOutcome::KeptIncoming:
+            return "incoming";
+        case ConflictOutcome::KeptBoth:
+            return "both";
+        case ConflictOutcome::KeptExisting:
+            break;
+    }
+    return "existing";
+}
+
+std::string_view deciderName(ConflictDecider decider) {
+    switch (decider) {
+        case ConflictDecider::KeepBothPolicy:
+            return "keep-both";
+        case ConflictDecider::User:
+            return "user";
+        case ConflictDecider::NewestRule:
+            break;
+    }
+    return "newest";
+}
+
+Json conflictToJson(const Conflict& conflict) {
+    const auto text = [](const std::string& value) {
+        return value.empty() ? Json(nullptr) : Json(value);
+    };
+    const auto number = [](const std::optional<std::int64_t>& value) {
+        return value ? Json(*value) : Json(nullptr);
+    };
+    const auto version = [](const ConflictVersion& v) {
+        return Json{{"backup", v.backup},
+                    {"device", v.device},
+                    {"time", v.time},
+                    {"title", v.title},
+                    {"text", v.text}};
+    };
+    const ConflictPlace& place = conflict.place;
+    return Json{{"kind", conflictKindName(conflict.kind)},
+                {"table", conflict.table},
+                {"identity", conflict.identity},
+                {"place", Json{{"keySymbol", text(place.keySymbol)},
+                               {"issueTagNumber", number(place.issueTagNumber)},
+                               {"bookNumber", number(place.bookNumber)},
+                               {"chapterNumber", number(place.chapterNumber)},
+                               {"documentId", number(place.documentId)},
+                               {"title", text(place.title)}}},
+                {"existing", version(conflict.existing)},
+                {"incoming", version(conflict.incoming)},
+                {"newest", conflict.newest == ConflictSide::Existing ? "existing" : "incoming"},
+                {"kept", keptName(conflict.outcome)},
+                {"decidedBy", deciderName(conflict.decider)}};
+}
+
 }  // namespace
 
 std::string reportToJson(const MergeReport& report) {
-    using Json = nlohmann::ordered_json;
     Json tables = Json::object();
     for (const auto& [name, counts] : report.tables()) {
         tables[name] = Json{{"added", counts.added}, {"updated", counts.updated},
@@ -201,7 +539,18 @@ std::string reportToJson(const MergeReport& report) {
     root["warnings"] = report.warnings;
     root["sources"] = std::move(sources);
     root["categories"] = std::move(categories);
+    Json conflicts = Json::array();
+    for (const Conflict& conflict : report.conflicts) {
+        conflicts.push_back(conflictToJson(conflict));
+    }
+    root["conflicts"] = std::move(conflicts);
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+MergeReport mergeWithEngine(const std::vector<fs::path>& inputs, const fs::path& output,
+                            MergeOptions options, JwMergeEngine::ProgressCallback onProgress) {
+    JwMergeEngine engine(std::move(onProgress), std::move(options));
+    return engine.merge(inputs, output, temporaryFolder());
 }
 
 int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironment& env) {
@@ -219,6 +568,11 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         if (!args.output) throw UsageError{"the output file is missing (-o OUTPUT)"};
         if (args.inputs.size() < 2) {
             throw UsageError{"At least two .jwlibrary files are required."};
+        }
+        if (args.conflicts == ConflictPolicy::Ask && !env.inIsTerminal) {
+            throw UsageError{
+                "--conflicts ask reads the answers from a terminal, but standard input is not "
+                "one; use --conflicts newest or keep-both instead"};
         }
         const fs::path output = pathFromUtf8(*args.output);
         for (const std::string& input : args.inputs) {
@@ -252,6 +606,13 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         if (env.stop && !options.cancel) {
             options.cancel = env.stop;
         }
+        options.conflictPolicy = args.conflicts;
+        ConflictAsker asker(env.err, env.in, env.errIsTerminal, progress, options.cancel);
+        if (args.conflicts == ConflictPolicy::Ask) {
+            options.resolveConflict = [&asker](const Conflict& conflict) {
+                return asker.ask(conflict);
+            };
+        }
         if (args.reportJson) {
             // The report is written before the merged backup replaces the output, so that a
             // report that cannot be written fails the run with the output untouched.
@@ -260,13 +621,12 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
                 writeReportFile(path, reportToJson(report));
             };
         }
-        JwMergeEngine engine(
-            [&](double fraction, const std::string& text) {
-                if (!args.quiet) progress.show(fraction, text);
-            },
-            std::move(options));
         const MergeReport report =
-            engine.merge(inputs, pathFromUtf8(*args.output), temporaryFolder());
+            env.runMerge(inputs, pathFromUtf8(*args.output), std::move(options),
+                         [&](double fraction, const std::string& text) {
+                             if (!args.quiet)
+                                 progress.show(fraction, text);
+                         });
         progress.finish();
         if (!args.quiet) {
             printSummary(env.out, report, inputs.size(), *args.output);

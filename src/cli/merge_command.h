@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -17,13 +19,30 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitMergeFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Where the command writes and how it merges; tests replace the pieces.
+// Runs one merge of `inputs` into `output` with `options`, reporting progress to `onProgress`;
+// the same contract as JwMergeEngine::merge.
+using MergeRunner = std::function<MergeReport(
+    const std::vector<std::filesystem::path>& inputs, const std::filesystem::path& output,
+    MergeOptions options, JwMergeEngine::ProgressCallback onProgress)>;
+
+// The real merge: a JwMergeEngine working in the system's temporary folder.
+MergeReport mergeWithEngine(const std::vector<std::filesystem::path>& inputs,
+                            const std::filesystem::path& output, MergeOptions options,
+                            JwMergeEngine::ProgressCallback onProgress);
+
+// Where the command reads and writes and how it merges; tests replace the pieces.
 struct CommandEnvironment {
-    std::ostream& out;
-    std::ostream& err;
+    std::ostream& out;  // the summary
+    std::ostream& err;  // progress, errors, and the conflicts and questions of --conflicts ask
+    // The answers of --conflicts ask, which runs only when this is a terminal (else nobody
+    // could answer).
+    std::istream& in;
     bool errIsTerminal = false;
+    bool inIsTerminal = false;
     // Builds the engine options of a run (the real ones by default).
     std::function<MergeOptions()> makeOptions = [] { return MergeOptions{}; };
+    // Runs the merge (the real engine by default).
+    MergeRunner runMerge = mergeWithEngine;
     // Set when the user asks the program to stop; the merge then stops like a cancelled one.
     std::shared_ptr<const std::atomic<bool>> stop = {};
     // The exit status a stop request calls for (0 when none came).

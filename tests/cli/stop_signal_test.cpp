@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/paths.h"
@@ -45,18 +47,36 @@ struct Stopped {
     std::string err;
 };
 
-// Runs quorvel-merge with TMPDIR at `temp`, and sends `signals` (one after the other) once it
-// reports that it is merging.
+// Runs quorvel-merge with TMPDIR at `temp`, and sends `signals` (one after the other) once its
+// standard error shows `cue`. With `terminalInput`, standard input is a pseudo-terminal on
+// which an empty line is typed right after the signals.
 Stopped runAndStop(const std::vector<std::string>& args, const fs::path& temp,
-                   const std::vector<int>& signals) {
+                   const std::vector<int>& signals, std::string_view cue = "Merging",
+                   bool terminalInput = false) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
         return {};
+    int terminal = -1;
+    if (terminalInput) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+            ::close(pipeFds[0]);
+            ::close(pipeFds[1]);
+            if (terminal >= 0)
+                ::close(terminal);
+            return {};
+        }
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (terminal >= 0) {
+        posix_spawn_file_actions_addclose(&actions, terminal);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, ::ptsname(terminal),
+                                         O_RDONLY | O_NOCTTY, 0);
+    }
 
     std::vector<std::string> environment{"TMPDIR=" + temp.string()};
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -91,13 +111,18 @@ Stopped runAndStop(const std::vector<std::string>& args, const fs::path& temp,
         if (n <= 0)
             break;
         result.err.append(buffer, static_cast<std::size_t>(n));
-        if (!sent && result.err.find("Merging") != std::string::npos) {
+        if (!sent && result.err.find(cue) != std::string::npos) {
             for (int signal : signals)
                 ::kill(child, signal);
+            // Should the signal come before the program starts reading, the line ends the read.
+            if (terminal >= 0 && ::write(terminal, "\n", 1) != 1)
+                ADD_FAILURE() << "cannot type on the terminal";
             sent = true;
         }
     }
     ::close(pipeFds[0]);
+    if (terminal >= 0)
+        ::close(terminal);
     int status = 0;
     ::waitpid(child, &status, 0);
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -137,6 +162,35 @@ TEST(StopSignal, AStopRequestCancelsTheMergeCleansUpAndExitsWithItsStatus) {
             EXPECT_TRUE(temp.list().empty()) << "the work folder must be removed";
         }
     }
+}
+
+// A stop request while the program waits for an answer ends the merge like any other.
+TEST(StopSignal, AStopRequestWhileAskingCancelsTheMerge) {
+    TempDir dir;
+    const auto build = [&dir](const char* name, const std::string& time, const char* content) {
+        return BackupBuilder()
+            .lastModified(time)
+            .sql(
+                "INSERT INTO Note (NoteId, Guid, Title, Content, LastModified, BlockType) "
+                "VALUES (1, 'note-1', 'Love', '" +
+                std::string(content) + "', '" + time + "', 0);")
+            .build(dir / name);
+    };
+    const fs::path older = build("older.jwlibrary", "2024-01-01T00:00:00Z", "first words");
+    const fs::path newer = build("newer.jwlibrary", "2024-06-01T00:00:00Z", "other words");
+    TempDir temp;
+    const fs::path output = dir / "merged.jwlibrary";
+
+    const Stopped run = runAndStop(
+        {"--conflicts", "ask", "-o", pathToUtf8(output), pathToUtf8(older), pathToUtf8(newer)},
+        temp.path(), {SIGINT}, "remain? ", /*terminalInput=*/true);
+
+    EXPECT_EQ(run.exitStatus, 130) << run.err;
+    EXPECT_NE(run.err.find("Conflict 1: a note has two versions\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Cancelled: The merge was cancelled.\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("No answer"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_TRUE(temp.list().empty()) << "the work folder must be removed";
 }
 
 }  // namespace

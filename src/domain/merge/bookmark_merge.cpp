@@ -169,7 +169,7 @@ class BookmarkMerger : public TableMerger {
         result.identity = "slot " + std::to_string(slot);
         result.place = context.place(publication);
         result.newest = ConflictSide::Existing;
-        result.existing = MergeContext::versionFrom(held.origin);
+        result.existing = context.versionFrom(held.origin);
         const auto rows = context.queryPrepared(
             "bookmarkOfConflict", "SELECT Title, Snippet FROM Bookmark WHERE BookmarkId = ?;",
             {Value(held.id)});
@@ -177,7 +177,7 @@ class BookmarkMerger : public TableMerger {
             result.existing.title = textOf(rows.front().at(0));
             result.existing.text = textOf(rows.front().at(1));
         }
-        result.incoming = MergeContext::versionFrom(&source);
+        result.incoming = context.versionFrom(&source);
         result.incoming.title = textOf(columns.get(row, kTitle));
         result.incoming.text = textOf(columns.get(row, kSnippet));
         return result;

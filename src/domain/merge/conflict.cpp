@@ -41,7 +41,8 @@ std::string summaryLine(ConflictKind kind, std::size_t total, const std::array<s
                                       : " and replaced the bookmarks in their slots.");
         }
         return line + "; " + std::to_string(newest) + " left out, " + std::to_string(older) +
-               " put in place of the bookmark in their slot.";
+               (older == 1 ? " put in place of the bookmark in its slot."
+                           : " put in place of the bookmarks in their slots.");
     }
     std::string line = kind == ConflictKind::Note ? counted(total, "note", "notes")
                        : kind == ConflictKind::Highlight

@@ -118,14 +118,14 @@ class InputFieldMerger : public TableMerger {
         result.identity = textTag.isNull() ? std::string() : textTag.textForm();
         result.place = context.place(location);
         result.newest = ConflictSide::Existing;
-        result.existing = MergeContext::versionFrom(known.origin);
+        result.existing = context.versionFrom(known.origin);
         const auto rows = context.queryPrepared(
             "inputFieldOfConflict",
             "SELECT Value FROM InputField WHERE LocationId = ? AND TextTag = ?;",
             {location, textTag});
         if (!rows.empty() && !rows.front().at(0).isNull())
             result.existing.text = rows.front().at(0).textForm();
-        result.incoming = MergeContext::versionFrom(&source);
+        result.incoming = context.versionFrom(&source);
         result.incoming.text = value.isNull() ? std::string() : value.textForm();
         return result;
     }

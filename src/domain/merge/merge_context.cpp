@@ -126,14 +126,14 @@ ConflictPlace MergeContext::place(const Value& locationId) {
     return place;
 }
 
-ConflictVersion MergeContext::versionFrom(const Source* origin) {
-    ConflictVersion version;
-    if (origin != nullptr) {
-        version.backup = origin->fileName();
-        version.device = origin->deviceName;
-        version.time = formatUtcSeconds(origin->lastModified);
+const ConflictVersion& MergeContext::versionFrom(const Source* origin) {
+    const auto [entry, added] = _versions.try_emplace(origin);
+    if (added && origin != nullptr) {
+        entry->second.backup = origin->fileName();
+        entry->second.device = origin->deviceName;
+        entry->second.time = formatUtcSeconds(origin->lastModified);
     }
-    return version;
+    return entry->second;
 }
 
 std::string MergeContext::newGuid() {
@@ -206,6 +206,14 @@ void MergeContext::execPrepared(const std::string& name, std::string_view sql,
 void MergeContext::execPrepared(const std::string& name, std::string_view sql,
                                 std::initializer_list<Value> params) {
     execPrepared(name, sql, std::span<const Value>(params.begin(), params.size()));
+}
+
+sqlite::Statement& MergeContext::statement(const std::string& name, std::string_view sql) {
+    auto it = _statements.find(name);
+    if (it == _statements.end()) {
+        it = _statements.emplace(name, db.prepare(sql)).first;
+    }
+    return it->second;
 }
 
 std::vector<Row> MergeContext::queryPrepared(const std::string& name, std::string_view sql,

@@ -63,6 +63,10 @@ public:
     std::vector<sqlite::Row> queryPrepared(const std::string& name, std::string_view sql,
                                            std::initializer_list<sqlite::Value> params);
 
+    // The statement cached under `name`, prepared from `sql` on first use, for a caller that
+    // binds and steps it itself (and resets it when done).
+    sqlite::Statement& statement(const std::string& name, std::string_view sql);
+
     // Finalises every cached statement; harmless to call twice.
     void disposeStatements() noexcept;
 
@@ -93,8 +97,8 @@ public:
     ConflictPlace place(const sqlite::Value& locationId);
 
     // A version that came from `origin`: its file name, device name and time; all empty when
-    // the origin is unknown.
-    static ConflictVersion versionFrom(const Source* origin);
+    // the origin is unknown. Made once per backup.
+    const ConflictVersion& versionFrom(const Source* origin);
 
     // A new random GUID in the lowercase 8-4-4-4-12 form of a version 4 UUID.
     std::string newGuid();
@@ -107,6 +111,7 @@ private:
     ConflictResolver _resolver;
     bool _newestForRest = false;
     std::unordered_map<std::int64_t, ConflictPlace> _places;
+    std::unordered_map<const Source*, ConflictVersion> _versions;
 };
 
 // The id counter of one table: the largest id in use, and the next one to hand out.

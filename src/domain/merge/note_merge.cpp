@@ -233,7 +233,7 @@ class NoteMerger : public TableMerger {
             "noteOfConflict",
             "SELECT Title, Content, LastModified, LocationId FROM Note WHERE NoteId = ?;",
             {Value(known.id)});
-        result.existing = MergeContext::versionFrom(known.origin);
+        result.existing = context.versionFrom(known.origin);
         if (!rows.empty()) {
             const Row& existing = rows.front();
             result.existing.title = textOf(existing.at(0));
@@ -241,7 +241,7 @@ class NoteMerger : public TableMerger {
             result.existing.time = textOf(existing.at(2));
             result.place = context.place(existing.at(3).isNull() ? location : existing.at(3));
         }
-        result.incoming = MergeContext::versionFrom(&source);
+        result.incoming = context.versionFrom(&source);
         result.incoming.title = textOf(columns.get(row, kTitle));
         result.incoming.text = textOf(columns.get(row, kContent));
         result.incoming.time = textOf(columns.get(row, kLastModified));

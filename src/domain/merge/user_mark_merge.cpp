@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,24 +34,47 @@ constexpr std::size_t kCopiedRangeColumns = kEnd - kRangeType + 1;
 
 constexpr std::size_t kCheckInterval = 4096;
 
+// The ranges of one highlight, found through its index; they are put in order here rather than
+// by a sort in SQLite, which would cost more than the rest of a conflict's record.
 constexpr std::string_view kRangesOfMark =
-    "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ? "
-    "ORDER BY BlockType, Identifier, StartToken, EndToken;";
+    "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ?;";
 
 // What a user sees of a highlight, for a conflict: "colour 2, version 3; paragraph 4: words
-// 1-12; verse 5: words 1-3", from its block ranges `rows` (read with kRangesOfMark).
+// 1-12; verse 5: words 1-3", with the block ranges that `ranges` (kRangesOfMark) reads for the
+// highlight `markId`.
 std::string describeHighlight(const Value& color, std::int64_t version,
-                              const std::vector<Row>& rows) {
+                              sqlite::Statement* ranges, std::int64_t markId) {
     std::string text = "colour " + (color.isNull() ? std::string("none") : color.textForm()) +
                        ", version " + std::to_string(version);
-    const auto word = [](const Value& token) {
-        return token.isInteger() ? std::to_string(token.integer() + 1) : token.textForm();
+    if (ranges == nullptr)
+        return text;
+    // Integers sort as numbers; anything else (never seen in real backups) after them, by text.
+    using Field = std::pair<std::int64_t, std::string>;
+    const auto field = [](const Value& value) {
+        return value.isInteger() ? Field{value.integer(), {}}
+                                 : Field{std::numeric_limits<std::int64_t>::max(), value.textForm()};
     };
-    for (const Row& range : rows) {
-        const Value& type = range.at(0);
+    std::vector<std::array<Field, 4>> found;
+    ranges->reset();
+    ranges->bind(1, Value(markId));
+    while (ranges->step()) {
+        found.push_back({field(ranges->column(0)), field(ranges->column(1)),
+                         field(ranges->column(2)), field(ranges->column(3))});
+    }
+    ranges->reset();
+    std::sort(found.begin(), found.end());
+    const auto show = [](const Field& value) {
+        return value.second.empty() ? std::to_string(value.first) : value.second;
+    };
+    const auto word = [](const Field& token) {
+        return token.second.empty() ? std::to_string(token.first + 1) : token.second;
+    };
+    for (const auto& range : found) {
         text += "; ";
-        text += type == Value(1) ? "paragraph " : type == Value(2) ? "verse " : "block ";
-        text += range.at(1).textForm() + ": words " + word(range.at(2)) + "-" + word(range.at(3));
+        text += range[0].second.empty() && range[0].first == 1   ? "paragraph "
+                : range[0].second.empty() && range[0].first == 2 ? "verse "
+                                                                 : "block ";
+        text += show(range[1]) + ": words " + word(range[2]) + "-" + word(range[3]);
     }
     return text;
 }
@@ -90,17 +114,20 @@ class UserMarkMerger : public TableMerger {
             return;
         const auto rangeDigests = context.tableExists("BlockRange")
                                       ? digestRanges(context.db)
-                                      : std::unordered_map<std::int64_t, std::uint64_t>{};
+                                      : std::vector<std::pair<std::int64_t, std::uint64_t>>{};
         RowColumns columns(kMarkColumns);
         context.db.forEach(
             "SELECT UserMarkId, UserMarkGuid, Version, ColorIndex FROM UserMark;", {},
             [&](const Row& row) {
                 columns.attach(row);
                 const std::int64_t id = columns.integer(row, kId, "UserMark");
-                const auto ranges = rangeDigests.find(id);
+                const auto ranges = std::lower_bound(
+                    rangeDigests.begin(), rangeDigests.end(), id,
+                    [](const auto& entry, std::int64_t value) { return entry.first < value; });
+                const bool hasRanges = ranges != rangeDigests.end() && ranges->first == id;
                 _byGuid[identity(columns, row)] =
                     Known{id, columns.integer(row, kVersion, "UserMark"), columns.get(row, kColor),
-                          ranges == rangeDigests.end() ? 0 : ranges->second, context.base};
+                          hasRanges ? ranges->second : 0, context.base};
             });
     }
 
@@ -126,10 +153,11 @@ class UserMarkMerger : public TableMerger {
         const Source* origin = nullptr;
     };
 
-    // UserMarkId -> digest of the set of its block ranges (0 for none), over all of `db`. Read
-    // column by column: no row objects for a table this long.
-    static std::unordered_map<std::int64_t, std::uint64_t> digestRanges(sqlite::Database& db) {
-        std::unordered_map<std::int64_t, std::uint64_t> digests;
+    // UserMarkId -> digest of the set of its block ranges (0 for none), over all of `db`, in
+    // ascending id order. Read column by column into a vector: the table is long, and its rows
+    // mostly come grouped by highlight.
+    static std::vector<std::pair<std::int64_t, std::uint64_t>> digestRanges(sqlite::Database& db) {
+        std::vector<std::pair<std::int64_t, std::uint64_t>> digests;
         sqlite::Statement statement = db.prepare(
             "SELECT UserMarkId, BlockType, Identifier, StartToken, EndToken FROM BlockRange;");
         while (statement.step()) {
@@ -140,8 +168,25 @@ class UserMarkMerger : public TableMerger {
             const Value identifier = statement.column(2);
             const Value start = statement.column(3);
             const Value end = statement.column(4);
-            digests[mark.integer()] += _contentDigest({&type, &identifier, &start, &end});
+            const std::uint64_t digest = _contentDigest({&type, &identifier, &start, &end});
+            if (!digests.empty() && digests.back().first == mark.integer()) {
+                digests.back().second += digest;
+            } else {
+                digests.emplace_back(mark.integer(), digest);
+            }
         }
+        std::stable_sort(digests.begin(), digests.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Ranges of one highlight that were not next to each other become one entry.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < digests.size(); ++i) {
+            if (kept > 0 && digests[kept - 1].first == digests[i].first) {
+                digests[kept - 1].second += digests[i].second;
+            } else {
+                digests[kept++] = digests[i];
+            }
+        }
+        digests.resize(kept);
         return digests;
     }
 
@@ -151,18 +196,35 @@ class UserMarkMerger : public TableMerger {
                                &columns.get(row, kStart), &columns.get(row, kEnd)});
     }
 
-    // The conflict between the destination's highlight `known` and the source's `row`; reads
-    // the ranges of both, the source's through `sourceRanges` (prepared on first use).
-    Conflict conflict(MergeContext& context, Source& source, sqlite::Statement& sourceRanges,
-                      const Known& known, const Row& row, const RowColumns& columns,
-                      std::int64_t version, std::int64_t destinationLocation) const;
+    // A source highlight of the destination's version and colour: whether it is a conflict
+    // rests on its block ranges, which are compared once the source's ranges are read.
+    struct Candidate {
+        std::int64_t sourceId = 0;
+        std::int64_t destinationLocation = 0;
+        Known* known = nullptr;
+        std::uint64_t ranges = 0;  // the digest of the source's ranges
+    };
+
+    // The conflict between the destination's highlight `known` and the source's highlight
+    // `sourceId` of `color` and `version`; reads the ranges of both, the source's through
+    // `sourceRanges` (prepared on first use).
+    static Conflict conflict(MergeContext& context, Source& source, sqlite::Statement& sourceRanges,
+                             const Known& known, const std::string& guid, std::int64_t sourceId,
+                             const Value& color, std::int64_t version,
+                             std::int64_t destinationLocation);
+
+    // Settles the candidates whose ranges differ from the destination's; one whose source
+    // version is kept replaces the destination's highlight, block ranges and all.
+    void settleCandidates(MergeContext& context, Source& source, std::vector<Candidate>& candidates,
+                          sqlite::Statement& sourceRanges, TableCounts& markCounts);
 
     static const std::string& identity(const RowColumns& columns, const Row& row) {
         return columns.text(row, kGuid, "UserMark");
     }
 
     void copyBlockRanges(MergeContext& context, Source& source, const RangesToCopy& rangesToCopy,
-                         const std::unordered_map<std::int64_t, Known*>& knownOf);
+                         const std::unordered_map<std::int64_t, Known*>& knownOf,
+                         std::vector<Candidate>& candidates);
 
     IdCounter _markIds;
     IdCounter _rangeIds;
@@ -187,20 +249,10 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
     RowColumns columns(kMarkColumns);
     std::vector<Value> params;
     std::size_t rowCount = 0;
-    // The source's range digests, read when a highlight the destination holds first comes.
-    std::optional<std::unordered_map<std::int64_t, std::uint64_t>> sourceRanges;
-    const auto sourceRangesOf = [&](std::int64_t sourceId) -> std::uint64_t {
-        if (!sourceRanges) {
-            sourceRanges = source.hasTable("BlockRange")
-                               ? digestRanges(source.db)
-                               : std::unordered_map<std::int64_t, std::uint64_t>{};
-        }
-        const auto found = sourceRanges->find(sourceId);
-        return found == sourceRanges->end() ? 0 : found->second;
-    };
     sqlite::Statement sourceRangeQuery;
     // Destination highlight -> its entry, for those whose ranges the source's replace.
     std::unordered_map<std::int64_t, Known*> knownOf;
+    std::vector<Candidate> candidates;
 
     source.db.forEach("SELECT * FROM UserMark;", {}, [&](const Row& row) {
         if (++rowCount % kCheckInterval == 0)
@@ -222,15 +274,15 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
                 ++markCounts.skipped;
                 return;
             }
-            bool keepSource = known->second.version < version;
-            if (known->second.version != version || known->second.color != columns.get(row, kColor) ||
-                known->second.ranges != sourceRangesOf(sourceId)) {
-                const ConflictOutcome outcome =
-                    context.settle(conflict(context, source, sourceRangeQuery, known->second, row,
-                                            columns, version, location->second));
-                keepSource = outcome == ConflictOutcome::KeptIncoming;
+            if (known->second.version == version && known->second.color == columns.get(row, kColor)) {
+                candidates.push_back({sourceId, location->second, &known->second});
+                ++markCounts.skipped;
+                return;
             }
-            if (keepSource) {
+            const ConflictOutcome outcome = context.settle(
+                conflict(context, source, sourceRangeQuery, known->second, guid, sourceId,
+                         columns.get(row, kColor), version, location->second));
+            if (outcome == ConflictOutcome::KeptIncoming) {
                 params.clear();
                 params.push_back(columns.get(row, kColor));
                 params.emplace_back(location->second);
@@ -275,45 +327,96 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
         ++markCounts.added;
     });
 
-    if (!rangesToCopy.empty() && source.hasTable("BlockRange")) {
-        copyBlockRanges(context, source, rangesToCopy, knownOf);
+    if ((!rangesToCopy.empty() || !candidates.empty()) && source.hasTable("BlockRange")) {
+        copyBlockRanges(context, source, rangesToCopy, knownOf, candidates);
+    }
+    settleCandidates(context, source, candidates, sourceRangeQuery, markCounts);
+}
+
+void UserMarkMerger::settleCandidates(MergeContext& context, Source& source,
+                                      std::vector<Candidate>& candidates,
+                                      sqlite::Statement& sourceRanges, TableCounts& markCounts) {
+    for (const Candidate& candidate : candidates) {
+        Known& known = *candidate.known;
+        if (candidate.ranges == known.ranges)
+            continue;
+        const auto rows = source.db.query("SELECT * FROM UserMark WHERE UserMarkId = ?;",
+                                          {candidate.sourceId});
+        if (rows.empty())
+            continue;
+        const Row& row = rows.front();
+        RowColumns columns(kMarkColumns);
+        columns.attach(row);
+        const std::string guid = identity(columns, row);
+        const ConflictOutcome outcome =
+            context.settle(conflict(context, source, sourceRanges, known, guid, candidate.sourceId,
+                                    known.color, known.version, candidate.destinationLocation));
+        if (outcome != ConflictOutcome::KeptIncoming)
+            continue;
+
+        // The source's version replaces the destination's: its row, then its ranges in the
+        // source's order.
+        const auto update = RowStatement::update(context, source, "updateUserMark", "UserMark",
+                                                 kMarkColumns, kMarkUpdateColumns, "UserMarkId");
+        std::vector<Value> params = {columns.get(row, kColor), Value(candidate.destinationLocation),
+                                     columns.get(row, kStyle), Value(known.version)};
+        update.run(params, row, Value(known.id));
+        context.execPrepared("deleteBlockRangesForMark",
+                             "DELETE FROM BlockRange WHERE UserMarkId = ?;", {Value(known.id)});
+        if (source.hasTable("BlockRange")) {
+            const auto insert = RowStatement::insert(context, source, "insertBlockRange",
+                                                     "BlockRange", kRangeColumns);
+            RowColumns rangeColumns(kRangeColumns);
+            TableCounts& rangeCounts = context.report.counts("BlockRange", ReportCategory::Highlights);
+            for (const Row& range :
+                 source.db.query("SELECT * FROM BlockRange WHERE UserMarkId = ? ORDER BY rowid;",
+                                 {candidate.sourceId})) {
+                rangeColumns.attach(range);
+                params.clear();
+                params.emplace_back(_rangeIds.next());
+                for (std::size_t i = kRangeType; i <= kEnd; ++i)
+                    params.push_back(rangeColumns.get(range, i));
+                params.emplace_back(known.id);
+                insert.run(params, range);
+                ++rangeCounts.added;
+            }
+        }
+        known.ranges = candidate.ranges;
+        known.origin = &source;
+        --markCounts.skipped;
+        ++markCounts.updated;
     }
 }
 
 Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
                                   sqlite::Statement& sourceRanges, const Known& known,
-                                  const Row& row, const RowColumns& columns, std::int64_t version,
-                                  std::int64_t destinationLocation) const {
+                                  const std::string& guid, std::int64_t sourceId,
+                                  const Value& color, std::int64_t version,
+                                  std::int64_t destinationLocation) {
     Conflict result;
     result.kind = ConflictKind::Highlight;
     result.table = "UserMark";
-    result.identity = columns.text(row, kGuid, "UserMark");
+    result.identity = guid;
     result.place = context.place(Value(destinationLocation));
     result.newest = known.version < version ? ConflictSide::Incoming : ConflictSide::Existing;
-    result.existing = MergeContext::versionFrom(known.origin);
+    result.existing = context.versionFrom(known.origin);
     result.existing.text = describeHighlight(
         known.color, known.version,
-        context.tableExists("BlockRange")
-            ? context.queryPrepared("rangesOfConflict", kRangesOfMark, {Value(known.id)})
-            : std::vector<Row>{});
-    std::vector<Row> incomingRanges;
-    if (source.hasTable("BlockRange")) {
-        if (sourceRanges.isFinalized())
-            sourceRanges = source.db.prepare(kRangesOfMark);
-        sourceRanges.reset();
-        sourceRanges.bindAll(std::vector<Value>{Value(columns.integer(row, kId, "UserMark"))});
-        while (sourceRanges.step())
-            incomingRanges.push_back(sourceRanges.row());
-        sourceRanges.reset();
-    }
-    result.incoming = MergeContext::versionFrom(&source);
-    result.incoming.text = describeHighlight(columns.get(row, kColor), version, incomingRanges);
+        context.tableExists("BlockRange") ? &context.statement("rangesOfConflict", kRangesOfMark)
+                                          : nullptr,
+        known.id);
+    if (source.hasTable("BlockRange") && sourceRanges.isFinalized())
+        sourceRanges = source.db.prepare(kRangesOfMark);
+    result.incoming = context.versionFrom(&source);
+    result.incoming.text = describeHighlight(
+        color, version, source.hasTable("BlockRange") ? &sourceRanges : nullptr, sourceId);
     return result;
 }
 
 void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
                                      const RangesToCopy& rangesToCopy,
-                                     const std::unordered_map<std::int64_t, Known*>& knownOf) {
+                                     const std::unordered_map<std::int64_t, Known*>& knownOf,
+                                     std::vector<Candidate>& candidates) {
     TableCounts& rangeCounts = context.report.counts("BlockRange", ReportCategory::Highlights);
 
     // Only the ranges of highlights that were added or updated are kept in memory: their values
@@ -324,6 +427,11 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
     const auto& entries = rangesToCopy.entries();
     for (std::size_t i = 0; i < entries.size(); ++i)
         placeOfSource.emplace(entries[i].second, i);
+    // The same scan reads the ranges of the candidates, which it only digests.
+    std::unordered_map<std::int64_t, Candidate*> candidateOf;
+    candidateOf.reserve(candidates.size());
+    for (Candidate& candidate : candidates)
+        candidateOf.emplace(candidate.sourceId, &candidate);
 
     const auto insert =
         RowStatement::insert(context, source, "insertBlockRange", "BlockRange", kRangeColumns);
@@ -339,8 +447,11 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
         rangeColumns.attach(row);
         const std::int64_t markId = rangeColumns.integer(row, kMark, "BlockRange");
         const auto place = placeOfSource.find(markId);
-        if (place == placeOfSource.end())
+        if (place == placeOfSource.end()) {
+            if (const auto candidate = candidateOf.find(markId); candidate != candidateOf.end())
+                candidate->second->ranges += rangeDigest(rangeColumns, row);
             return;
+        }
         ranges.emplace_back(place->second, values.size());
         // The copied ranges are the highlight's set from now on.
         if (const auto known = knownOf.find(entries[place->second].first); known != knownOf.end())

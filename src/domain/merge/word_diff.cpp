@@ -38,9 +38,40 @@ std::vector<std::string_view> splitWords(std::string_view text) {
     return words;
 }
 
+// Collects segments. Removed and added text wait until the next shared text, so that every
+// change comes out as one removed part followed by one added part, however its pieces came in
+// (a shared word whose blanks changed next to a changed word gives pieces of both kinds).
 class SegmentList {
   public:
     void add(DiffSegment::Kind kind, std::string_view text) {
+        if (text.empty())
+            return;
+        if (kind == DiffSegment::Kind::Removed) {
+            _removed += text;
+        } else if (kind == DiffSegment::Kind::Added) {
+            _added += text;
+        } else {
+            flushChange();
+            push(kind, text);
+        }
+    }
+    void change(std::string_view removed, std::string_view added) {
+        add(DiffSegment::Kind::Removed, removed);
+        add(DiffSegment::Kind::Added, added);
+    }
+    std::vector<DiffSegment> take() {
+        flushChange();
+        return std::move(_segments);
+    }
+
+  private:
+    void flushChange() {
+        push(DiffSegment::Kind::Removed, _removed);
+        push(DiffSegment::Kind::Added, _added);
+        _removed.clear();
+        _added.clear();
+    }
+    void push(DiffSegment::Kind kind, std::string_view text) {
         if (text.empty())
             return;
         if (!_segments.empty() && _segments.back().kind == kind) {
@@ -49,16 +80,21 @@ class SegmentList {
             _segments.push_back(DiffSegment{kind, std::string(text)});
         }
     }
-    // A change: what was removed, then what was added.
-    void change(std::string_view removed, std::string_view added) {
-        add(DiffSegment::Kind::Removed, removed);
-        add(DiffSegment::Kind::Added, added);
-    }
-    std::vector<DiffSegment> take() { return std::move(_segments); }
 
-  private:
     std::vector<DiffSegment> _segments;
+    std::string _removed;
+    std::string _added;
 };
+
+// A word without the blanks after it. Words are compared by this alone, so that a word that
+// only gains or loses the blanks after it (the last word of a text that grew, a line broken
+// elsewhere) is not shown as removed and added whole.
+std::string_view core(std::string_view word) {
+    std::size_t size = word.size();
+    while (size > 0 && isBlank(word[size - 1]))
+        --size;
+    return word.substr(0, size);
+}
 
 // The text that the words [first, last) of `words` cover.
 std::string_view span(const std::vector<std::string_view>& words, std::size_t first,
@@ -87,7 +123,14 @@ std::vector<DiffSegment> wordDiff(std::string_view before, std::string_view afte
     segments.add(DiffSegment::Kind::Same, span(a, 0, prefix));
     const std::size_t n = a.size() - prefix - suffix;
     const std::size_t m = b.size() - prefix - suffix;
-    if (n > 0 && m > 0 && (n + 1) * (m + 1) <= kMaxCells) {
+    // The division keeps the size check itself from overflowing.
+    if (n > 0 && m > 0 && n + 1 <= kMaxCells / (m + 1)) {
+        std::vector<std::string_view> coreA(n);
+        std::vector<std::string_view> coreB(m);
+        for (std::size_t i = 0; i < n; ++i)
+            coreA[i] = core(a[prefix + i]);
+        for (std::size_t j = 0; j < m; ++j)
+            coreB[j] = core(b[prefix + j]);
         // common[i * (m + 1) + j]: the longest common run of words of a's middle from i and
         // b's middle from j.
         std::vector<std::uint32_t> common((n + 1) * (m + 1), 0);
@@ -96,15 +139,22 @@ std::vector<DiffSegment> wordDiff(std::string_view before, std::string_view afte
         };
         for (std::size_t i = n; i-- > 0;) {
             for (std::size_t j = m; j-- > 0;) {
-                at(i, j) = a[prefix + i] == b[prefix + j] ? at(i + 1, j + 1) + 1
-                                                          : std::max(at(i + 1, j), at(i, j + 1));
+                at(i, j) = coreA[i] == coreB[j] ? at(i + 1, j + 1) + 1
+                                                : std::max(at(i + 1, j), at(i, j + 1));
             }
         }
         std::size_t i = 0;
         std::size_t j = 0;
         while (i < n || j < m) {
-            if (i < n && j < m && a[prefix + i] == b[prefix + j]) {
-                segments.add(DiffSegment::Kind::Same, a[prefix + i]);
+            if (i < n && j < m && coreA[i] == coreB[j]) {
+                const std::string_view blanksA = a[prefix + i].substr(coreA[i].size());
+                const std::string_view blanksB = b[prefix + j].substr(coreB[j].size());
+                segments.add(DiffSegment::Kind::Same, coreA[i]);
+                if (blanksA == blanksB) {
+                    segments.add(DiffSegment::Kind::Same, blanksA);
+                } else {
+                    segments.change(blanksA, blanksB);
+                }
                 ++i;
                 ++j;
                 continue;
@@ -113,7 +163,7 @@ std::vector<DiffSegment> wordDiff(std::string_view before, std::string_view afte
             const std::size_t removedFrom = i;
             const std::size_t addedFrom = j;
             while (i < n || j < m) {
-                if (i < n && j < m && a[prefix + i] == b[prefix + j])
+                if (i < n && j < m && coreA[i] == coreB[j])
                     break;
                 if (j >= m || (i < n && at(i + 1, j) >= at(i, j + 1))) {
                     ++i;

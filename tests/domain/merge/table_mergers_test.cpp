@@ -76,7 +76,7 @@ TEST(MergerStatements, WithoutExtraColumnsTheStatementsAreTheFixedOnes) {
         (std::set<std::string>{
             "SELECT * FROM Location WHERE LocationId = ?;",
             "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = "
-            "? ORDER BY BlockType, Identifier, StartToken, EndToken;",
+            "?;",
             "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, DocumentId, Track, "
             "IssueTagNumber, KeySymbol, MepsLanguage, Type, Title) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?);",

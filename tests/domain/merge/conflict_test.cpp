@@ -1,0 +1,146 @@
+#include "domain/merge/conflict.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+// How one conflict ended, as the summary tells it apart: which side the newest rule keeps and
+// what was kept.
+struct Ended {
+    ConflictKind kind;
+    ConflictSide newest;
+    ConflictOutcome outcome;
+};
+
+std::vector<Conflict> conflictsOf(const std::vector<Ended>& endings) {
+    std::vector<Conflict> conflicts;
+    for (const Ended& ended : endings) {
+        Conflict conflict;
+        conflict.kind = ended.kind;
+        conflict.newest = ended.newest;
+        conflict.outcome = ended.outcome;
+        conflict.canKeepBoth = ended.kind == ConflictKind::Note;
+        conflicts.push_back(conflict);
+    }
+    return conflicts;
+}
+
+constexpr auto kNote = ConflictKind::Note;
+constexpr auto kHighlight = ConflictKind::Highlight;
+constexpr auto kField = ConflictKind::InputField;
+constexpr auto kBookmark = ConflictKind::Bookmark;
+constexpr auto kExisting = ConflictSide::Existing;
+constexpr auto kIncoming = ConflictSide::Incoming;
+constexpr auto kKeptExisting = ConflictOutcome::KeptExisting;
+constexpr auto kKeptIncoming = ConflictOutcome::KeptIncoming;
+constexpr auto kKeptBoth = ConflictOutcome::KeptBoth;
+
+// Endings by what they mean for the summary.
+constexpr Ended newestOf(ConflictKind kind) {
+    return {kind, kIncoming, kKeptIncoming};
+}
+constexpr Ended newestKeptInPlace(ConflictKind kind) {
+    return {kind, kExisting, kKeptExisting};
+}
+constexpr Ended olderOf(ConflictKind kind) {
+    return {kind, kIncoming, kKeptExisting};
+}
+constexpr Ended olderIncoming(ConflictKind kind) {
+    return {kind, kExisting, kKeptIncoming};
+}
+constexpr Ended bothOf(ConflictKind kind) {
+    return {kind, kExisting, kKeptBoth};
+}
+
+TEST(ConflictSummaryLines, Cases) {
+    struct Case {
+        const char* name;
+        std::vector<Ended> endings;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"no conflicts", {}, {}},
+        {"one note, the newest",
+         {newestOf(kNote)},
+         {"1 note had different versions; the newest was kept."}},
+        {"notes, the newest on either side",
+         {newestOf(kNote), newestKeptInPlace(kNote)},
+         {"2 notes had different versions; the newest was kept."}},
+        {"one note, both", {bothOf(kNote)}, {"1 note had different versions; both were kept."}},
+        {"notes, both",
+         {bothOf(kNote), bothOf(kNote)},
+         {"2 notes had different versions; both were kept."}},
+        {"one highlight, the older",
+         {olderOf(kHighlight)},
+         {"1 highlight had different versions; the older was kept."}},
+        {"highlights, the older on either side",
+         {olderOf(kHighlight), olderIncoming(kHighlight)},
+         {"2 highlights had different versions; the older were kept."}},
+        {"one field, the newest",
+         {newestOf(kField)},
+         {"1 filled-in field had different values; the newest was kept."}},
+        {"fields, the older",
+         {olderOf(kField), olderOf(kField), olderIncoming(kField)},
+         {"3 filled-in fields had different values; the older were kept."}},
+        {"notes, mixed",
+         {olderOf(kNote), bothOf(kNote), newestOf(kNote)},
+         {"3 notes had different versions; the newest was kept for 1, both for 1, the older "
+          "for 1."}},
+        {"notes, mixed without the newest",
+         {bothOf(kNote), olderOf(kNote), bothOf(kNote)},
+         {"3 notes had different versions; both were kept for 2, the older for 1."}},
+        {"highlights, newest and older",
+         {newestOf(kHighlight), olderIncoming(kHighlight), newestKeptInPlace(kHighlight)},
+         {"3 highlights had different versions; the newest was kept for 2, the older for 1."}},
+        {"one bookmark left out",
+         {newestKeptInPlace(kBookmark)},
+         {"1 bookmark found no free slot and was left out."}},
+        {"bookmarks left out",
+         {newestKeptInPlace(kBookmark), newestKeptInPlace(kBookmark)},
+         {"2 bookmarks found no free slot and were left out."}},
+        {"one bookmark put in a slot",
+         {olderIncoming(kBookmark)},
+         {"1 bookmark found no free slot and replaced the bookmark in its slot."}},
+        {"bookmarks put in slots",
+         {olderIncoming(kBookmark), olderIncoming(kBookmark)},
+         {"2 bookmarks found no free slot and replaced the bookmarks in their slots."}},
+        {"bookmarks, one put in a slot",
+         {newestKeptInPlace(kBookmark), olderIncoming(kBookmark), newestKeptInPlace(kBookmark)},
+         {"3 bookmarks found no free slot; 2 left out, 1 put in place of the bookmark in its "
+          "slot."}},
+        {"bookmarks, two put in slots",
+         {olderIncoming(kBookmark), newestKeptInPlace(kBookmark), olderIncoming(kBookmark)},
+         {"3 bookmarks found no free slot; 1 left out, 2 put in place of the bookmarks in their "
+          "slots."}},
+        {"every kind, in the order of the kinds",
+         {newestKeptInPlace(kBookmark), newestOf(kField), olderOf(kHighlight), bothOf(kNote),
+          newestOf(kNote)},
+         {"2 notes had different versions; the newest was kept for 1, both for 1.",
+          "1 highlight had different versions; the older was kept.",
+          "1 filled-in field had different values; the newest was kept.",
+          "1 bookmark found no free slot and was left out."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(conflictSummaryLines(conflictsOf(c.endings)), c.lines);
+    }
+}
+
+TEST(ConflictPolicyNames, ReadBackAndUnknownNames) {
+    for (ConflictPolicy policy :
+         {ConflictPolicy::Newest, ConflictPolicy::KeepBoth, ConflictPolicy::Ask}) {
+        EXPECT_EQ(parseConflictPolicy(conflictPolicyName(policy)), policy)
+            << conflictPolicyName(policy);
+    }
+    EXPECT_EQ(conflictPolicyName(ConflictPolicy::KeepBoth), "keep-both");
+    for (const char* unknown : {"", "Newest", "keep both", "keepboth", "ask ", "both"}) {
+        EXPECT_EQ(parseConflictPolicy(unknown), std::nullopt) << '"' << unknown << '"';
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
