@@ -158,7 +158,7 @@ class ConflictViewTest : public QObject {
             << note << "God loved the world so much"
             << "God loved the world so much that he gave"
             << QStringList{"same:God loved the world so much"}
-            << QStringList{"same:God loved the world so much ", "added:that he gave"};
+            << QStringList{"same:God loved the world so much", "added: that he gave"};
         QTest::newRow("the last word changed")
             << note << "Be patient"
             << "Be kind" << QStringList{"same:Be ", "removed:patient"}
@@ -301,6 +301,9 @@ class ConflictViewTest : public QObject {
         QTest::newRow("added words across lines")
             << QVariantList{segment("added", "two\r\nlines\n"), segment("same", "then")}
             << open + added + "two<br>lines</span><br>then</div>";
+        QTest::newRow("blanks before added words are not marked")
+            << QVariantList{segment("same", "so much"), segment("added", " that he gave")}
+            << open + "so much " + added + "that he gave</span></div>";
         QTest::newRow("only blanks are not marked")
             << QVariantList{segment("same", "a"), segment("added", " \n")} << open + "a <br></div>";
         QTest::newRow("nothing") << QVariantList{} << open + "</div>";

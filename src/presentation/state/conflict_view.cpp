@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <array>
-#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -105,46 +104,20 @@ QString segmentKind(DiffSegment::Kind kind) {
     return QStringLiteral("same");
 }
 
-bool endsInBlank(const std::string& text) {
-    return !text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0;
-}
-
-// A text as it is compared: a word takes the blanks after it along, so that a text's last
-// word would differ from the same word with more text after it; a blank after the last word
-// spares it that. `sideOf` takes the blank off again.
-std::string padded(const std::string& text) {
-    return endsInBlank(text) ? text : text + ' ';
-}
-
-// The word differences of a record's two versions, and of two records that are no versions of
-// one text (two bookmarks for one slot), all their words left unmarked.
-std::vector<DiffSegment> compared(const std::string& before, const std::string& after) {
-    return wordDiff(padded(before), padded(after));
-}
+// Two records that are not two versions of one text (two bookmarks for one slot): each shown
+// whole, nothing marked.
 std::vector<DiffSegment> unmarked(const std::string& text) {
-    return {DiffSegment{DiffSegment::Kind::Same, padded(text)}};
+    return {DiffSegment{DiffSegment::Kind::Same, text}};
 }
 
-// The segments `text` shows of `diff`: the shared ones and its own (`mark`), without the blank
-// that `padded` added.
-QVariantList sideOf(const std::vector<DiffSegment>& diff, DiffSegment::Kind mark,
-                    const std::string& text) {
-    std::vector<DiffSegment> shown;
+// The segments a version shows of `diff`: the shared ones and its own (`mark`).
+QVariantList sideOf(const std::vector<DiffSegment>& diff, DiffSegment::Kind mark) {
+    QVariantList list;
     for (const DiffSegment& segment : diff) {
         if (segment.kind == DiffSegment::Kind::Same || segment.kind == mark) {
-            shown.push_back(segment);
+            list.append(QVariantMap{{QStringLiteral("kind"), segmentKind(segment.kind)},
+                                    {QStringLiteral("text"), fromUtf8(segment.text)}});
         }
-    }
-    if (!endsInBlank(text) && !shown.empty() && !shown.back().text.empty()) {
-        shown.back().text.pop_back();
-        if (shown.back().text.empty()) {
-            shown.pop_back();
-        }
-    }
-    QVariantList list;
-    for (const DiffSegment& segment : shown) {
-        list.append(QVariantMap{{QStringLiteral("kind"), segmentKind(segment.kind)},
-                                {QStringLiteral("text"), fromUtf8(segment.text)}});
     }
     return list;
 }
@@ -166,8 +139,8 @@ QVariantMap versionData(const ConflictVersion& version, const std::vector<DiffSe
         {QStringLiteral("date"), date},
         {QStringLiteral("details"), details.join(QStringLiteral(" · "))},
         {QStringLiteral("newest"), newest},
-        {QStringLiteral("title"), sideOf(titles, mark, version.title)},
-        {QStringLiteral("text"), sideOf(texts, mark, version.text)},
+        {QStringLiteral("title"), sideOf(titles, mark)},
+        {QStringLiteral("text"), sideOf(texts, mark)},
     };
 }
 
@@ -261,8 +234,8 @@ QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
                                unmarked(conflict.incoming.text), DiffSegment::Kind::Added,
                                !existingNewest);
     } else {
-        const auto titles = compared(conflict.existing.title, conflict.incoming.title);
-        const auto texts = compared(conflict.existing.text, conflict.incoming.text);
+        const auto titles = wordDiff(conflict.existing.title, conflict.incoming.title);
+        const auto texts = wordDiff(conflict.existing.text, conflict.incoming.text);
         existing = versionData(conflict.existing, titles, texts, DiffSegment::Kind::Removed,
                                existingNewest);
         incoming = versionData(conflict.incoming, titles, texts, DiffSegment::Kind::Added,
@@ -308,22 +281,27 @@ QString diffMarkup(const QVariantList& segments, const QColor& removedTint,
         const QString kind = segment.value(QStringLiteral("kind")).toString();
         const bool removed = kind == QLatin1String("removed");
         const bool added = kind == QLatin1String("added");
-        // The blanks after the last word stay unmarked, so that a mark ends with its word.
+        // The blanks around the words stay unmarked, so that a mark begins and ends with a word.
+        qsizetype begin = 0;
         qsizetype end = text.size();
         if (removed || added) {
-            while (end > 0 && text.at(end - 1).isSpace()) {
+            while (begin < end && text.at(begin).isSpace()) {
+                ++begin;
+            }
+            while (end > begin && text.at(end - 1).isSpace()) {
                 --end;
             }
         }
         const auto escaped = [](const QString& part) {
             return part.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         };
-        if (end > 0 && (removed || added)) {
+        if (end > begin && (removed || added)) {
+            html += escaped(text.left(begin));
             html +=
                 QStringLiteral("<span style=\"background-color: %1%2\">")
                     .arg((removed ? removedTint : addedTint).name(),
                          removed ? QStringLiteral("; text-decoration: line-through") : QString());
-            html += escaped(text.left(end));
+            html += escaped(text.mid(begin, end - begin));
             html += QStringLiteral("</span>");
             html += escaped(text.mid(end));
         } else {
