@@ -116,9 +116,9 @@ Conflict highlightConflict() {
     conflict.identity = "0a4f3d2c-6b1e-4d5f-8a9b-7c6d5e4f3a2b";
     conflict.place = {"w", 20240100, std::nullopt, std::nullopt, 2024241, ""};
     conflict.existing = {"newer.jwlibrary", "Pixel 8", "2024-11-04T14:49:33Z", "",
-                         "colour 2, version 1; paragraph 4: words 1-12"};
+                         "colour 2 · version 1 · paragraph 4: words 1-12"};
     conflict.incoming = {"older.jwlibrary", "", "2024-05-29T14:20:13Z", "",
-                         "colour 3, version 1; paragraph 4: words 1-12"};
+                         "colour 3 · version 1 · paragraph 4: words 1-12"};
     conflict.newest = ConflictSide::Incoming;
     return conflict;
 }
@@ -435,10 +435,10 @@ TEST_F(MergeCommandTest, TheReportJsonListsEveryConflict) {
                  "chapterNumber": null, "documentId": 2024241, "title": null},
        "existing": {"backup": "newer.jwlibrary", "device": "Pixel 8",
                     "time": "2024-11-04T14:49:33Z", "title": "",
-                    "text": "colour 2, version 1; paragraph 4: words 1-12"},
+                    "text": "colour 2 · version 1 · paragraph 4: words 1-12"},
        "incoming": {"backup": "older.jwlibrary", "device": "",
                     "time": "2024-05-29T14:20:13Z", "title": "",
-                    "text": "colour 3, version 1; paragraph 4: words 1-12"},
+                    "text": "colour 3 · version 1 · paragraph 4: words 1-12"},
        "newest": "incoming", "kept": "incoming", "decidedBy": "newest"},
       {"kind": "input-field", "table": "InputField", "identity": "<tt12>",
        "place": {"keySymbol": null, "issueTagNumber": null, "bookNumber": null,
@@ -501,9 +501,9 @@ TEST_F(MergeCommandTest, AskShowsEachConflictAndReadsTheAnswers) {
         "Conflict 2: a highlight has two versions\n"
         "  Where: w, issue 20240100, document 2024241\n"
         "  Already merged: newer.jwlibrary (Pixel 8, 2024-11-04T14:49:33Z)\n"
-        "    Marking: colour [-2,-] version 1; paragraph 4: words 1-12\n"
+        "    Marking: colour [-2-] · version 1 · paragraph 4: words 1-12\n"
         "  Incoming (newest): older.jwlibrary (2024-05-29T14:20:13Z)\n"
-        "    Marking: colour {+3,+} version 1; paragraph 4: words 1-12\n" +
+        "    Marking: colour {+3+} · version 1 · paragraph 4: words 1-12\n" +
         std::string(kAsk) + "Please answer e, i or n.\n" + std::string(kAsk) +
         "\n"
         "Conflict 3: a filled-in field has two values\n"
@@ -571,10 +571,10 @@ TEST_F(MergeCommandTest, AskOnATerminalEndsTheProgressBarFirstAndColoursTheChang
     const std::size_t conflict =
         result.err.find("50% Merging older.jwlibrary\n\nConflict 1: a highlight has two");
     EXPECT_NE(conflict, std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("    Marking: colour \x1b[31m[-2,-]\x1b[0m version 1;"),
+    EXPECT_NE(result.err.find("    Marking: colour \x1b[31m[-2-]\x1b[0m · version 1 ·"),
               std::string::npos)
         << result.err;
-    EXPECT_NE(result.err.find("    Marking: colour \x1b[32m{+3,+}\x1b[0m version 1;"),
+    EXPECT_NE(result.err.find("    Marking: colour \x1b[32m{+3+}\x1b[0m · version 1 ·"),
               std::string::npos)
         << result.err;
     // After the answer the bar is drawn anew, and ended once the merge is done.

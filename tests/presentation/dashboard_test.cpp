@@ -376,6 +376,13 @@ class DashboardTest : public QObject {
             slash < 0 ? _item(qPrintable(button))
                       : findItem(_item(qPrintable(button.left(slash))), button.mid(slash + 1));
         QVERIFY(target != nullptr && target->isVisible());
+        // The row of answers lays out on the next frame: click once the target stands apart
+        // from the button beside it.
+        const auto sceneRect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        if (QQuickItem* rest = _item("newestForRestButton"); rest != target && rest->isVisible())
+            QTRY_VERIFY(!sceneRect(target).intersects(sceneRect(rest)));
         click(target);
         if (answer < 0) {
             QTRY_VERIFY(_item("idleView") != nullptr);
@@ -383,7 +390,8 @@ class DashboardTest : public QObject {
             QVERIFY(merge.seen->answersSoFar().empty());
             return;
         }
-        QTRY_VERIFY(_item("successView") != nullptr);
+        QTRY_VERIFY(merge.seen->hasEnded());
+        QTRY_VERIFY(_item("successView") != nullptr && _item("successView")->isVisible());
         QCOMPARE(merge.seen->answersSoFar(), std::vector<ConflictChoice>{ConflictChoice(answer)});
         QQuickItem* review = _item("reviewButton");
         QVERIFY(review->isVisible());

@@ -157,9 +157,9 @@ inline Conflict highlightConflict() {
     conflict.table = "UserMark";
     conflict.identity = "mark-1";
     conflict.existing = {"phone.jwlibrary", "Phone", "2024-06-01T09:00:00Z", "",
-                         "colour 2, version 1; paragraph 4: words 1-12"};
+                         "colour 2 · version 1 · paragraph 4: words 1-12"};
     conflict.incoming = {"tablet.jwlibrary", "Tablet", "2024-05-01T08:30:00Z", "",
-                         "colour 3, version 1; paragraph 4: words 1-12"};
+                         "colour 3 · version 1 · paragraph 4: words 1-12"};
     conflict.newest = ConflictSide::Existing;
     return conflict;
 }

@@ -55,7 +55,7 @@ struct ConflictVersion {
     std::string time;
     std::string title;  // a note's or a bookmark's title; empty for the other kinds
     // What the user sees: a note's content, a field's value, a bookmark's snippet, or for a
-    // highlight its colour, version and ranges ("colour 2, version 3; paragraph 4: words 1-12").
+    // highlight its colour, version and ranges ("colour 2 · version 3 · paragraph 4: words 1-12").
     std::string text;
 
     bool operator==(const ConflictVersion&) const = default;

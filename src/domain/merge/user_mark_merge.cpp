@@ -39,13 +39,15 @@ constexpr std::size_t kCheckInterval = 4096;
 constexpr std::string_view kRangesOfMark =
     "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ?;";
 
-// What a user sees of a highlight, for a conflict: "colour 2, version 3; paragraph 4: words
-// 1-12; verse 5: words 1-3", with the block ranges that `ranges` (kRangesOfMark) reads for the
+// What a user sees of a highlight, for a conflict: "colour 2 · version 3 · paragraph 4: words
+// 1-12 · verse 5: words 1-3", with the block ranges that `ranges` (kRangesOfMark) reads for the
 // highlight `markId`.
 std::string describeHighlight(const Value& color, std::int64_t version,
                               sqlite::Statement* ranges, std::int64_t markId) {
+    // Parts are set apart by a dot between blanks, so that a word diff of two descriptions
+    // marks the numbers that differ and nothing around them.
     std::string text = "colour " + (color.isNull() ? std::string("none") : color.textForm()) +
-                       ", version " + std::to_string(version);
+                       " · version " + std::to_string(version);
     if (ranges == nullptr)
         return text;
     // Integers sort as numbers; anything else (never seen in real backups) after them, by text.
@@ -70,7 +72,7 @@ std::string describeHighlight(const Value& color, std::int64_t version,
         return token.second.empty() ? std::to_string(token.first + 1) : token.second;
     };
     for (const auto& range : found) {
-        text += "; ";
+        text += " · ";
         text += range[0].second.empty() && range[0].first == 1   ? "paragraph "
                 : range[0].second.empty() && range[0].first == 2 ? "verse "
                                                                  : "block ";

@@ -263,8 +263,8 @@ TEST(ConflictMerge, APlaceAndBothVersionsNameWhatTheUserSees) {
     EXPECT_EQ(mark.kind, ConflictKind::Highlight);
     EXPECT_EQ(mark.identity, "mark-1");
     EXPECT_EQ(mark.place, (ConflictPlace{"nwtsty", 0, 43, 3, std::nullopt, "John 3"}));
-    EXPECT_EQ(mark.existing.text, "colour 1, version 2; verse 16: words 1-21");
-    EXPECT_EQ(mark.incoming.text, "colour 3, version 3; verse 16: words 5-21");
+    EXPECT_EQ(mark.existing.text, "colour 1 · version 2 · verse 16: words 1-21");
+    EXPECT_EQ(mark.incoming.text, "colour 3 · version 3 · verse 16: words 5-21");
     EXPECT_EQ(mark.existing.time, "2024-06-01T00:00:00Z");
     EXPECT_EQ(mark.newest, ConflictSide::Incoming);
     EXPECT_FALSE(mark.canKeepBoth);
