@@ -54,7 +54,7 @@ std::string summaryLine(ConflictKind kind, std::size_t total, const std::array<s
     if (both == total)
         return line + "both were kept.";
     if (older == total)
-        return line + (total == 1 ? "the older was kept." : "the older were kept.");
+        return line + (total == 1 ? "the older was kept." : "the older ones were kept.");
     std::string parts;
     const auto add = [&parts](std::size_t count, std::string_view what) {
         if (count == 0)
