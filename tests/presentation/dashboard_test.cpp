@@ -262,8 +262,8 @@ class DashboardTest : public QObject {
         QTest::addColumn<QString>("totals");
         QTest::newRow("nothing merged")
             << false
-            << "Nothing new was found: your older backups hold nothing that the newest one "
-               "doesn't have already.";
+            << "0 records were added and 0 were refreshed from your older backups. Everything else "
+               "was already up to date.";
         QTest::newRow("notes, highlights and warnings")
             << true << "4 records were added and 6 were refreshed from your older backups.";
     }

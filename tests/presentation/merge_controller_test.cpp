@@ -865,15 +865,15 @@ class MergeControllerTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing new")
             << qint64(0) << qint64(0) << false << false
-            << "Nothing new was found: your older backups hold nothing that the newest one "
-               "doesn't have already.";
+            << "0 records were added and 0 were refreshed from your older backups. Everything else "
+               "was already up to date.";
         QTest::newRow("a warning alone")
             << qint64(0) << qint64(0) << true << false
             << "0 records were added and 0 were refreshed from your older backups.";
         QTest::newRow("one of each")
             << qint64(1) << qint64(1) << false << false
-            << "1 record was added and 1 was refreshed from your older backups. Everything else "
-               "was already up to date.";
+            << "1 records were added and 1 were refreshed from your older backups. Everything "
+               "else was already up to date.";
         QTest::newRow("a conflict alone")
             << qint64(0) << qint64(0) << false << true
             << "0 records were added and 0 were refreshed from your older backups.";

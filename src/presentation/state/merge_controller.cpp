@@ -281,18 +281,10 @@ QString MergeController::totalsText() const {
     if (!_report) {
         return {};
     }
-    if (_report->nothingNew()) {
-        return QStringLiteral(
-            "Nothing new was found: your older backups hold nothing that the newest one doesn't "
-            "have already.");
-    }
-    const qint64 added = totalAdded();
-    const qint64 updated = totalUpdated();
-    QString text =
-        (added == 1 ? QStringLiteral("1 record was added and ")
-                    : QStringLiteral("%1 records were added and ").arg(added)) +
-        (updated == 1 ? QStringLiteral("1 was refreshed from your older backups.")
-                      : QStringLiteral("%1 were refreshed from your older backups.").arg(updated));
+    QString text = QStringLiteral("%1 records were added and %2 were refreshed from your older "
+                                  "backups.")
+                       .arg(totalAdded())
+                       .arg(totalUpdated());
     // Where versions differed or something was dropped, not all the rest was up to date.
     if (_report->conflicts.empty() && _report->warnings.empty()) {
         text += QStringLiteral(" Everything else was already up to date.");

@@ -135,8 +135,9 @@ class MergeController : public QObject {
     qint64 totalAdded() const;
     qint64 totalUpdated() const;
     QStringList warnings() const;
-    // The sentence over the summary: how many records were added and refreshed, or that the
-    // older backups held nothing new; null without a report.
+    // The sentence over the summary: how many records were added and refreshed, and that
+    // everything else was up to date only when no conflict was met and no warning given; null
+    // without a report.
     QString totalsText() const;
 
     // Whether the next merge asks about each conflict (bound to the settings' switch); read when
