@@ -96,6 +96,10 @@ class InputFieldMerger : public TableMerger {
         });
     }
 
+    std::vector<LookupIndex> lookupIndexes() const override {
+        return {{"InputField", {"LocationId", "TextTag"}}};
+    }
+
     std::vector<RepairStatement> repairStatements() const override {
         return {
             {{"InputField"},

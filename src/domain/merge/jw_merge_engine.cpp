@@ -307,9 +307,16 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     const auto random = _options.random ? _options.random : secureRandom();
     context->random = random;
     const auto mergers = detail::tableMergers(random);
+    std::vector<detail::LookupIndex> lookups;
     for (const auto& merger : mergers) {
         merger->loadBase(*context);
+        for (detail::LookupIndex& index : merger->lookupIndexes())
+            lookups.push_back(std::move(index));
     }
+    // A database without the usual indexes would make every per-row lookup a scan of its whole
+    // table; the missing ones are made for the merge and dropped before the database is
+    // finalised, so that the merged schema stays the base's.
+    const std::vector<std::string> temporaryIndexes = detail::_createMissingIndexes(*context, lookups);
 
     // Each source is merged in one transaction, so that a failure leaves no half of it behind.
     const std::size_t m = mergeOrder.size();
@@ -333,6 +340,9 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
             throw;
         }
     }
+
+    for (const std::string& index : temporaryIndexes)
+        destination.exec("DROP INDEX " + sqlite::quoteIdentifier(index) + ";");
 
     // Rows whose parent is missing, whether inherited from a source or left by the merge, are
     // removed or unlinked.

@@ -317,4 +317,42 @@ std::int64_t IdCounter::next() {
     return ++_last;
 }
 
+bool _hasIndexLedBy(sqlite::Database& db, std::string_view table,
+                    const std::vector<std::string_view>& columns) {
+    for (const Row& index :
+         db.query("SELECT name FROM pragma_index_list(?);", {Value(std::string(table))})) {
+        const auto indexed = db.query("SELECT name FROM pragma_index_info(?) ORDER BY seqno;",
+                                      {index.at(0)});
+        if (indexed.size() < columns.size())
+            continue;
+        bool leads = true;
+        for (std::size_t i = 0; i < columns.size() && leads; ++i) {
+            const Value& name = indexed[i].at(0);
+            leads = name.isText() && name.text() == columns[i];
+        }
+        if (leads)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> _createMissingIndexes(MergeContext& context,
+                                               const std::vector<LookupIndex>& needed) {
+    std::vector<std::string> created;
+    for (const LookupIndex& index : needed) {
+        if (!context.tableExists(index.table) ||
+            _hasIndexLedBy(context.db, index.table, index.columns))
+            continue;
+        std::string name = "quorvel_lookup_" + std::to_string(created.size());
+        std::string columns;
+        for (std::string_view column : index.columns) {
+            columns += (columns.empty() ? "" : ", ") + sqlite::quoteIdentifier(column);
+        }
+        context.db.exec("CREATE INDEX " + sqlite::quoteIdentifier(name) + " ON " +
+                        sqlite::quoteIdentifier(index.table) + " (" + columns + ");");
+        created.push_back(std::move(name));
+    }
+    return created;
+}
+
 }  // namespace quorvel::detail

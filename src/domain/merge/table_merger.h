@@ -58,6 +58,14 @@ struct RepairStatement {
     std::string_view sql;
 };
 
+// An index that a merger's per-row statements need on the destination: rows of `table` found by
+// `columns`. A destination that has no index led by these columns gets one for the merge's
+// duration.
+struct LookupIndex {
+    std::string_view table;
+    std::vector<std::string_view> columns;
+};
+
 // One group of tables. The driver calls `loadBase` once on the destination, then `merge` once
 // per source inside that source's transaction, always in the fixed order of its list.
 class TableMerger {
@@ -72,7 +80,20 @@ public:
 
     // The statements that repair this group's orphaned rows, in the order they must run.
     virtual std::vector<RepairStatement> repairStatements() const { return {}; }
+
+    // The indexes this group's per-row statements look rows up by.
+    virtual std::vector<LookupIndex> lookupIndexes() const { return {}; }
 };
+
+// Creates, for every index of `needed` that the destination lacks (no index whose leading
+// columns are those, in that order), a temporary one, and returns their names. Tables the
+// destination lacks are passed over.
+std::vector<std::string> _createMissingIndexes(MergeContext& context,
+                                               const std::vector<LookupIndex>& needed);
+
+// Whether `db` has an index on `table` whose leading columns are `columns`, in that order.
+bool _hasIndexLedBy(sqlite::Database& db, std::string_view table,
+                    const std::vector<std::string_view>& columns);
 
 // Every merger of one merge, in the order the driver runs them (defined with the driver);
 // `random` draws the prefixes of clashing media names.

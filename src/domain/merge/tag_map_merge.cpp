@@ -157,6 +157,10 @@ class TagMapMerger : public TableMerger {
             });
     }
 
+    std::vector<LookupIndex> lookupIndexes() const override {
+        return {{"TagMap", {"TagId"}}, {"TagMap", {"NoteId"}}};
+    }
+
     std::vector<RepairStatement> repairStatements() const override {
         return {
             {{"TagMap"}, "DELETE FROM TagMap WHERE TagId NOT IN (SELECT TagId FROM Tag);"},

@@ -39,6 +39,21 @@ constexpr std::size_t kCheckInterval = 4096;
 constexpr std::string_view kRangesOfMark =
     "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE UserMarkId = ?;";
 
+// kRangesOfMark on `source`. A source without an index to find a highlight's ranges by gets a
+// copy of its ranges with one in its connection's temporary database (which a read-only
+// connection may write): a lookup per conflict must not be a scan of the whole table.
+sqlite::Statement prepareSourceRanges(Source& source) {
+    if (_hasIndexLedBy(source.db, "BlockRange", {"UserMarkId"}))
+        return source.db.prepare(kRangesOfMark);
+    source.db.exec(
+        "CREATE TEMP TABLE IF NOT EXISTS quorvel_ranges AS SELECT UserMarkId, BlockType, "
+        "Identifier, StartToken, EndToken FROM main.BlockRange;"
+        "CREATE INDEX IF NOT EXISTS temp.quorvel_ranges_mark ON quorvel_ranges (UserMarkId);");
+    return source.db.prepare(
+        "SELECT BlockType, Identifier, StartToken, EndToken FROM temp.quorvel_ranges WHERE "
+        "UserMarkId = ?;");
+}
+
 // What a user sees of a highlight, for a conflict: "colour 2 · version 3 · paragraph 4: words
 // 1-12 · verse 5: words 1-3", with the block ranges that `ranges` (kRangesOfMark) reads for the
 // highlight `markId`.
@@ -134,6 +149,10 @@ class UserMarkMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override;
+
+    std::vector<LookupIndex> lookupIndexes() const override {
+        return {{"BlockRange", {"UserMarkId"}}};
+    }
 
     std::vector<RepairStatement> repairStatements() const override {
         return {
@@ -408,7 +427,7 @@ Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
                                           : nullptr,
         known.id);
     if (source.hasTable("BlockRange") && sourceRanges.isFinalized())
-        sourceRanges = source.db.prepare(kRangesOfMark);
+        sourceRanges = prepareSourceRanges(source);
     result.incoming = context.versionFrom(&source);
     result.incoming.text = describeHighlight(
         color, version, source.hasTable("BlockRange") ? &sourceRanges : nullptr, sourceId);
