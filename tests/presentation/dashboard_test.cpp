@@ -2,12 +2,15 @@
 // drops, the progress, success and failure views, the conflict card and the review, a save that
 // fails, and the whole road of one merge from a drop to a saved backup through a fake save
 // dialog; then the keyboard alone on that road at the smallest window size, the keys that open
-// the add dialog and lead back, and the notice kept clear of the main buttons.
+// the add dialog and lead back, the controls' accessible names, and the notice kept clear of the
+// main buttons.
 
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QUrl>
 
 #include <filesystem>
@@ -646,6 +649,31 @@ class DashboardTest : public QObject {
         QTest::keyClick(_run->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(_controller()->files().size(), removes ? 1 : 2);
         QCOMPARE(_dialogs.opens, removes ? 0 : 1);
+    }
+
+    void controlsCarryAccessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("add tile") << "addTile"
+                                  << "Add backup files";
+        QTest::newRow("remove button") << "removeButton"
+                                       << "Remove older.jwlibrary";
+        QTest::newRow("settings button") << "settingsButton"
+                                         << "Settings";
+        QTest::newRow("merge button") << "mergeButton"
+                                      << "Merge 2 Backups";
+    }
+
+    void controlsCarryAccessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        _add({_older, _newer});
+        QQuickItem* item = _item(control.toLatin1().constData());
+        QVERIFY(item != nullptr);
+        const QQmlProperty accessibleName(item, QStringLiteral("Accessible.name"),
+                                          qmlContext(item));
+        QVERIFY(accessibleName.isValid());
+        QCOMPARE(accessibleName.read().toString(), name);
     }
 
     void escapeAndAltLeftLeadBack_data() {

@@ -19,6 +19,7 @@ T.Button {
     // Space presses a button by itself; Return and Enter do the same here, as on a dialog.
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
+    Accessible.name: control.text
     Accessible.onPressAction: control.clicked()
 
     background: Item {
