@@ -86,5 +86,7 @@ ApplicationWindow {
         id: notice
         objectName: "notice"
         parent: window.contentItem
+        clearance: stack.currentItem && stack.currentItem.noticeClearance !== undefined
+                   ? stack.currentItem.noticeClearance : 0
     }
 }

@@ -1,12 +1,16 @@
 // The dashboard in the real window, offscreen: the idle view by file count, the newest badge,
 // drops, the progress, success and failure views, the conflict card and the review, a save that
 // fails, and the whole road of one merge from a drop to a saved backup through a fake save
-// dialog.
+// dialog; then the keyboard alone on that road at the smallest window size, the keys that open
+// the add dialog and lead back, the controls' accessible names, and the notice kept clear of the
+// main buttons.
 
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QUrl>
 
 #include <filesystem>
@@ -35,6 +39,27 @@ void setModified(const QString& path, const QDateTime& time) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// Where `item` lies in the window.
+QRectF sceneRect(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Whether all of `item` lies within the visible part of the page `page`.
+bool shownWithin(QQuickItem* item, QQuickItem* page) {
+    return sceneRect(page).contains(sceneRect(item));
+}
+
+// A report with warnings enough to make the summary taller than the smallest window.
+MergeReport longReport() {
+    MergeReport report;
+    report.counts("Note", ReportCategory::Notes).added = 3;
+    for (int i = 1; i <= 12; ++i) {
+        report.warnings.push_back("Warning number " + std::to_string(i) +
+                                  " is long enough to wrap onto a second line in a narrow window.");
+    }
+    return report;
 }
 
 // Counts the visible items named `name` under `root`.
@@ -82,6 +107,31 @@ class DashboardTest : public QObject {
         QFile::remove(to);
         QFile::copy(from, to);
         return to;
+    }
+
+    // Gives the window the keyboard, at its smallest size when `smallest`.
+    void _activate(bool smallest) {
+        QQuickWindow* window = _run->window();
+        if (smallest) {
+            window->resize(window->minimumSize());
+            QTRY_COMPARE(window->size(), window->minimumSize());
+        }
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Presses Tab until the item named `name` has the keyboard, and tells whether it came to
+    // have it, with its focus ring shown, within a full round of the window's controls.
+    bool _tabTo(const QString& name) {
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(_run->window(), Qt::Key_Tab);
+            QQuickItem* focused = _run->window()->activeFocusItem();
+            if (focused != nullptr && focused->objectName() == name) {
+                QQuickItem* ring = findItem(focused, QStringLiteral("focusRing"));
+                return ring != nullptr && ring->isVisible();
+            }
+        }
+        return false;
     }
 
     void _dropOnDashboard(const QList<QUrl>& urls) {
@@ -536,6 +586,179 @@ class DashboardTest : public QObject {
         QCOMPARE(test::countRows(merged.db, "Note"), 2);
         QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
         QCOMPARE(merged.manifest().hash.size(), std::size_t(64));
+    }
+
+    void aMergeWithTheKeyboardAloneAtTheSmallestSize() {
+        ScriptedMerge merge;
+        merge.report = longReport();
+        merge.open(1);
+        _useScript(merge);
+        _activate(true);
+        _dialogs.openAnswer = QStringList{_older, _newer};
+        QTest::keyClick(_run->window(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(_controller()->files().size(), 2);
+        QCOMPARE(_dialogs.opens, 1);
+
+        QVERIFY(_tabTo(QStringLiteral("mergeButton")));
+        QTest::keyClick(_run->window(), Qt::Key_Return);
+        QTRY_VERIFY(_item("successView") != nullptr);
+        QQuickItem* page = _item("summaryScroll");
+        QTRY_VERIFY(page->property("overflows").toBool());
+        QQuickItem* bar = findItem(page, QStringLiteral("pageScrollBar"));
+        QVERIFY(bar->isVisible());
+        QVERIFY(qvariant_cast<QQuickItem*>(bar->property("contentItem"))->opacity() > 0);
+        QVERIFY(!shownWithin(_item("saveButton"), page));
+
+        // Tab brings the save button into view.
+        QVERIFY(_tabTo(QStringLiteral("saveButton")));
+        QVERIFY(shownWithin(_item("saveButton"), page));
+        const QString saved = _dir.filePath("saved with keys.jwlibrary");
+        _dialogs.saveAnswer = saved;
+        QTest::keyClick(_run->window(), Qt::Key_Return);
+        QTRY_VERIFY(_item("savedInfo")->isVisible());
+        QCOMPARE(_dialogs.saves, 1);
+        QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved);
+    }
+
+    void keysOpenTheAddDialogAndRemoveFiles_data() {
+        QTest::addColumn<QString>("focus");  // the control Tab goes to first, if any
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("removes");  // a file is removed instead of two added
+        QTest::newRow("Ctrl+O") << QString() << int(Qt::Key_O) << int(Qt::ControlModifier) << false;
+        QTest::newRow("tile, Return") << "addTile" << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("tile, Enter") << "addTile" << int(Qt::Key_Enter) << 0 << false;
+        QTest::newRow("tile, Space") << "addTile" << int(Qt::Key_Space) << 0 << false;
+        QTest::newRow("remove, Return") << "removeButton" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("remove, Space") << "removeButton" << int(Qt::Key_Space) << 0 << true;
+    }
+
+    void keysOpenTheAddDialogAndRemoveFiles() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, removes);
+        if (removes) {
+            _add({_older, _newer});
+        }
+        _activate(false);
+        _dialogs.openAnswer = QStringList{_older, _newer};
+        if (!focus.isEmpty()) {
+            QVERIFY(_tabTo(focus));
+        }
+        QTest::keyClick(_run->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(_controller()->files().size(), removes ? 1 : 2);
+        QCOMPARE(_dialogs.opens, removes ? 0 : 1);
+    }
+
+    void controlsCarryAccessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("add tile") << "addTile"
+                                  << "Add backup files";
+        QTest::newRow("remove button") << "removeButton"
+                                       << "Remove older.jwlibrary";
+        QTest::newRow("settings button") << "settingsButton"
+                                         << "Settings";
+        QTest::newRow("merge button") << "mergeButton"
+                                      << "Merge 2 Backups";
+    }
+
+    void controlsCarryAccessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        _add({_older, _newer});
+        QQuickItem* item = _item(control.toLatin1().constData());
+        QVERIFY(item != nullptr);
+        const QQmlProperty accessibleName(item, QStringLiteral("Accessible.name"),
+                                          qmlContext(item));
+        QVERIFY(accessibleName.isValid());
+        QCOMPARE(accessibleName.read().toString(), name);
+    }
+
+    void escapeAndAltLeftLeadBack_data() {
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("settings, Escape") << false << int(Qt::Key_Escape) << 0;
+        QTest::newRow("settings, Alt+Left") << false << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("review, Escape") << true << int(Qt::Key_Escape) << 0;
+        QTest::newRow("review, Alt+Left") << true << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+
+    void escapeAndAltLeftLeadBack() {
+        QFETCH(bool, review);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        _activate(false);
+        if (review) {
+            ScriptedMerge merge;
+            merge.conflicts = {noteConflict()};
+            merge.open(1);
+            _useScript(merge);
+            _add({_older, _newer});
+            QVERIFY(_tabTo(QStringLiteral("mergeButton")));
+            QTest::keyClick(_run->window(), Qt::Key_Space);
+            QTRY_VERIFY(_item("successView") != nullptr);
+            QVERIFY(_tabTo(QStringLiteral("reviewButton")));
+            QTest::keyClick(_run->window(), Qt::Key_Return);
+            QTRY_VERIFY(_item("reviewCard") != nullptr && _item("reviewCard")->isVisible());
+        } else {
+            QVERIFY(_tabTo(QStringLiteral("settingsButton")));
+            QTest::keyClick(_run->window(), Qt::Key_Return);
+            QTRY_COMPARE(_screen()->objectName(), QStringLiteral("settingsScreen"));
+        }
+        QTest::keyClick(_run->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (review) {
+            QTRY_VERIFY(_item("summaryScroll")->isVisible());
+            QVERIFY(_item("reviewCard") == nullptr);
+            // The keyboard is back on the button that opened the review.
+            QTRY_VERIFY(_item("reviewButton")->hasActiveFocus());
+        } else {
+            QTRY_COMPARE(_screen()->objectName(), QStringLiteral("dashboardScreen"));
+            QCOMPARE(_run->depth(), 1);
+        }
+    }
+
+    void theNoticeStaysAboveTheMainButtonAtTheSmallestSize_data() {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("idle, merge button") << false;
+        QTest::newRow("summary, save button") << true;
+    }
+
+    void theNoticeStaysAboveTheMainButtonAtTheSmallestSize() {
+        QFETCH(bool, merged);
+        ScriptedMerge merge;
+        merge.report = longReport();
+        merge.open(1);
+        _useScript(merge);
+        _activate(true);
+        _add({_older, _newer});
+        QQuickItem* button = _item("mergeButton");
+        if (merged) {
+            click(button);
+            QTRY_VERIFY(_item("successView") != nullptr);
+            QQuickItem* page = _item("summaryScroll");
+            QTRY_VERIFY(page->property("overflows").toBool());
+            page->setProperty("contentY",
+                              page->property("contentHeight").toReal() - page->height());
+            button = _item("saveButton");
+            QVERIFY(shownWithin(button, page));
+        } else {
+            // The list keeps room for more than its first row.
+            QQuickItem* page = _item("idleScroll");
+            QTRY_VERIFY(_item("fileRow1") != nullptr);
+            QVERIFY(shownWithin(_item("fileRow0"), page));
+            QVERIFY(sceneRect(_item("fileRow1")).top() < sceneRect(page).bottom());
+        }
+        QMetaObject::invokeMethod(_run->window(), "showNotice",
+                                  Q_ARG(QVariant, QVariant(QStringLiteral("A notice"))));
+        auto* notice = _run->window()->findChild<QQuickItem*>(QStringLiteral("notice"));
+        QTRY_VERIFY(notice->property("shown").toBool());
+        QVERIFY2(sceneRect(notice).bottom() < sceneRect(button).top(),
+                 qPrintable(QStringLiteral("notice bottom %1, button top %2")
+                                .arg(sceneRect(notice).bottom())
+                                .arg(sceneRect(button).top())));
     }
 };
 

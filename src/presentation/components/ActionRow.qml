@@ -17,10 +17,25 @@ T.ItemDelegate {
     topPadding: 12
     bottomPadding: 12
     font.pixelSize: 16
+    activeFocusOnTab: true
+    // Space presses a button by itself; Return and Enter do the same here, as on a dialog.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    Accessible.onPressAction: control.clicked()
 
-    background: Rectangle {
-        color: Theme.color.onSurface
-        opacity: control.down ? 0.10 : control.hovered || control.visualFocus ? 0.06 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.color.onSurface
+            opacity: control.down ? 0.10 : control.hovered || control.visualFocus ? 0.06 : 0
+        }
+
+        // Inside the row, which fills the width of its list.
+        FocusRing {
+            anchors.margins: 2
+            radius: 4
+            shown: control.visualFocus
+        }
     }
 
     contentItem: Item {

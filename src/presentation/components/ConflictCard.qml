@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // A conflict as the controller's card data holds it: what differs and where, and both versions
@@ -28,24 +27,17 @@ Item {
     // Each conflict is read from its heading on.
     onConflictChanged: flick.contentY = 0
 
-    Flickable {
+    // Its scroll bar is shown at all times when the card does not fit, so that what lies below
+    // is not missed, and a button taking the keyboard scrolls into view.
+    ScrollPage {
         id: flick
         objectName: "conflictScroll"
         anchors.fill: parent
-        readonly property bool overflows: contentHeight > height
-
-        contentWidth: width
         contentHeight: column.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        // Shown at all times when the card does not fit, so that what lies below is not missed.
-        Controls.ScrollBar.vertical: Controls.ScrollBar {
-            policy: flick.overflows ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AsNeeded
-        }
 
         Column {
             id: column
-            width: flick.width - (flick.overflows ? 16 : 0)
+            width: flick.width - flick.barRoom
             spacing: 12
 
             Row {

@@ -15,9 +15,20 @@ T.Button {
     rightPadding: 24
     font.pixelSize: fontSize
     font.weight: Font.Medium
+    activeFocusOnTab: true
+    // Space presses a button by itself; Return and Enter do the same here, as on a dialog.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    Accessible.name: control.text
+    Accessible.onPressAction: control.clicked()
 
     background: Rectangle {
         radius: height / 2
+
+        FocusRing {
+            shown: control.visualFocus
+            radiusOfParent: parent.radius
+        }
         color: control.enabled ? Theme.color.primary : Theme.withAlpha(Theme.color.onSurface, 0.12)
 
         Rectangle {

@@ -14,11 +14,25 @@ T.Button {
     implicitWidth: 40
     implicitHeight: 40
     padding: 8
+    activeFocusOnTab: true
+    // Space presses a button by itself; Return and Enter do the same here, as on a dialog.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    Accessible.onPressAction: control.clicked()
+    Accessible.name: control.toolTipText
 
-    background: Rectangle {
-        radius: width / 2
-        color: control.iconColor
-        opacity: !control.enabled ? 0 : control.down ? 0.12 : control.hovered || control.visualFocus ? 0.08 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: control.iconColor
+            opacity: !control.enabled ? 0 : control.down ? 0.12 : control.hovered || control.visualFocus ? 0.08 : 0
+        }
+
+        FocusRing {
+            shown: control.visualFocus
+            radiusOfParent: parent.width / 2
+        }
     }
 
     contentItem: Icon {

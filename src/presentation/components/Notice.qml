@@ -9,6 +9,9 @@ Rectangle {
 
     property string text: ""
     property int duration: 4000
+    // How far up from the foot of the window the screen's bottom actions reach; the notice
+    // sits above them.
+    property real clearance: 0
     readonly property bool shown: _shown
     property bool _shown: false
 
@@ -25,7 +28,7 @@ Rectangle {
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.bottom: parent ? parent.bottom : undefined
-    anchors.bottomMargin: 24
+    anchors.bottomMargin: clearance > 0 ? clearance + 12 : 24
     width: Math.min(label.implicitWidth + 32, (parent ? parent.width : 600) - 48)
     height: Math.max(48, label.implicitHeight + 24)
     radius: 4

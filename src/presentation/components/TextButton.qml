@@ -15,11 +15,25 @@ T.Button {
     rightPadding: 12
     font.pixelSize: 14
     font.weight: Font.Medium
+    activeFocusOnTab: true
+    // Space presses a button by itself; Return and Enter do the same here, as on a dialog.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    Accessible.name: control.text
+    Accessible.onPressAction: control.clicked()
 
-    background: Rectangle {
-        radius: height / 2
-        color: Theme.color.primary
-        opacity: !control.enabled ? 0 : control.down ? 0.12 : control.hovered || control.visualFocus ? 0.08 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.color.primary
+            opacity: !control.enabled ? 0 : control.down ? 0.12 : control.hovered || control.visualFocus ? 0.08 : 0
+        }
+
+        FocusRing {
+            shown: control.visualFocus
+            radiusOfParent: parent.height / 2
+        }
     }
 
     contentItem: Item {

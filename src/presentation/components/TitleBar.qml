@@ -24,6 +24,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         glyph: Icons.back
         iconColor: Theme.color.onSurface
+        Accessible.name: "Back"
         onClicked: bar.backClicked()
     }
 

@@ -15,6 +15,15 @@ Item {
 
     objectName: "conflictReview"
 
+    // The keyboard starts at the way back.
+    Component.onCompleted: backButton.forceActiveFocus()
+
+    Shortcut {
+        sequences: ["Escape", "Alt+Left"]
+        enabled: view.visible
+        onActivated: view.closed()
+    }
+
     Item {
         id: header
         anchors.top: parent.top

@@ -9,6 +9,10 @@ Rectangle {
 
     readonly property alias controller: mergeController
     property bool dragging: false
+    // How far the phase view's bottom actions reach up from the foot of the screen, for the
+    // window's notice.
+    readonly property real noticeClearance: view.item && view.item.noticeClearance > 0
+                                            ? view.item.noticeClearance + view.anchors.margins : 0
 
     signal settingsRequested()
     // A one-shot notice of the controller for the bottom of the window.
@@ -30,6 +34,12 @@ Rectangle {
                 screen.noticeRequested(text);
             }
         }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Open]
+        enabled: screen.visible && mergeController.phase === MergeController.Idle
+        onActivated: mergeController.addFiles()
     }
 
     TitleBar {
@@ -69,6 +79,9 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 24
                 sourceComponent: [idleView, processingView, successView, failureView][mergeController.phase]
+                // The keyboard stays in the dashboard when the control that had it goes with
+                // its view: the next Tab starts from the new view.
+                onLoaded: if (screen.visible) item.forceActiveFocus()
             }
         }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // The dashboard while files are chosen: heading, the add tile, the file list with the newest
@@ -9,207 +8,228 @@ Item {
 
     required property MergeController controller
     readonly property int fileCount: controller.files.length
+    // How far the merge button reaches up from the view's foot: the window's notice stays above.
+    readonly property real noticeClearance: mergeButton.height
 
     objectName: "idleView"
 
-    Column {
-        id: header
+    // Heading, tile and list scroll as one above the merge button, which stays in view.
+    ScrollPage {
+        id: page
+        objectName: "idleScroll"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 8
-
-        Text {
-            text: "Quorvel"
-            font.pixelSize: 32
-            font.bold: true
-            color: Theme.color.onSurface
-        }
-
-        Text {
-            width: parent.width
-            text: "Combine your backups into one - nothing gets lost."
-            font.pixelSize: 16
-            color: Theme.color.onSurfaceVariant
-            wrapMode: Text.Wrap
-        }
-
-        Item { width: 1; height: 8 }
-
-        Rectangle {
-            id: addTile
-            objectName: "addTile"
-            width: parent.width
-            height: 140
-            radius: 16
-            color: Theme.withAlpha(Theme.color.primary, tileArea.containsMouse ? 0.10 : 0.05)
-            border.color: Theme.withAlpha(Theme.color.primary, 0.4)
-            border.width: 1
-
-            Column {
-                anchors.centerIn: parent
-                spacing: 6
-
-                Icon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    glyph: Icons.add
-                    size: 48
-                    color: Theme.color.primary
-                }
-
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Click to add your backup files"
-                    font.pixelSize: 18
-                    font.weight: Font.DemiBold
-                    color: Theme.color.onSurface
-                }
-
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: ".jwlibrary files"
-                    font.pixelSize: 14
-                    color: Theme.color.onSurfaceVariant
-                }
-            }
-
-            MouseArea {
-                id: tileArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: view.controller.addFiles()
-            }
-        }
-    }
-
-    Item {
-        anchors.top: header.bottom
-        anchors.topMargin: 16
         anchors.bottom: mergeButton.top
         anchors.bottomMargin: 16
-        anchors.left: parent.left
-        anchors.right: parent.right
+        contentHeight: header.implicitHeight
 
-        Text {
-            objectName: "emptyListText"
-            anchors.centerIn: parent
-            visible: view.fileCount === 0
-            text: "Add two or more backups to get started."
-            font.pixelSize: 14
-            color: Theme.color.onSurfaceVariant
-        }
-
-        ListView {
-            id: list
-            objectName: "fileList"
-            anchors.fill: parent
-            visible: view.fileCount > 0
-            clip: true
+        Column {
+            id: header
+            width: page.width - page.barRoom
             spacing: 8
-            model: view.controller.files
-            boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar {}
 
-            delegate: Rectangle {
-                id: row
+            Text {
+                text: "Quorvel"
+                font.pixelSize: 32
+                font.bold: true
+                color: Theme.color.onSurface
+            }
 
-                required property string modelData
-                required property int index
-                // Read afresh at every notification of the controller: a file changed on disk
-                // shows its new date at the next rebuild.
-                readonly property string dateText: {
-                    void view.controller.files;
-                    return view.controller.modifiedDateText(modelData);
-                }
-                readonly property bool newest: view.controller.newestPath === modelData
+            Text {
+                width: parent.width
+                text: "Combine your backups into one - nothing gets lost."
+                font.pixelSize: 16
+                color: Theme.color.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
 
-                objectName: "fileRow" + index
-                width: ListView.view.width
-                height: rowColumn.implicitHeight + 24
-                radius: 12
-                color: Theme.withAlpha(Theme.color.primary, 0.06)
+            Item { width: 1; height: 8 }
 
-                Icon {
-                    id: archiveIcon
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: Icons.archive
-                    color: Theme.color.primary
+            Rectangle {
+                id: addTile
+                objectName: "addTile"
+                width: parent.width
+                // Lower in a short window, so that the list below it keeps room for its rows.
+                height: view.height < 520 ? 104 : 140
+                radius: 16
+                color: Theme.withAlpha(Theme.color.primary, tileArea.containsMouse || activeFocus ? 0.10 : 0.05)
+                border.color: Theme.withAlpha(Theme.color.primary, 0.4)
+                border.width: 1
+                activeFocusOnTab: true
+                Keys.onSpacePressed: view.controller.addFiles()
+                Keys.onReturnPressed: view.controller.addFiles()
+                Keys.onEnterPressed: view.controller.addFiles()
+                Accessible.role: Accessible.Button
+                Accessible.name: "Add backup files"
+                Accessible.description: ".jwlibrary files"
+                Accessible.onPressAction: view.controller.addFiles()
+
+                FocusRing {
+                    shown: addTile.activeFocus
+                    radiusOfParent: addTile.radius
                 }
 
                 Column {
-                    id: rowColumn
-                    anchors.left: archiveIcon.right
-                    anchors.leftMargin: 16
-                    anchors.right: removeButton.left
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
+                    anchors.centerIn: parent
+                    spacing: 6
 
-                    Row {
-                        width: parent.width
-                        spacing: 8
-
-                        Text {
-                            objectName: "fileName"
-                            width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + 8 : 0))
-                            text: view.controller.fileNameOf(row.modelData)
-                            font.pixelSize: 16
-                            font.weight: Font.Medium
-                            color: Theme.color.onSurface
-                            elide: Text.ElideRight
-                        }
-
-                        Rectangle {
-                            id: badge
-                            objectName: "newestBadge"
-                            visible: row.newest
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: badgeText.implicitWidth + 16
-                            height: badgeText.implicitHeight + 4
-                            radius: height / 2
-                            color: Theme.color.primary
-
-                            Text {
-                                id: badgeText
-                                anchors.centerIn: parent
-                                text: "Newest"
-                                font.pixelSize: 11
-                                font.weight: Font.DemiBold
-                                color: Theme.color.onPrimary
-                            }
-                        }
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        glyph: Icons.add
+                        size: 48
+                        color: Theme.color.primary
                     }
 
                     Text {
-                        objectName: "fileDate"
-                        visible: row.dateText !== ""
-                        text: row.dateText
-                        font.pixelSize: 13
-                        color: Theme.color.onSurfaceVariant
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Click to add your backup files"
+                        font.pixelSize: 18
+                        font.weight: Font.DemiBold
+                        color: Theme.color.onSurface
                     }
 
                     Text {
-                        objectName: "fileFolder"
-                        width: parent.width
-                        text: view.controller.folderOf(row.modelData)
-                        font.pixelSize: 12
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: ".jwlibrary files"
+                        font.pixelSize: 14
                         color: Theme.color.onSurfaceVariant
-                        elide: Text.ElideMiddle
                     }
                 }
 
-                IconButton {
-                    id: removeButton
-                    objectName: "removeButton"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: Icons.close
-                    toolTipText: "Remove"
-                    onClicked: view.controller.removeFile(row.modelData)
+                MouseArea {
+                    id: tileArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: view.controller.addFiles()
+                }
+            }
+
+            Item { width: 1; height: 8 }
+
+            Text {
+                objectName: "emptyListText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: 16
+                visible: view.fileCount === 0
+                text: "Add two or more backups to get started."
+                font.pixelSize: 14
+                color: Theme.color.onSurfaceVariant
+            }
+
+            // Laid out whole: the page scrolls, not the list.
+            ListView {
+                id: list
+                objectName: "fileList"
+                width: parent.width
+                height: contentHeight
+                visible: view.fileCount > 0
+                interactive: false
+                spacing: 8
+                model: view.controller.files
+
+                delegate: Rectangle {
+                    id: row
+
+                    required property string modelData
+                    required property int index
+                    // Read afresh at every notification of the controller: a file changed on disk
+                    // shows its new date at the next rebuild.
+                    readonly property string dateText: {
+                        void view.controller.files;
+                        return view.controller.modifiedDateText(modelData);
+                    }
+                    readonly property bool newest: view.controller.newestPath === modelData
+
+                    objectName: "fileRow" + index
+                    width: ListView.view.width
+                    height: rowColumn.implicitHeight + 24
+                    radius: 12
+                    color: Theme.withAlpha(Theme.color.primary, 0.06)
+
+                    Icon {
+                        id: archiveIcon
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: Icons.archive
+                        color: Theme.color.primary
+                    }
+
+                    Column {
+                        id: rowColumn
+                        anchors.left: archiveIcon.right
+                        anchors.leftMargin: 16
+                        anchors.right: removeButton.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+
+                        Row {
+                            width: parent.width
+                            spacing: 8
+
+                            Text {
+                                objectName: "fileName"
+                                width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + 8 : 0))
+                                text: view.controller.fileNameOf(row.modelData)
+                                font.pixelSize: 16
+                                font.weight: Font.Medium
+                                color: Theme.color.onSurface
+                                elide: Text.ElideRight
+                            }
+
+                            Rectangle {
+                                id: badge
+                                objectName: "newestBadge"
+                                visible: row.newest
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: badgeText.implicitWidth + 16
+                                height: badgeText.implicitHeight + 4
+                                radius: height / 2
+                                color: Theme.color.primary
+
+                                Text {
+                                    id: badgeText
+                                    anchors.centerIn: parent
+                                    text: "Newest"
+                                    font.pixelSize: 11
+                                    font.weight: Font.DemiBold
+                                    color: Theme.color.onPrimary
+                                }
+                            }
+                        }
+
+                        Text {
+                            objectName: "fileDate"
+                            visible: row.dateText !== ""
+                            text: row.dateText
+                            font.pixelSize: 13
+                            color: Theme.color.onSurfaceVariant
+                        }
+
+                        Text {
+                            objectName: "fileFolder"
+                            width: parent.width
+                            text: view.controller.folderOf(row.modelData)
+                            font.pixelSize: 12
+                            color: Theme.color.onSurfaceVariant
+                            elide: Text.ElideMiddle
+                        }
+                    }
+
+                    IconButton {
+                        id: removeButton
+                        objectName: "removeButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: Icons.close
+                        toolTipText: "Remove"
+                        Accessible.name: "Remove " + view.controller.fileNameOf(row.modelData)
+                        onClicked: view.controller.removeFile(row.modelData)
+                    }
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // The settings: theme, the conflict preference, the walkthrough replay and the disclaimer.
@@ -20,6 +19,12 @@ Rectangle {
     objectName: "settingsScreen"
     color: Theme.color.surface
 
+    Shortcut {
+        sequences: ["Escape", "Alt+Left"]
+        enabled: screen.visible
+        onActivated: screen.backRequested()
+    }
+
     TitleBar {
         id: titleBar
         anchors.top: parent.top
@@ -30,19 +35,19 @@ Rectangle {
         onBackClicked: screen.backRequested()
     }
 
-    Controls.ScrollView {
+    ScrollPage {
         id: scroll
         objectName: "settingsList"
         anchors.top: titleBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentWidth: availableWidth
-        clip: true
+        contentHeight: list.implicitHeight
 
         Column {
-            width: Math.min(scroll.availableWidth, 720)
-            x: (scroll.availableWidth - width) / 2
+            id: list
+            width: Math.min(scroll.width - scroll.barRoom, 720)
+            x: (scroll.width - scroll.barRoom - width) / 2
             bottomPadding: 24
 
             SectionHeading {

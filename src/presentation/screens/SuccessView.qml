@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // The dashboard after a merge: totals, the lines per category and of the conflicts, the
@@ -10,6 +9,15 @@ Item {
 
     required property MergeController controller
     property bool reviewing: false
+    // How far the save button reaches up from the view's foot while it is in view: the window's
+    // notice stays above it.
+    readonly property real noticeClearance: {
+        if (reviewing || !saveButton.visible) {
+            return 0;
+        }
+        const top = column.y + saveButton.y - page.contentY;
+        return top < height && top + saveButton.height > 0 ? height - top : 0;
+    }
 
     objectName: "successView"
 
@@ -19,23 +27,23 @@ Item {
         active: view.reviewing
         sourceComponent: ConflictReviewView {
             controller: view.controller
-            onClosed: view.reviewing = false
+            onClosed: {
+                view.reviewing = false;
+                reviewButton.forceActiveFocus(Qt.TabFocusReason);
+            }
         }
     }
 
-    Flickable {
+    ScrollPage {
+        id: page
         objectName: "summaryScroll"
         visible: !view.reviewing
         anchors.fill: parent
-        contentWidth: width
         contentHeight: Math.max(column.implicitHeight, height)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        Controls.ScrollBar.vertical: Controls.ScrollBar {}
 
         Column {
             id: column
-            width: parent.width
+            width: page.width - page.barRoom
             y: Math.max(0, (view.height - implicitHeight) / 2)
             spacing: 16
 
@@ -148,6 +156,7 @@ Item {
             }
 
             TextButton {
+                id: reviewButton
                 objectName: "reviewButton"
                 visible: view.controller.conflictCount > 0
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -165,6 +174,9 @@ Item {
                 height: warningColumn.implicitHeight + 24
                 radius: 12
                 color: Theme.withAlpha(Theme.color.tertiary, 0.10)
+                // Sets the panel apart from the summary above it in the dark theme too.
+                border.width: 1
+                border.color: Theme.withAlpha(Theme.color.tertiary, 0.5)
 
                 Column {
                     id: warningColumn
@@ -179,16 +191,36 @@ Item {
                     Repeater {
                         model: view.controller.warnings
 
-                        Text {
+                        // The dash on its own, so that the wrapped lines of the warning hang
+                        // under its first word.
+                        Item {
                             required property string modelData
                             required property int index
+                            readonly property string text: dash.text + modelData
 
                             objectName: "warningLine" + index
                             width: warningColumn.width
-                            text: "- " + modelData
-                            font.pixelSize: 13
-                            color: Theme.color.onSurface
-                            wrapMode: Text.Wrap
+                            height: warningText.implicitHeight
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: modelData
+
+                            Text {
+                                id: dash
+                                text: "- "
+                                font: warningText.font
+                                color: warningText.color
+                            }
+
+                            Text {
+                                id: warningText
+                                objectName: "warningText"
+                                anchors.left: dash.right
+                                anchors.right: parent.right
+                                text: modelData
+                                font.pixelSize: 13
+                                color: Theme.color.onSurface
+                                wrapMode: Text.Wrap
+                            }
                         }
                     }
                 }
@@ -230,6 +262,7 @@ Item {
             }
 
             FilledButton {
+                id: saveButton
                 objectName: "saveButton"
                 visible: view.controller.savedPath === ""
                 width: parent.width
