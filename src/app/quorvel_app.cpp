@@ -41,6 +41,7 @@ QuorvelApp::QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
       _settingsModel(settings),
       _theme(_settingsModel, appearance),
       _backupIo(dialogsOrNative(dialogs, _ownDialogs)) {
+    _backupIo.setPreferenceStore(settings.store());
     // English (United States) is the program's only language.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
@@ -55,6 +56,13 @@ QuorvelApp::QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
     }
     if (_ownDialogs) {
         _ownDialogs->setParentWindow(_window);
+        // Qt's own dialogs follow the system's light colours unless told otherwise.
+        _ownDialogs->setPaletteSource([this]() -> std::optional<QPalette> {
+            if (!_theme.dark()) {
+                return std::nullopt;
+            }
+            return _theme.widgetPalette();
+        });
     }
     // Closing the window ends the event loop and the program goes on to end. The screens and
     // their controllers go only with the QML engine, at the end of the shell, and when is up to

@@ -63,6 +63,16 @@ MergeReport longReport() {
 }
 
 // Counts the visible items named `name` under `root`.
+// The whole text of a read-only text item, as the user selects it for copying.
+QString selectAll(QQuickItem* item) {
+    if (item == nullptr || !item->property("readOnly").toBool() ||
+        !item->property("selectByMouse").toBool()) {
+        return QStringLiteral("<not selectable>");
+    }
+    QMetaObject::invokeMethod(item, "selectAll");
+    return item->property("selectedText").toString();
+}
+
 int countVisible(QQuickItem* root, const QString& name) {
     int count = root->objectName() == name && root->isVisible() ? 1 : 0;
     for (QQuickItem* child : root->childItems()) {
@@ -208,26 +218,30 @@ class DashboardTest : public QObject {
         }
     }
 
+    // The badge follows the backups' own dates, not the files' times.
     void newestBadge_data() {
+        QTest::addColumn<bool>("newerFirst");
         QTest::addColumn<QDateTime>("first");
         QTest::addColumn<QDateTime>("second");
         QTest::addColumn<bool>("secondMissing");
         QTest::addColumn<int>("badgeRow");  // -1: none
         const QDateTime early(QDate(2025, 3, 5), QTime(23, 30));
         const QDateTime late(QDate(2025, 4, 1), QTime(8, 0));
-        QTest::newRow("later file") << early << late << false << 1;
-        QTest::newRow("earlier file second") << late << early << false << 0;
-        QTest::newRow("tie keeps the first") << early << early << false << 0;
-        QTest::newRow("unreadable time") << early << late << true << 0;
+        QTest::newRow("newer backup, later file") << false << early << late << false << 1;
+        QTest::newRow("newer backup, earlier file") << false << late << early << false << 1;
+        QTest::newRow("newer backup first, earlier file") << true << early << late << false << 0;
+        QTest::newRow("same file times") << false << early << early << false << 1;
+        QTest::newRow("newer backup gone") << false << early << late << true << 0;
     }
 
     void newestBadge() {
+        QFETCH(bool, newerFirst);
         QFETCH(QDateTime, first);
         QFETCH(QDateTime, second);
         QFETCH(bool, secondMissing);
         QFETCH(int, badgeRow);
-        const QString a = _copy(_older, "a.jwlibrary");
-        const QString b = _copy(_newer, "b.jwlibrary");
+        const QString a = _copy(newerFirst ? _newer : _older, "a.jwlibrary");
+        const QString b = _copy(newerFirst ? _older : _newer, "b.jwlibrary");
         setModified(a, first);
         setModified(b, second);
         _add({a, b});
@@ -548,6 +562,8 @@ class DashboardTest : public QObject {
         QTRY_VERIFY(_item("failureView") != nullptr);
         QCOMPARE(text(_item("errorText")),
                  QStringLiteral("StateError: The merge could not go on."));
+        QCOMPARE(selectAll(_item("errorText")),
+                 QStringLiteral("StateError: The merge could not go on."));
         click(_item("tryAgainButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
         QCOMPARE(_controller()->files(), QStringList{});
@@ -580,6 +596,11 @@ class DashboardTest : public QObject {
         QTRY_VERIFY(_item("savedInfo")->isVisible());
         QVERIFY(!_item("saveButton")->isVisible());
         QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
+        QCOMPARE(selectAll(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
+        QStringList opened;
+        _controller()->setFolderOpener([&](const QString& folder) { opened.append(folder); });
+        click(_item("showInFolderButton"));
+        QCOMPARE(opened, QStringList{temp.path()});
 
         test::OpenedBackup merged =
             test::openBackup(pathFromUtf8((saved + ".jwlibrary").toStdString()));

@@ -21,7 +21,7 @@ class FakeFileDialogs : public FileDialogs {
     int opens = 0;
     int saves = 0;
     QString openTitle, openExtension;
-    QString saveTitle, saveExtension, suggestedName;
+    QString saveTitle, saveFolder, saveExtension, suggestedName;
 
     void openFiles(const QString& title, const QString& extension,
                    std::function<void(std::optional<QStringList>)> done) override {
@@ -34,10 +34,12 @@ class FakeFileDialogs : public FileDialogs {
         }
     }
 
-    void saveFile(const QString& title, const QString& suggested, const QString& extension,
+    void saveFile(const QString& title, const QString& folder, const QString& suggested,
+                  const QString& extension,
                   std::function<void(std::optional<QString>)> done) override {
         ++saves;
         saveTitle = title;
+        saveFolder = folder;
         saveExtension = extension;
         suggestedName = suggested;
         _save = std::move(done);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,11 +17,13 @@
 
 #include "base/error.h"
 #include "base/paths.h"
+#include "presentation/adapters/qsettings_preference_store.h"
 #include "presentation/fake_file_dialogs.h"
 #include "presentation/scripted_merge.h"
 #include "presentation/state/conflict_view.h"
 #include "presentation/state/merge_controller.h"
 #include "support/backup_builder.h"
+#include "support/zip_fixture.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -41,6 +44,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+void setModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 // A progress step of the merge as the controller showed it.
@@ -108,6 +117,11 @@ class MergeControllerTest : public QObject {
   private:
     QTemporaryDir _dir;
     QString _older, _newer, _copyOfOlder, _third;
+    // Files that are no backups, and one whose userData.db sits in a folder of the archive.
+    QString _text, _empty, _noDatabase, _nested;
+    // Backups whose recency comes from the manifest alone, and from the file's time alone.
+    QString _manifestOnly, _timeOnly;
+    QString _newerTwin;  // as recent as _newer, other content
     // One note on John 3 edited on both devices: the tablet's backup is the newer, the phone's
     // edit of the note the later.
     QString _tablet, _phone;
@@ -183,6 +197,27 @@ class MergeControllerTest : public QObject {
         _third = qpath(root / "third.jwlibrary");
         _temp = _dir.filePath("temp");
         QVERIFY(QDir().mkpath(_temp));
+
+        _text = _dir.filePath("notes.jwlibrary");
+        writeFile(_text, "hi\n");
+        _empty = _dir.filePath("empty.jwlibrary");
+        writeFile(_empty, "");
+        test::BackupBuilder().noDatabase().build(root / "no database.jwlibrary");
+        _noDatabase = qpath(root / "no database.jwlibrary");
+        test::writeZip(root / "nested.jwlibrary", {{"backup/userData.db", "a database"}});
+        _nested = qpath(root / "nested.jwlibrary");
+        test::BackupBuilder()
+            .lastModifiedRows({})
+            .manifestLastModified("2024-09-01T10:00:00Z")
+            .build(root / "manifest only.jwlibrary");
+        _manifestOnly = qpath(root / "manifest only.jwlibrary");
+        test::BackupBuilder().lastModifiedRows({}).noManifest().build(root / "time only.jwlibrary");
+        _timeOnly = qpath(root / "time only.jwlibrary");
+        test::BackupBuilder()
+            .lastModified("2024-06-01T10:00:00Z")
+            .sql("INSERT INTO Tag (TagId, Type, Name) VALUES (9, 1, 'Other');")
+            .build(root / "newer twin.jwlibrary");
+        _newerTwin = qpath(root / "newer twin.jwlibrary");
     }
 
     void init() {
@@ -290,6 +325,97 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->dropRejection(), notice);
         controller->clearDropRejection();
         QVERIFY(controller->dropRejection().isNull());
+    }
+
+    void filesThatAreNoBackupsAreRefused_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("not a ZIP archive") << QStringList{_older, _text} << QStringList{_older}
+                                           << "notes.jwlibrary is not a JW Library backup.";
+        QTest::newRow("a ZIP archive without userData.db")
+            << QStringList{_noDatabase, _older} << QStringList{_older}
+            << "no database.jwlibrary is not a JW Library backup.";
+        QTest::newRow("several, with a duplicate")
+            << QStringList{_empty, _older, _text, _noDatabase, _copyOfOlder} << QStringList{_older}
+            << "Skipped 3 files - they're not JW Library backups. " + identicalOne;
+        // The merge unpacks every entry under its last name, so this one is a backup to it.
+        QTest::newRow("userData.db in a folder")
+            << QStringList{_nested} << QStringList{_nested} << QString();
+    }
+
+    void filesThatAreNoBackupsAreRefused() {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, notice);
+        auto controller = _controller();
+        _add(*controller, paths);
+        QCOMPARE(controller->files(), listed);
+        QCOMPARE(controller->dropRejection(), notice);
+        // The check leaves nothing behind in the temporary folder.
+        QCOMPARE(entries(_temp), QStringList{});
+    }
+
+    void droppedFilesAreCheckedToo() {
+        auto controller = _controller();
+        _add(*controller, {_text, "/x/photo.jpg", _newer}, true);
+        QCOMPARE(controller->files(), QStringList{_newer});
+        QCOMPARE(controller->dropRejection(),
+                 QStringLiteral("1 file was skipped - only .jwlibrary backups are supported. "
+                                "notes.jwlibrary is not a JW Library backup."));
+    }
+
+    // The file's time points elsewhere than what its backup holds; the mark follows the
+    // backup, as the merge does when it picks its base.
+    void newestFollowsTheContent_data() {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<int>("newest");  // index into `sources`, -1: none
+        QTest::newRow("newer backup second") << QStringList{_older, _newer} << 1;
+        QTest::newRow("newer backup first") << QStringList{_newer, _third, _older} << 0;
+        QTest::newRow("the manifest's date") << QStringList{_manifestOnly, _newer} << 0;
+        QTest::newRow("the file's time without either") << QStringList{_newer, _timeOnly} << 1;
+        QTest::newRow("equal times: the later listed") << QStringList{_newer, _newerTwin} << 1;
+        QTest::newRow("equal times the other way") << QStringList{_newerTwin, _newer} << 1;
+        QTest::newRow("one file") << QStringList{_newer} << -1;
+    }
+
+    void newestFollowsTheContent() {
+        QFETCH(QStringList, sources);
+        QFETCH(int, newest);
+        // Copies where the expected one has the earliest time, but for the backup without a
+        // date of its own, whose time is its recency.
+        QStringList copies;
+        for (int i = 0; i < sources.size(); ++i) {
+            const QString copy =
+                _dir.filePath(QStringLiteral("%1-%2.jwlibrary")
+                                  .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                  .arg(i));
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(sources[i], copy));
+            const QDateTime time =
+                sources[i] == _timeOnly ? QDateTime(QDate(2030, 1, 1), QTime(0, 0))
+                : i == newest           ? QDateTime(QDate(2020, 1, 1), QTime(0, 0))
+                                        : QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addDays(i);
+            setModified(copy, time);
+            copies.append(copy);
+        }
+        auto controller = _controller();
+        _add(*controller, copies);
+        QCOMPARE(controller->files(), copies);
+        QCOMPARE(controller->newestPath(), newest < 0 ? QString() : copies[newest]);
+    }
+
+    void newestPassesOverAFileGoneSince() {
+        const QString gone = _dir.filePath("gone.jwlibrary");
+        QFile::remove(gone);
+        QVERIFY(QFile::copy(_newer, gone));
+        auto controller = _controller();
+        _add(*controller, {_older, gone, _third});
+        QCOMPARE(controller->newestPath(), gone);
+        QVERIFY(QFile::remove(gone));
+        QCOMPARE(controller->newestPath(), _third);
+        controller->removeFile(_third);
+        QCOMPARE(controller->newestPath(), _older);
     }
 
     void unreadableFilesAreAddedWithoutDigest() {
@@ -451,13 +577,16 @@ class MergeControllerTest : public QObject {
     }
 
     void realMergeOfABrokenInputFails() {
+        // A backup to the check when it is added, whose database the merge cannot read.
         const QString broken = _dir.filePath("broken.jwlibrary");
-        writeFile(broken, "not a zip archive");
+        test::BackupBuilder()
+            .databaseBytes("not a database")
+            .build(pathFromUtf8(broken.toStdString()));
         auto controller = _controller();
         _add(*controller, {_older, broken});
         controller->startMerge();
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Failure, 60000);
-        QVERIFY2(controller->errorMessage().startsWith("FormatError: "),
+        QVERIFY2(controller->errorMessage().startsWith("SqliteError: "),
                  qPrintable(controller->errorMessage()));
         QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
@@ -959,6 +1088,61 @@ class MergeControllerTest : public QObject {
         QCOMPARE(readAll(controller->resultPath()), mergedBytes);
         // Nothing else beside the saved file: the temporary copy was renamed.
         QCOMPARE(QDir(folder + "/out").entryList(QDir::Files).size(), 1);
+    }
+
+    // The folder of the last save is kept in the preference store, so that the next run of the
+    // program opens its save dialog there too.
+    void theSaveDialogOpensWhereTheLastSaveWent() {
+        const QString ini = _dir.filePath("save folder.ini");
+        QFile::remove(ini);
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString chosen = _dir.filePath("chosen folder");
+        QVERIFY(QDir().mkpath(chosen));
+        QSettingsPreferenceStore store(ini);
+        FakeFileDialogs dialogs;
+        BackupIo io(dialogs);
+        io.setPreferenceStore(&store);
+        MergeController controller(io);
+        controller.setEnvironment(
+            {[this] { return _temp; }, [] { return QDate(2025, 3, 7); }, writing(mergedBytes)});
+        _add(controller, {_older, _newer});
+        controller.startMerge();
+        QTRY_COMPARE(controller.phase(), MergeController::Success);
+
+        const auto saveTo = [&](const QString& target) {
+            dialogs.saveAnswer = target;
+            controller.saveResult();
+            return dialogs.saveFolder;
+        };
+        QCOMPARE(saveTo(chosen + "/merged.jwlibrary"), documents);
+        QCOMPARE(controller.savedPath(), chosen + "/merged.jwlibrary");
+        QCOMPARE(saveTo(_dir.filePath("no such folder/merged.jwlibrary")), chosen);
+        QVERIFY(!controller.saveError().isNull());
+        // A save that failed is not remembered, and the store outlives this window.
+        QCOMPARE(io.saveFolder(), chosen);
+        BackupIo nextRun(dialogs);
+        QSettingsPreferenceStore nextStore(ini);
+        nextRun.setPreferenceStore(&nextStore);
+        QCOMPARE(nextRun.saveFolder(), chosen);
+        // A folder that is gone since gives the documents folder again.
+        QVERIFY(QDir(chosen).removeRecursively());
+        QCOMPARE(nextRun.saveFolder(), documents);
+    }
+
+    void showInFolderOpensTheFolderOfTheSave() {
+        auto controller = _succeeded(mergedBytes);
+        QStringList opened;
+        controller->setFolderOpener([&](const QString& folder) { opened.append(folder); });
+        controller->showSavedInFolder();
+        QCOMPARE(opened, QStringList{});  // nothing saved yet
+        const QString folder = _dir.filePath("shown");
+        QVERIFY(QDir().mkpath(folder));
+        _dialogs.saveAnswer = folder + "/merged.jwlibrary";
+        controller->saveResult();
+        QCOMPARE(controller->savedPath(), folder + "/merged.jwlibrary");
+        controller->showSavedInFolder();
+        QCOMPARE(opened, QStringList{folder});
     }
 
     void aFailedSaveShowsWhyAndKeepsTheSuccessView_data() {

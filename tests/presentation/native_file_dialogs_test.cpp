@@ -80,13 +80,15 @@ class NativeFileDialogsTest : public QObject {
     void saveDialogSuggestsTheName() {
         QFETCH(bool, accept);
         std::optional<std::optional<QString>> answer;
-        _dialogs.saveFile("Save your merged backup", "Quorvel_merged_2025-03-07.jwlibrary",
-                          "jwlibrary", [&](std::optional<QString> chosen) { answer = chosen; });
+        _dialogs.saveFile("Save your merged backup", _dir.path(),
+                          "Quorvel_merged_2025-03-07.jwlibrary", "jwlibrary",
+                          [&](std::optional<QString> chosen) { answer = chosen; });
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = openDialog()) != nullptr);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save your merged backup"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->nameFilters(), QStringList{"JW Library backups (*.jwlibrary)"});
+        QCOMPARE(dialog->directory().absolutePath(), QDir(_dir.path()).absolutePath());
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
                  QStringLiteral("Quorvel_merged_2025-03-07.jwlibrary"));
         if (accept) {
@@ -118,8 +120,8 @@ class NativeFileDialogsTest : public QObject {
         dialogs.setParentWindow(&window);
         int answers = 0;
         if (save) {
-            dialogs.saveFile("Save your merged backup", "merged.jwlibrary", "jwlibrary",
-                             [&](std::optional<QString>) { ++answers; });
+            dialogs.saveFile("Save your merged backup", _dir.path(), "merged.jwlibrary",
+                             "jwlibrary", [&](std::optional<QString>) { ++answers; });
         } else {
             dialogs.openFiles("Choose your backup files", "jwlibrary",
                               [&](std::optional<QStringList>) { ++answers; });
@@ -132,6 +134,29 @@ class NativeFileDialogsTest : public QObject {
         QCOMPARE(QGuiApplication::modalWindow(), nullptr);
         dialog->reject();
         QTRY_COMPARE(answers, 1);
+    }
+
+    void dialogsTakeThePaletteGiven_data() {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("a palette") << true;
+        QTest::newRow("none") << false;
+    }
+
+    void dialogsTakeThePaletteGiven() {
+        QFETCH(bool, given);
+        const QPalette dark(QColor(0x1d, 0x1b, 0x20));
+        NativeFileDialogs dialogs;
+        dialogs.setPaletteSource([&]() -> std::optional<QPalette> {
+            return given ? std::optional<QPalette>(dark) : std::nullopt;
+        });
+        dialogs.openFiles("Choose your backup files", "jwlibrary",
+                          [](std::optional<QStringList>) {});
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog()) != nullptr);
+        QCOMPARE(dialog->palette().color(QPalette::Window),
+                 (given ? dark : QApplication::palette(dialog)).color(QPalette::Window));
+        dialog->reject();
+        QTRY_COMPARE(openDialog(), nullptr);
     }
 
     void dialogsStillOpenAtTheEndCloseWithoutAnswer() {

@@ -56,6 +56,12 @@ private slots:
             QCOMPARE(theme.color()->value(name).value<QColor>(),
                      QColor::fromRgba(dark ? role.dark : role.light));
         }
+        // Qt's own dialogs get the same scheme.
+        const QPalette palette = theme.widgetPalette();
+        QCOMPARE(palette.color(QPalette::Window), theme.schemeColor("surface", dark));
+        QCOMPARE(palette.color(QPalette::WindowText), theme.schemeColor("onSurface", dark));
+        QCOMPARE(palette.color(QPalette::Base), theme.schemeColor("surfaceContainerLowest", dark));
+        QCOMPARE(palette.color(QPalette::Highlight), theme.schemeColor("primary", dark));
     }
 
     void transitionBlendsEveryRoleLinearly() {

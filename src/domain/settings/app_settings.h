@@ -70,6 +70,10 @@ public:
 
     bool isLoaded() const { return _loaded; }
 
+    // The store the preferences are kept in, for other per-user values kept beside them; null
+    // for an object without one. Owned by this object.
+    PreferenceStore* store() { return _obtainStore(); }
+
     ListenerId addListener(Listener listener);
     void removeListener(ListenerId id);
 

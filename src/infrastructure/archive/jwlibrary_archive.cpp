@@ -99,10 +99,10 @@ class PendingFile {
     bool _committed = false;
 };
 
-}  // namespace
-
-std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
-                                                const fs::path& destination) const {
+// Unpacks the file entries whose last name component `wanted` accepts (all when it is empty)
+// into `destination`, as `JwLibraryArchive::extract` describes.
+std::vector<fs::path> extractEntries(const fs::path& archiveFile, const fs::path& destination,
+                                     const std::function<bool(const std::string&)>& wanted) {
     const std::string archiveName = pathToUtf8(archiveFile);
     FilePtr input = openFile(archiveFile, "rb");
 
@@ -150,7 +150,7 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
             continue;
         }
         const std::string component = lastComponent(name);
-        if (component.empty() || component == "..") {
+        if (component.empty() || component == ".." || (wanted && !wanted(component))) {
             continue;
         }
         const fs::path target = (root / pathFromUtf8(component)).lexically_normal();
@@ -180,10 +180,27 @@ std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
         closeFile(std::move(out), target);
         written.push_back(target);
     }
+    return written;
+}
+
+}  // namespace
+
+std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
+                                                const fs::path& destination) const {
+    std::vector<fs::path> written = extractEntries(archiveFile, destination, {});
     if (written.empty()) {
-        throw QuorvelError(ErrorKind::Format, "Archive contained no files: " + archiveName);
+        throw QuorvelError(ErrorKind::Format,
+                           "Archive contained no files: " + pathToUtf8(archiveFile));
     }
     return written;
+}
+
+std::vector<fs::path> JwLibraryArchive::extractNamed(const fs::path& archiveFile,
+                                                     const fs::path& destination,
+                                                     const std::set<std::string>& names) const {
+    return extractEntries(archiveFile, destination, [&names](const std::string& component) {
+        return names.contains(component);
+    });
 }
 
 void JwLibraryArchive::compressDirectory(const fs::path& folder, const fs::path& outputFile,

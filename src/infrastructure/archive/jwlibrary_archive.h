@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "infrastructure/platform/clock.h"
@@ -28,6 +30,13 @@ public:
     // folder).
     std::vector<std::filesystem::path> extract(const std::filesystem::path& archiveFile,
                                                const std::filesystem::path& destination) const;
+
+    // `extract` limited to the file entries whose last name component is one of `names`: the
+    // same entries land under the same names, so that a check of a backup sees what a merge
+    // would. Returns the paths written, possibly none; fails as `extract` does otherwise.
+    std::vector<std::filesystem::path> extractNamed(const std::filesystem::path& archiveFile,
+                                                    const std::filesystem::path& destination,
+                                                    const std::set<std::string>& names) const;
 
     // Packs the plain files directly inside `folder` (no sub-folders, no links) into
     // `outputFile`, in ascending order of their paths, each DEFLATE-compressed at level 1 with

@@ -1,9 +1,13 @@
 #include "presentation/adapters/backup_io.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "base/error.h"
+#include "domain/settings/preference_store.h"
 
 namespace quorvel {
 namespace {
@@ -62,10 +66,21 @@ void BackupIo::pickBackupFiles(std::function<void(QStringList)> done) {
                        });
 }
 
+QString BackupIo::saveFolder() const {
+    QString last = _lastSaveFolder;
+    if (_store != nullptr) {
+        last = QString::fromStdString(_store->readText(kLastSaveFolderKey).value_or(""));
+    }
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 void BackupIo::chooseSavePath(const QString& suggestedName,
                               std::function<void(std::optional<QString>)> done) {
-    _dialogs.saveFile(QStringLiteral("Save your merged backup"), suggestedName, backupExtension,
-                      [done = std::move(done)](std::optional<QString> chosen) {
+    _dialogs.saveFile(QStringLiteral("Save your merged backup"), saveFolder(), suggestedName,
+                      backupExtension, [done = std::move(done)](std::optional<QString> chosen) {
                           if (chosen && !hasBackupExtension(*chosen)) {
                               *chosen += QStringLiteral(".jwlibrary");
                           }
@@ -75,6 +90,12 @@ void BackupIo::chooseSavePath(const QString& suggestedName,
 
 void BackupIo::saveMergedFile(const QString& source, const QString& target) {
     replaceFileAtomically(source, target);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (_store != nullptr) {
+        _store->writeText(kLastSaveFolderKey, folder.toStdString());
+    } else {
+        _lastSaveFolder = folder;
+    }
 }
 
 }  // namespace quorvel

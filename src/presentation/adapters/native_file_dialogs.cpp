@@ -28,6 +28,11 @@ void NativeFileDialogs::_show(QFileDialog* dialog, std::function<void(QFileDialo
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // QDialog::open() would make the dialog window-modal, which locks its parent window.
     dialog->setWindowModality(Qt::NonModal);
+    if (_paletteSource) {
+        if (const std::optional<QPalette> palette = _paletteSource()) {
+            dialog->setPalette(*palette);
+        }
+    }
     if (_parent) {
         // A widget cannot be the child of a Qt Quick window; its native window can still
         // belong to it, so that it stays above the window and is centred on it.
@@ -64,10 +69,10 @@ void NativeFileDialogs::openFiles(const QString& title, const QString& extension
     });
 }
 
-void NativeFileDialogs::saveFile(const QString& title, const QString& suggestedName,
-                                 const QString& extension,
+void NativeFileDialogs::saveFile(const QString& title, const QString& folder,
+                                 const QString& suggestedName, const QString& extension,
                                  std::function<void(std::optional<QString>)> done) {
-    auto* dialog = new QFileDialog(nullptr, title);
+    auto* dialog = new QFileDialog(nullptr, title, folder);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(filterFor(extension));

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPalette>
 #include <QPointer>
+
+#include <functional>
+#include <optional>
 
 #include "presentation/adapters/backup_io.h"
 
@@ -26,15 +30,23 @@ class NativeFileDialogs : public FileDialogs {
     // that goes away is forgotten.
     void setParentWindow(QWindow* window) { _parent = window; }
 
+    // Asked as each dialog opens: the palette to give it, or nothing for Qt's own. Matters
+    // where Qt shows its own widget dialog in place of the system's.
+    void setPaletteSource(std::function<std::optional<QPalette>()> source) {
+        _paletteSource = std::move(source);
+    }
+
     void openFiles(const QString& title, const QString& extension,
                    std::function<void(std::optional<QStringList>)> done) override;
-    void saveFile(const QString& title, const QString& suggestedName, const QString& extension,
+    void saveFile(const QString& title, const QString& folder, const QString& suggestedName,
+                  const QString& extension,
                   std::function<void(std::optional<QString>)> done) override;
 
   private:
     void _show(QFileDialog* dialog, std::function<void(QFileDialog*, bool)> answer);
 
     QPointer<QWindow> _parent;
+    std::function<std::optional<QPalette>()> _paletteSource;
     QList<QPointer<QFileDialog>> _open;
 };
 

@@ -6,6 +6,7 @@ QtObject {
     readonly property string add: "\ue148"        // add_circle_outline
     readonly property string merge: "\ueb98"      // merge
     readonly property string save: "\ue171"       // save_alt
+    readonly property string folder: "\ue2c8"     // folder_open
     readonly property string settings: "\ue8b8"   // settings
     readonly property string back: "\ue5c4"       // arrow_back
     readonly property string replay: "\ue042"     // replay

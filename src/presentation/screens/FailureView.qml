@@ -37,14 +37,20 @@ Item {
             color: Theme.color.onSurface
         }
 
-        Text {
+        // Selectable, so that the error can be copied into a message.
+        TextEdit {
             objectName: "errorText"
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: TextEdit.AlignHCenter
             text: view.controller.errorMessage !== "" ? view.controller.errorMessage : "Unknown error."
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
             font.pixelSize: 15
             color: Theme.color.onSurfaceVariant
-            wrapMode: Text.Wrap
+            selectionColor: Theme.withAlpha(Theme.color.primary, 0.3)
+            selectedTextColor: Theme.color.onSurface
+            wrapMode: TextEdit.Wrap
         }
 
         Text {

@@ -286,14 +286,28 @@ Item {
                     color: Theme.success
                 }
 
-                Text {
+                // Selectable, so that the path can be copied.
+                TextEdit {
                     objectName: "savedText"
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
+                    horizontalAlignment: TextEdit.AlignHCenter
                     text: "Saved to:\n" + view.controller.savedPath
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
                     font.pixelSize: 14
                     color: Theme.color.onSurface
-                    wrapMode: Text.WrapAnywhere
+                    selectionColor: Theme.withAlpha(Theme.color.primary, 0.3)
+                    selectedTextColor: Theme.color.onSurface
+                    wrapMode: TextEdit.WrapAnywhere
+                }
+
+                TextButton {
+                    objectName: "showInFolderButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    glyph: Icons.folder
+                    text: "Show in folder"
+                    onClicked: view.controller.showSavedInFolder()
                 }
             }
 

@@ -1,6 +1,7 @@
 #include "presentation/state/merge_controller.h"
 
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 
 #include "base/error.h"
 #include "base/paths.h"
+#include "domain/merge/backup_check.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "infrastructure/crypto/crypto.h"
 #include "presentation/qml_services.h"
@@ -330,15 +332,17 @@ QString MergeController::newestPath() const {
         return {};
     }
     QString newest;
-    QDateTime newestTime;
+    Instant newestTime{};
     for (const QString& path : _files) {
-        const std::optional<QDateTime> time = modifiedTimeOrNull(path);
-        if (!time) {
+        const auto found = _recency.constFind(path);
+        if (found == _recency.constEnd() || !QFileInfo::exists(path)) {
             continue;
         }
-        if (newest.isNull() || *time > newestTime) {
+        // The engine sorts its inputs stably by recency and builds on the last: of equal
+        // times, the later listed.
+        if (newest.isNull() || *found >= newestTime) {
             newest = path;
-            newestTime = *time;
+            newestTime = *found;
         }
     }
     return newest;
@@ -437,6 +441,16 @@ void MergeController::_continueAdding() {
     while (!_addQueue.empty()) {
         AddBatch& batch = _addQueue.front();
         if (batch.next >= batch.paths.size()) {
+            if (!batch.refused.isEmpty()) {
+                const QString notice =
+                    batch.refused.size() == 1
+                        ? QStringLiteral("%1 is not a JW Library backup.")
+                              .arg(fileNameOf(batch.refused.first()))
+                        : QStringLiteral("Skipped %1 files - they're not JW Library backups.")
+                              .arg(batch.refused.size());
+                _dropRejection =
+                    _dropRejection.isNull() ? notice : _dropRejection + QLatin1Char(' ') + notice;
+            }
             if (batch.skipped > 0) {
                 const QString notice =
                     batch.skipped == 1
@@ -463,36 +477,50 @@ void MergeController::_continueAdding() {
             ++batch.next;
             continue;
         }
-        // The digest is computed on a thread of its own so that a large file does not freeze
-        // the window; the result comes back here before the next path is looked at.
+        // The file is read on a thread of its own so that a large file does not freeze the
+        // window; the result comes back here before the next path is looked at.
         _hashing = true;
-        auto* thread =
-            new TaskThread([path, self = QPointer<MergeController>(this)](TaskThread* task) {
-                std::optional<QString> digest;
-                try {
-                    digest = QString::fromStdString(sha256FileHex(toPath(path)));
-                } catch (...) {
-                    // Any failure to read counts as no digest.
+        const QString tempFolder = _env.tempFolder ? _env.tempFolder() : QDir::tempPath();
+        auto* thread = new TaskThread([path, tempFolder,
+                                       self = QPointer<MergeController>(this)](TaskThread* task) {
+            FileCheck check;
+            try {
+                check.digest = QString::fromStdString(sha256FileHex(toPath(path)));
+            } catch (...) {
+                // Any failure to read counts as no digest.
+            }
+            {
+                // Not "Quorvel-": a merge starting meanwhile clears such folders it finds.
+                QTemporaryDir scratch(
+                    QDir(tempFolder).filePath(QStringLiteral("quorvel-check-XXXXXX")));
+                if (scratch.isValid()) {
+                    const BackupCheck backup = checkBackup(toPath(path), toPath(scratch.path()));
+                    check.isBackup = backup.verdict != BackupCheck::Verdict::NotBackup;
+                    check.lastModified = backup.lastModified;
                 }
-                task->post([self, path, digest] {
-                    if (self) {
-                        self->_applyDigest(path, digest);
-                    }
-                });
+            }
+            task->post([self, path, check] {
+                if (self) {
+                    self->_applyCheck(path, check);
+                }
             });
+        });
         thread->deleteWhenDone();
         thread->start();
         return;
     }
 }
 
-void MergeController::_applyDigest(const QString& path, const std::optional<QString>& digest) {
+void MergeController::_applyCheck(const QString& path, const FileCheck& check) {
     _hashing = false;
     AddBatch& batch = _addQueue.front();
     ++batch.next;
+    const std::optional<QString>& digest = check.digest;
     // A path added meanwhile by an earlier call's duplicate is checked again here.
     if (_files.contains(path)) {
         ++batch.skipped;
+    } else if (!check.isBackup) {
+        batch.refused.append(path);
     } else if (!digest) {
         _files.append(path);
         batch.added = true;
@@ -513,6 +541,9 @@ void MergeController::_applyDigest(const QString& path, const std::optional<QStr
             batch.added = true;
         }
     }
+    if (check.lastModified && _files.contains(path)) {
+        _recency.insert(path, *check.lastModified);
+    }
     _continueAdding();
 }
 
@@ -521,6 +552,7 @@ void MergeController::removeFile(const QString& path) {
         _files.removeAt(index);
     }
     _hashes.remove(path);
+    _recency.remove(path);
     emit changed();
 }
 
@@ -754,8 +786,12 @@ void MergeController::_saveTo(std::uint64_t generation, const QString& source,
     if (!target || generation != _generation || _phase != Success || source != _resultPath) {
         return;
     }
+    BackupIo* io = _backupIo();
+    if (io == nullptr) {
+        return;
+    }
     try {
-        BackupIo::saveMergedFile(source, *target);
+        io->saveMergedFile(source, *target);
     } catch (const QuorvelError& error) {
         _saveError = QStringLiteral("Could not save the merged backup: ") +
                      QString::fromStdString(error.message());
@@ -767,12 +803,25 @@ void MergeController::_saveTo(std::uint64_t generation, const QString& source,
     emit changed();
 }
 
+void MergeController::showSavedInFolder() {
+    if (_savedPath.isNull()) {
+        return;
+    }
+    const QString folder = QFileInfo(_savedPath).absolutePath();
+    if (_openFolder) {
+        _openFolder(folder);
+    } else {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    }
+}
+
 void MergeController::reset() {
     _stopWorker();
     _pendingOutputPath = QString();
     _phase = Idle;
     _files.clear();
     _hashes.clear();
+    _recency.clear();
     _progress = 0;
     _progressMessage = QStringLiteral("");
     _report.reset();

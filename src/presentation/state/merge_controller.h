@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time.h"
 #include "domain/merge/merge_report.h"
 #include "presentation/adapters/backup_io.h"
 
@@ -122,6 +123,11 @@ class MergeController : public QObject {
     ~MergeController() override;
 
     void setEnvironment(Environment environment) { _env = std::move(environment); }
+    // What `showSavedInFolder` calls with the folder; by default the system's file manager opens
+    // it. Tests replace it.
+    void setFolderOpener(std::function<void(const QString& folder)> open) {
+        _openFolder = std::move(open);
+    }
 
     MergePhase phase() const { return _phase; }
     QStringList files() const { return _files; }
@@ -171,8 +177,9 @@ class MergeController : public QObject {
     // Whether files handed to `addFiles`, `addDroppedPaths` or `addPaths` are still being read.
     bool isAdding() const { return !_addQueue.empty(); }
 
-    // The listed file with the latest modification time (ties: the earlier one), or null when
-    // fewer than two files are listed or no time can be read. Reads the times afresh each call.
+    // The listed file the merge will build on: the one with the latest recency by the engine's
+    // rule (read when the file was added), of equal ones the later listed; null when fewer than
+    // two files are listed or none of them has a recency. A file gone since is passed over.
     QString newestPath() const;
 
     // Opens the open-file dialog and adds the chosen files, unless a dialog is open already.
@@ -182,9 +189,11 @@ class MergeController : public QObject {
     Q_INVOKABLE void addDroppedPaths(const QStringList& paths);
     // `addDroppedPaths` for dropped items given as URLs.
     Q_INVOKABLE void addDroppedUrls(const QList<QUrl>& urls);
-    // Appends each path unless it is listed already or its content equals a listed file's;
-    // a notice counts the skipped ones. Files are read off the window's thread, one after the
-    // other, and applied in the order given; `addingDone` follows each call.
+    // Appends each path unless it is listed already, its content equals a listed file's, or it
+    // is readable but no backup (not a ZIP archive holding a userData.db); notices name or count
+    // the skipped ones. A file that cannot be read at all is listed, for the merge to say why.
+    // Files are read off the window's thread (content digest, the backup check and its recency),
+    // one after the other, and applied in the order given; `addingDone` follows each call.
     void addPaths(const QStringList& paths);
     Q_INVOKABLE void removeFile(const QString& path);
     Q_INVOKABLE void clearDropRejection();
@@ -199,6 +208,8 @@ class MergeController : public QObject {
     // Opens the save dialog, unless a dialog is open already, and writes the merged backup
     // where the user chose. A failed write keeps the success view and sets `saveError`.
     Q_INVOKABLE void saveResult();
+    // Opens the folder the merged backup was saved in; does nothing before it was saved.
+    Q_INVOKABLE void showSavedInFolder();
     // Back to an empty idle controller; a merge still running is cancelled first.
     Q_INVOKABLE void reset();
     // Cancels a running merge, waits at most `kStopWaitMs` milliseconds in all for every merge
@@ -230,14 +241,21 @@ class MergeController : public QObject {
         QStringList paths;
         int next = 0;
         int skipped = 0;
+        QStringList refused{};  // read, but no backup
         bool added = false;
+    };
+    // What reading an added file off the window's thread found.
+    struct FileCheck {
+        std::optional<QString> digest;
+        bool isBackup = true;
+        std::optional<Instant> lastModified;  // the engine's recency
     };
     struct WorkerMessage;
     struct Worker;
 
     BackupIo* _backupIo();
     void _continueAdding();
-    void _applyDigest(const QString& path, const std::optional<QString>& digest);
+    void _applyCheck(const QString& path, const FileCheck& check);
     void _receive(std::uint64_t generation, const WorkerMessage& message);
     void _workerEnded(std::uint64_t generation);
     void _stopWorker();
@@ -249,6 +267,7 @@ class MergeController : public QObject {
 
     BackupIo* _io = nullptr;
     Environment _env;
+    std::function<void(const QString&)> _openFolder;
     MergePhase _phase = Idle;
     QStringList _files;
     double _progress = 0;
@@ -266,6 +285,7 @@ class MergeController : public QObject {
     QString _saveError;
     QString _pendingOutputPath;
     QHash<QString, QString> _hashes;
+    QHash<QString, Instant> _recency;
     std::uint64_t _generation = 0;
     // Every merge thread not yet ended, oldest first; the running merge's is the one of the
     // current generation while the phase is processing.

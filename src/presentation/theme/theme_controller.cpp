@@ -84,6 +84,28 @@ QColor ThemeController::schemeColor(const QString& role, bool dark) const {
     return {};
 }
 
+QPalette ThemeController::widgetPalette() const {
+    const auto role = [this](const char* name) {
+        return schemeColor(QString::fromLatin1(name), _dark);
+    };
+    QPalette palette(role("onSurface"), role("surfaceContainerHigh"), role("outline"),
+                     role("outlineVariant"), role("outline"), role("onSurface"),
+                     role("inverseOnSurface"), role("surfaceContainerLowest"), role("surface"));
+    palette.setColor(QPalette::AlternateBase, role("surfaceContainer"));
+    palette.setColor(QPalette::Highlight, role("primary"));
+    palette.setColor(QPalette::HighlightedText, role("onPrimary"));
+    palette.setColor(QPalette::Link, role("primary"));
+    palette.setColor(QPalette::PlaceholderText, role("onSurfaceVariant"));
+    palette.setColor(QPalette::ToolTipBase, role("inverseSurface"));
+    palette.setColor(QPalette::ToolTipText, role("inverseOnSurface"));
+    const QColor disabled = withAlpha(role("onSurface"), 0.38);
+    for (const QPalette::ColorRole text :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, text, disabled);
+    }
+    return palette;
+}
+
 QColor ThemeController::withAlpha(const QColor& color, qreal alpha) const {
     QColor result = color;
     result.setAlphaF(static_cast<float>(std::clamp<qreal>(alpha, 0, 1)));

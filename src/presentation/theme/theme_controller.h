@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QQmlPropertyMap>
 #include <QString>
 #include <QVariantAnimation>
@@ -56,6 +57,9 @@ public:
 
     // The colour of `role` in the light or the dark scheme; invalid for an unknown role.
     Q_INVOKABLE QColor schemeColor(const QString& role, bool dark) const;
+    // The scheme in force (`dark`) as a widget palette, for Qt's own widget dialogs, which the
+    // window's colours do not reach.
+    QPalette widgetPalette() const;
     // `color` with its alpha channel set to `alpha` (0 to 1).
     Q_INVOKABLE QColor withAlpha(const QColor& color, qreal alpha) const;
     // The colour a fraction `t` (0 to 1) of the way from `from` to `to`, channel by channel.

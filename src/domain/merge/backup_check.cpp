@@ -1,0 +1,40 @@
+#include "domain/merge/backup_check.h"
+
+#include <exception>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "domain/merge/source.h"
+#include "infrastructure/archive/jwlibrary_archive.h"
+
+namespace quorvel {
+
+BackupCheck checkBackup(const std::filesystem::path& path,
+                        const std::filesystem::path& scratchFolder) {
+    BackupCheck check;
+    try {
+        const JwLibraryArchive archive;
+        archive.extractNamed(path, scratchFolder, {"userData.db", "manifest.json"});
+    } catch (const QuorvelError& error) {
+        // The reader's own failures mean the content is no archive; a file that cannot be read
+        // or written says nothing about what it holds.
+        check.verdict = error.kind() == ErrorKind::FileSystem ? BackupCheck::Verdict::Unreadable
+                                                              : BackupCheck::Verdict::NotBackup;
+        return check;
+    } catch (const std::exception&) {
+        return check;
+    }
+    if (!fileExists(scratchFolder / "userData.db")) {
+        check.verdict = BackupCheck::Verdict::NotBackup;
+        return check;
+    }
+    check.verdict = BackupCheck::Verdict::Backup;
+    try {
+        check.lastModified = detail::openSource(path, scratchFolder)->lastModified;
+    } catch (const std::exception&) {
+        // A database or manifest the merge cannot read either: it fails there, with its reason.
+    }
+    return check;
+}
+
+}  // namespace quorvel
