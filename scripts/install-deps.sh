@@ -14,6 +14,11 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-shapes
   fonts-material-design-icons-iconfont
   xvfb xauth
+  # the app icon, rendered to PNG at build time
+  librsvg2-bin
+  # scripts/package-test.sh: the Debian package (CPack runs dpkg-shlibdeps and file) and the
+  # checks of what it installs
+  dpkg-dev file desktop-file-utils man-db
   # scripts/fuzz.sh: clang with libFuzzer and the sanitizers' runtimes
   clang libclang-rt-14-dev
 )

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include <memory>
 
@@ -14,6 +16,16 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    // Ties the window to the installed quorvel.desktop, whose icon a Wayland desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    // Every size the build rendered into the resources, so that the title bar and the task
+    // switcher each get a sharp one.
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons/hicolor"));
+    for (const QString& size : sizes.entryList(QDir::Dirs)) {
+        icon.addFile(sizes.filePath(size + QStringLiteral("/apps/quorvel.png")));
+    }
+    QGuiApplication::setWindowIcon(icon);
 
     // The shell picks its theme and first screen from the loaded preferences.
     quorvel::AppSettings::setInstanceStoreSource(
