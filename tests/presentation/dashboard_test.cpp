@@ -641,6 +641,30 @@ class DashboardTest : public QObject {
         QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved);
     }
 
+    // A long error at the smallest size scrolls with the rest of the failure view, and Tab
+    // still reaches the way back.
+    void aLongErrorScrollsAndTryAgainStaysReachable() {
+        ScriptedMerge merge;
+        QString error;
+        for (int i = 0; i < 40; ++i)
+            error += QStringLiteral("The database in phone.jwlibrary is damaged at page %1. ").arg(i);
+        merge.error = error.toStdString();
+        merge.open(1);
+        _useScript(merge);
+        _activate(true);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("failureView") != nullptr && _item("failureView")->isVisible());
+        QQuickItem* page = _item("failureScroll");
+        QTRY_VERIFY(page->property("overflows").toBool());
+        QVERIFY(findItem(page, QStringLiteral("pageScrollBar"))->isVisible());
+        QVERIFY(!shownWithin(_item("tryAgainButton"), page));
+        QVERIFY(_tabTo(QStringLiteral("tryAgainButton")));
+        QVERIFY(shownWithin(_item("tryAgainButton"), page));
+        QTest::keyClick(_run->window(), Qt::Key_Return);
+        QTRY_VERIFY(_item("idleView") != nullptr && _item("idleView")->isVisible());
+    }
+
     void keysOpenTheAddDialogAndRemoveFiles_data() {
         QTest::addColumn<QString>("focus");  // the control Tab goes to first, if any
         QTest::addColumn<int>("key");

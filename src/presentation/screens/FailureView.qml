@@ -9,65 +9,74 @@ Item {
 
     objectName: "failureView"
 
-    Column {
-        anchors.centerIn: parent
-        width: parent.width
-        spacing: 16
+    // A long error scrolls with the rest rather than pushing the way back out of the window.
+    ScrollPage {
+        id: page
+        objectName: "failureScroll"
+        anchors.fill: parent
+        contentHeight: Math.max(column.implicitHeight, height)
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 88
-            height: 88
-            radius: 44
-            color: Theme.withAlpha(Theme.color.error, 0.12)
+        Column {
+            id: column
+            width: page.width - page.barRoom
+            y: Math.max(0, (page.height - implicitHeight) / 2)
+            spacing: 16
 
-            Icon {
-                anchors.centerIn: parent
-                glyph: Icons.error
-                size: 52
-                color: Theme.color.error
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 88
+                height: 88
+                radius: 44
+                color: Theme.withAlpha(Theme.color.error, 0.12)
+
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: Icons.error
+                    size: 52
+                    color: Theme.color.error
+                }
             }
-        }
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Something went wrong"
-            font.pixelSize: 26
-            font.bold: true
-            color: Theme.color.onSurface
-        }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Something went wrong"
+                font.pixelSize: 26
+                font.bold: true
+                color: Theme.color.onSurface
+            }
 
-        // Selectable, so that the error can be copied into a message.
-        TextEdit {
-            objectName: "errorText"
-            width: parent.width
-            horizontalAlignment: TextEdit.AlignHCenter
-            text: view.controller.errorMessage !== "" ? view.controller.errorMessage : "Unknown error."
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: true
-            font.pixelSize: 15
-            color: Theme.color.onSurfaceVariant
-            selectionColor: Theme.withAlpha(Theme.color.primary, 0.3)
-            selectedTextColor: Theme.color.onSurface
-            wrapMode: TextEdit.Wrap
-        }
+            // Selectable, so that the error can be copied into a message.
+            TextEdit {
+                objectName: "errorText"
+                width: parent.width
+                horizontalAlignment: TextEdit.AlignHCenter
+                text: view.controller.errorMessage !== "" ? view.controller.errorMessage : "Unknown error."
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                font.pixelSize: 15
+                color: Theme.color.onSurfaceVariant
+                selectionColor: Theme.withAlpha(Theme.color.primary, 0.3)
+                selectedTextColor: Theme.color.onSurface
+                wrapMode: TextEdit.Wrap
+            }
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Your original backup files were not changed."
-            font.pixelSize: 14
-            color: Theme.color.onSurfaceVariant
-        }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Your original backup files were not changed."
+                font.pixelSize: 14
+                color: Theme.color.onSurfaceVariant
+            }
 
-        FilledButton {
-            objectName: "tryAgainButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: 56
-            glyph: Icons.refresh
-            fontSize: 18
-            text: "Try again"
-            onClicked: view.controller.reset()
+            FilledButton {
+                objectName: "tryAgainButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 56
+                glyph: Icons.refresh
+                fontSize: 18
+                text: "Try again"
+                onClicked: view.controller.reset()
+            }
         }
     }
 }
