@@ -250,6 +250,9 @@ class DashboardTest : public QObject {
             _controller()->removeFile(QStringLiteral("not listed"));  // rebuilds the rows
         }
         QTRY_COMPARE(countVisible(_screen(), "newestBadge"), badgeRow < 0 ? 0 : 1);
+        // Both rows are made before they are looked at, however slowly the list builds them.
+        QTRY_VERIFY(findItem(_item("fileRow0"), "fileDate") != nullptr &&
+                    findItem(_item("fileRow1"), "fileDate") != nullptr);
         QQuickItem* row = _item(qPrintable(QStringLiteral("fileRow%1").arg(badgeRow)));
         QVERIFY(findItem(row, "newestBadge")->isVisible());
         QCOMPARE(text(findItem(_item("fileRow0"), "fileDate")),
