@@ -174,12 +174,12 @@ class BookmarkMerger : public TableMerger {
             "bookmarkOfConflict", "SELECT Title, Snippet FROM Bookmark WHERE BookmarkId = ?;",
             {Value(held.id)});
         if (!rows.empty()) {
-            result.existing.title = textOf(rows.front().at(0));
-            result.existing.text = textOf(rows.front().at(1));
+            result.existing.title = _displayText(rows.front().at(0));
+            result.existing.text = _displayText(rows.front().at(1));
         }
         result.incoming = context.versionFrom(&source);
-        result.incoming.title = textOf(columns.get(row, kTitle));
-        result.incoming.text = textOf(columns.get(row, kSnippet));
+        result.incoming.title = _displayText(columns.get(row, kTitle));
+        result.incoming.text = _displayText(columns.get(row, kSnippet));
         return result;
     }
 
@@ -192,9 +192,6 @@ class BookmarkMerger : public TableMerger {
                " are taken.";
     }
 
-    static std::string textOf(const Value& value) {
-        return value.isNull() ? std::string() : value.textForm();
-    }
 
     IdCounter _ids;
     std::unordered_map<std::string, Held> _bySlot;

@@ -119,7 +119,7 @@ class InputFieldMerger : public TableMerger {
         Conflict result;
         result.kind = ConflictKind::InputField;
         result.table = "InputField";
-        result.identity = textTag.isNull() ? std::string() : textTag.textForm();
+        result.identity = _displayText(textTag);
         result.place = context.place(location);
         result.newest = ConflictSide::Existing;
         result.existing = context.versionFrom(known.origin);
@@ -127,10 +127,10 @@ class InputFieldMerger : public TableMerger {
             "inputFieldOfConflict",
             "SELECT Value FROM InputField WHERE LocationId = ? AND TextTag = ?;",
             {location, textTag});
-        if (!rows.empty() && !rows.front().at(0).isNull())
-            result.existing.text = rows.front().at(0).textForm();
+        if (!rows.empty())
+            result.existing.text = _displayText(rows.front().at(0));
         result.incoming = context.versionFrom(&source);
-        result.incoming.text = value.isNull() ? std::string() : value.textForm();
+        result.incoming.text = _displayText(value);
         return result;
     }
 

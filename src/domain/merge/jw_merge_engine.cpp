@@ -222,10 +222,8 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     if (inputPaths.size() < 2) {
         throw QuorvelError(ErrorKind::Argument, "At least two .jwlibrary files are required.");
     }
-    if (_options.conflictPolicy == ConflictPolicy::Ask && !_options.resolveConflict) {
-        throw QuorvelError(ErrorKind::Argument,
-                           "A merge that asks about conflicts needs someone to answer.");
-    }
+    // Refused before any work, not once the inputs are unpacked.
+    detail::_requireResolver(_options.conflictPolicy, _options.resolveConflict);
     for (const fs::path& input : inputPaths) {
         requireRegularFile(input);
         if (sameFile(input, outputPath)) {

@@ -45,11 +45,15 @@ std::string_view storageClassName(const Value& value) {
 
 }  // namespace
 
-void MergeContext::setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver) {
+void _requireResolver(ConflictPolicy policy, const ConflictResolver& resolver) {
     if (policy == ConflictPolicy::Ask && !resolver) {
         throw QuorvelError(ErrorKind::Argument,
                            "A merge that asks about conflicts needs someone to answer.");
     }
+}
+
+void MergeContext::setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver) {
+    _requireResolver(policy, resolver);
     _conflictPolicy = policy;
     _resolver = std::move(resolver);
     _newestForRest = false;
@@ -107,8 +111,7 @@ ConflictPlace MergeContext::place(const Value& locationId) {
     if (!rows.empty()) {
         const Row& row = rows.front();
         const auto text = [&row](std::string_view column) {
-            return row.has(column) && !row[column].isNull() ? row[column].textForm()
-                                                            : std::string();
+            return row.has(column) ? _displayText(row[column]) : std::string();
         };
         const auto number = [&row](std::string_view column) -> std::optional<std::int64_t> {
             if (!row.has(column) || !row[column].isInteger())
@@ -145,6 +148,10 @@ std::string MergeContext::newGuid() {
     hex[16] = "89ab"[random() & 3];
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
            hex.substr(16, 4) + "-" + hex.substr(20);
+}
+
+std::string _displayText(const Value& value) {
+    return value.isNull() ? std::string() : value.textForm();
 }
 
 std::uint64_t _contentDigest(std::initializer_list<const Value*> values) {
@@ -196,11 +203,7 @@ bool MergeContext::tableExists(std::string_view name) {
 
 void MergeContext::execPrepared(const std::string& name, std::string_view sql,
                                 std::span<const Value> params) {
-    auto it = _statements.find(name);
-    if (it == _statements.end()) {
-        it = _statements.emplace(name, db.prepare(sql)).first;
-    }
-    it->second.run(params);
+    statement(name, sql).run(params);
 }
 
 void MergeContext::execPrepared(const std::string& name, std::string_view sql,
@@ -218,17 +221,13 @@ sqlite::Statement& MergeContext::statement(const std::string& name, std::string_
 
 std::vector<Row> MergeContext::queryPrepared(const std::string& name, std::string_view sql,
                                              std::initializer_list<Value> params) {
-    auto it = _statements.find(name);
-    if (it == _statements.end()) {
-        it = _statements.emplace(name, db.prepare(sql)).first;
-    }
-    sqlite::Statement& statement = it->second;
-    statement.reset();
-    statement.bindAll(std::span<const Value>(params.begin(), params.size()));
+    sqlite::Statement& cached = statement(name, sql);
+    cached.reset();
+    cached.bindAll(std::span<const Value>(params.begin(), params.size()));
     std::vector<Row> rows;
-    while (statement.step())
-        rows.push_back(statement.row());
-    statement.reset();
+    while (cached.step())
+        rows.push_back(cached.row());
+    cached.reset();
     return rows;
 }
 

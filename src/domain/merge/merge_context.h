@@ -83,7 +83,7 @@ public:
     // Numbers 0 to 15 for new GUIDs; empty: the system's secure random source.
     std::function<int()> random;
 
-    // How conflicts are settled from now on. Ask needs a resolver.
+    // How conflicts are settled from now on. Ask needs a resolver (see _requireResolver).
     void setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver = {});
 
     // Settles `conflict` under the policy: the newest rule, keep-both for a conflict that can
@@ -153,6 +153,12 @@ const std::string& _requireText(const sqlite::Row& row, std::string_view table,
 // versions of a row show the same thing: equal values give equal digests within one process,
 // and different ones differ but for a chance too small to matter.
 std::uint64_t _contentDigest(std::initializer_list<const sqlite::Value*> values);
+
+// The text a user sees of a value in a conflict: its text form, and nothing for NULL.
+std::string _displayText(const sqlite::Value& value);
+
+// Fails with an Argument error when `policy` asks the user and there is no `resolver`.
+void _requireResolver(ConflictPolicy policy, const ConflictResolver& resolver);
 
 // The timestamp rule of the engine: NULL or a text that is not a timestamp gives none.
 std::optional<Instant> _parseTs(const sqlite::Value& value);

@@ -236,21 +236,18 @@ class NoteMerger : public TableMerger {
         result.existing = context.versionFrom(known.origin);
         if (!rows.empty()) {
             const Row& existing = rows.front();
-            result.existing.title = textOf(existing.at(0));
-            result.existing.text = textOf(existing.at(1));
-            result.existing.time = textOf(existing.at(2));
+            result.existing.title = _displayText(existing.at(0));
+            result.existing.text = _displayText(existing.at(1));
+            result.existing.time = _displayText(existing.at(2));
             result.place = context.place(existing.at(3).isNull() ? location : existing.at(3));
         }
         result.incoming = context.versionFrom(&source);
-        result.incoming.title = textOf(columns.get(row, kTitle));
-        result.incoming.text = textOf(columns.get(row, kContent));
-        result.incoming.time = textOf(columns.get(row, kLastModified));
+        result.incoming.title = _displayText(columns.get(row, kTitle));
+        result.incoming.text = _displayText(columns.get(row, kContent));
+        result.incoming.time = _displayText(columns.get(row, kLastModified));
         return result;
     }
 
-    static std::string textOf(const Value& value) {
-        return value.isNull() ? std::string() : value.textForm();
-    }
 
     // Writes a copy of the destination's note `noteId` as the note `copyId` under `copyGuid`,
     // every column but the two alike.

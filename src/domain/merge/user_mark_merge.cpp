@@ -189,7 +189,7 @@ class UserMarkMerger : public TableMerger {
             const Value identifier = statement.column(2);
             const Value start = statement.column(3);
             const Value end = statement.column(4);
-            const std::uint64_t digest = _contentDigest({&type, &identifier, &start, &end});
+            const std::uint64_t digest = rangeDigest(type, identifier, start, end);
             if (!digests.empty() && digests.back().first == mark.integer()) {
                 digests.back().second += digest;
             } else {
@@ -212,9 +212,13 @@ class UserMarkMerger : public TableMerger {
     }
 
     // The digest of one range; a set's digest is the sum of its ranges', whatever their order.
+    static std::uint64_t rangeDigest(const Value& type, const Value& identifier,
+                                     const Value& start, const Value& end) {
+        return _contentDigest({&type, &identifier, &start, &end});
+    }
     static std::uint64_t rangeDigest(const RowColumns& columns, const Row& row) {
-        return _contentDigest({&columns.get(row, kRangeType), &columns.get(row, kIdentifier),
-                               &columns.get(row, kStart), &columns.get(row, kEnd)});
+        return rangeDigest(columns.get(row, kRangeType), columns.get(row, kIdentifier),
+                           columns.get(row, kStart), columns.get(row, kEnd));
     }
 
     // A source highlight of the destination's version and colour: whether it is a conflict
@@ -222,6 +226,7 @@ class UserMarkMerger : public TableMerger {
     struct Candidate {
         std::int64_t sourceId = 0;
         std::int64_t destinationLocation = 0;
+        const std::string* guid = nullptr;  // the key of `known` in the identity index
         Known* known = nullptr;
         std::uint64_t ranges = 0;  // the digest of the source's ranges
     };
@@ -235,9 +240,11 @@ class UserMarkMerger : public TableMerger {
                              std::int64_t destinationLocation);
 
     // Settles the candidates whose ranges differ from the destination's; one whose source
-    // version is kept replaces the destination's highlight, block ranges and all.
+    // version is kept replaces the destination's highlight through `update`, block ranges and
+    // all.
     void settleCandidates(MergeContext& context, Source& source, std::vector<Candidate>& candidates,
-                          sqlite::Statement& sourceRanges, TableCounts& markCounts);
+                          sqlite::Statement& sourceRanges, const RowStatement& update,
+                          TableCounts& markCounts);
 
     static const std::string& identity(const RowColumns& columns, const Row& row) {
         return columns.text(row, kGuid, "UserMark");
@@ -296,7 +303,7 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
                 return;
             }
             if (known->second.version == version && known->second.color == columns.get(row, kColor)) {
-                candidates.push_back({sourceId, location->second, &known->second});
+                candidates.push_back({sourceId, location->second, &known->first, &known->second});
                 ++markCounts.skipped;
                 return;
             }
@@ -351,42 +358,41 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
     if ((!rangesToCopy.empty() || !candidates.empty()) && source.hasTable("BlockRange")) {
         copyBlockRanges(context, source, rangesToCopy, knownOf, candidates);
     }
-    settleCandidates(context, source, candidates, sourceRangeQuery, markCounts);
+    settleCandidates(context, source, candidates, sourceRangeQuery, update, markCounts);
 }
 
 void UserMarkMerger::settleCandidates(MergeContext& context, Source& source,
                                       std::vector<Candidate>& candidates,
-                                      sqlite::Statement& sourceRanges, TableCounts& markCounts) {
+                                      sqlite::Statement& sourceRanges, const RowStatement& update,
+                                      TableCounts& markCounts) {
+    std::optional<RowStatement> insertRange;
+    RowColumns columns(kMarkColumns);
     for (const Candidate& candidate : candidates) {
         Known& known = *candidate.known;
         if (candidate.ranges == known.ranges)
             continue;
-        const auto rows = source.db.query("SELECT * FROM UserMark WHERE UserMarkId = ?;",
-                                          {candidate.sourceId});
-        if (rows.empty())
-            continue;
-        const Row& row = rows.front();
-        RowColumns columns(kMarkColumns);
-        columns.attach(row);
-        const std::string guid = identity(columns, row);
-        const ConflictOutcome outcome =
-            context.settle(conflict(context, source, sourceRanges, known, guid, candidate.sourceId,
-                                    known.color, known.version, candidate.destinationLocation));
+        const ConflictOutcome outcome = context.settle(
+            conflict(context, source, sourceRanges, known, *candidate.guid, candidate.sourceId,
+                     known.color, known.version, candidate.destinationLocation));
         if (outcome != ConflictOutcome::KeptIncoming)
             continue;
 
         // The source's version replaces the destination's: its row, then its ranges in the
         // source's order.
-        const auto update = RowStatement::update(context, source, "updateUserMark", "UserMark",
-                                                 kMarkColumns, kMarkUpdateColumns, "UserMarkId");
+        const auto rows = source.db.query("SELECT * FROM UserMark WHERE UserMarkId = ?;",
+                                          {candidate.sourceId});
+        const Row& row = rows.at(0);
+        columns.attach(row);
         std::vector<Value> params = {columns.get(row, kColor), Value(candidate.destinationLocation),
                                      columns.get(row, kStyle), Value(known.version)};
         update.run(params, row, Value(known.id));
         context.execPrepared("deleteBlockRangesForMark",
                              "DELETE FROM BlockRange WHERE UserMarkId = ?;", {Value(known.id)});
         if (source.hasTable("BlockRange")) {
-            const auto insert = RowStatement::insert(context, source, "insertBlockRange",
-                                                     "BlockRange", kRangeColumns);
+            if (!insertRange) {
+                insertRange = RowStatement::insert(context, source, "insertBlockRange",
+                                                   "BlockRange", kRangeColumns);
+            }
             RowColumns rangeColumns(kRangeColumns);
             TableCounts& rangeCounts = context.report.counts("BlockRange", ReportCategory::Highlights);
             for (const Row& range :
@@ -398,7 +404,7 @@ void UserMarkMerger::settleCandidates(MergeContext& context, Source& source,
                 for (std::size_t i = kRangeType; i <= kEnd; ++i)
                     params.push_back(rangeColumns.get(range, i));
                 params.emplace_back(known.id);
-                insert.run(params, range);
+                insertRange->run(params, range);
                 ++rangeCounts.added;
             }
         }

@@ -71,11 +71,11 @@ std::optional<QDateTime> modifiedTimeOrNull(const QString& path) {
 // Any thread.
 class ConflictExchange {
   public:
-    // Calls `post` to show the conflict and waits for the answer. After `stop`, and after an
-    // answer of NewestForRest, returns NewestForRest without posting.
+    // Calls `post` to show the conflict and waits for the answer. After `stop`, returns
+    // NewestForRest without posting. (After a NewestForRest answer the engine asks no more.)
     ConflictChoice ask(const std::function<void()>& post) {
         std::unique_lock lock(_mutex);
-        if (_stopped || _newestForRest) {
+        if (_stopped) {
             return ConflictChoice::NewestForRest;
         }
         _answer.reset();  // an answer to an earlier conflict is no answer to this one
@@ -86,7 +86,6 @@ class ConflictExchange {
         }
         const ConflictChoice choice = *_answer;
         _answer.reset();
-        _newestForRest = choice == ConflictChoice::NewestForRest;
         return choice;
     }
 
@@ -111,7 +110,6 @@ class ConflictExchange {
     std::condition_variable _wake;
     std::optional<ConflictChoice> _answer;
     bool _stopped = false;
-    bool _newestForRest = false;
 };
 
 ConflictChoice toChoice(MergeController::ConflictAnswer answer) {
