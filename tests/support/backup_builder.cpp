@@ -1,6 +1,5 @@
 #include "support/backup_builder.h"
 
-#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "infrastructure/archive/jwlibrary_archive.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "infrastructure/crypto/crypto.h"
 
 #ifndef QUORVEL_TEST_DATA_DIR
 #error "QUORVEL_TEST_DATA_DIR must name the tests/data folder"
@@ -391,28 +391,8 @@ sqlite::Value scalar(sqlite::Database& db, std::string_view sql) {
     return rows.front().at(0);
 }
 
-std::string sha256Hex(const fs::path& file) {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                    &EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("Cannot start SHA-256");
-    }
-    FilePtr in = openFile(file, "rb");
-    std::vector<unsigned char> buffer(1 << 16);
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {
-        EVP_DigestUpdate(context.get(), buffer.data(), got);
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), digest, &length);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0F];
-    }
-    return hex;
-}
+// The core's digest (OpenSSL, or CNG on Windows); crypto_test holds it to published test
+// vectors on every platform, so the builder can trust it.
+std::string sha256Hex(const fs::path& file) { return sha256FileHex(file); }
 
 }  // namespace quorvel::test

@@ -1,8 +1,6 @@
 #include "infrastructure/crypto/crypto.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <vector>
@@ -10,9 +8,97 @@
 #include "base/error.h"
 #include "base/files.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <bcrypt.h>
+#else
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#endif
+
 namespace quorvel {
 
 namespace {
+
+constexpr std::size_t kSha256Size = 32;
+
+std::string toHex(const unsigned char* digest, std::size_t length) {
+    static const char* const kDigits = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (std::size_t i = 0; i < length; ++i) {
+        text += kDigits[digest[i] >> 4];
+        text += kDigits[digest[i] & 0x0F];
+    }
+    return text;
+}
+
+#ifdef _WIN32
+
+// CNG's SHA-256: one algorithm provider for the process (opening one is slow), one hash object
+// per digest.
+BCRYPT_ALG_HANDLE sha256Provider() {
+    static const BCRYPT_ALG_HANDLE provider = [] {
+        BCRYPT_ALG_HANDLE handle = nullptr;
+        if (!BCRYPT_SUCCESS(
+                BCryptOpenAlgorithmProvider(&handle, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) {
+            return BCRYPT_ALG_HANDLE{nullptr};
+        }
+        return handle;
+    }();
+    if (provider == nullptr) {
+        throw QuorvelError(ErrorKind::State, "Cannot start a SHA-256 digest.");
+    }
+    return provider;
+}
+
+struct DigestContext {
+    DigestContext() {
+        if (!BCRYPT_SUCCESS(BCryptCreateHash(sha256Provider(), &hash, nullptr, 0, nullptr, 0, 0))) {
+            throw QuorvelError(ErrorKind::State, "Cannot start a SHA-256 digest.");
+        }
+    }
+    ~DigestContext() { BCryptDestroyHash(hash); }
+    DigestContext(const DigestContext&) = delete;
+    DigestContext& operator=(const DigestContext&) = delete;
+    void update(const void* data, std::size_t size) {
+        // BCryptHashData takes at most 4 GiB - 1 at a time.
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        while (size > 0) {
+            const ULONG part = static_cast<ULONG>(std::min<std::size_t>(size, 0x40000000));
+            if (!BCRYPT_SUCCESS(BCryptHashData(hash, const_cast<PUCHAR>(bytes), part, 0))) {
+                throw QuorvelError(ErrorKind::State, "SHA-256 digest failed.");
+            }
+            bytes += part;
+            size -= part;
+        }
+    }
+    std::string hex() {
+        unsigned char digest[kSha256Size];
+        if (!BCRYPT_SUCCESS(BCryptFinishHash(hash, digest, sizeof digest, 0))) {
+            throw QuorvelError(ErrorKind::State, "SHA-256 digest failed.");
+        }
+        return toHex(digest, sizeof digest);
+    }
+    BCRYPT_HASH_HANDLE hash = nullptr;
+};
+
+unsigned char randomByte() {
+    unsigned char byte = 0;
+    if (!BCRYPT_SUCCESS(
+            BCryptGenRandom(nullptr, &byte, 1, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
+        throw QuorvelError(ErrorKind::State, "The secure random source failed.");
+    }
+    return byte;
+}
+
+#else
 
 struct DigestContext {
     DigestContext() : ctx(EVP_MD_CTX_new()) {
@@ -30,20 +116,23 @@ struct DigestContext {
     std::string hex() {
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (EVP_DigestFinal_ex(ctx, digest, &length) != 1) {
+        if (EVP_DigestFinal_ex(ctx, digest, &length) != 1 || length != kSha256Size) {
             throw QuorvelError(ErrorKind::State, "SHA-256 digest failed.");
         }
-        static const char* const kDigits = "0123456789abcdef";
-        std::string text;
-        text.reserve(length * 2);
-        for (unsigned int i = 0; i < length; ++i) {
-            text += kDigits[digest[i] >> 4];
-            text += kDigits[digest[i] & 0x0F];
-        }
-        return text;
+        return toHex(digest, length);
     }
     EVP_MD_CTX* ctx;
 };
+
+unsigned char randomByte() {
+    unsigned char byte = 0;
+    if (RAND_bytes(&byte, 1) != 1) {
+        throw QuorvelError(ErrorKind::State, "The secure random source failed.");
+    }
+    return byte;
+}
+
+#endif
 
 }  // namespace
 
@@ -68,13 +157,7 @@ std::string sha256Hex(std::string_view bytes) {
 }
 
 RandomSource secureRandom() {
-    return [] {
-        unsigned char byte = 0;
-        if (RAND_bytes(&byte, 1) != 1) {
-            throw QuorvelError(ErrorKind::State, "The secure random source failed.");
-        }
-        return static_cast<int>(byte & 0x0F);
-    };
+    return [] { return static_cast<int>(randomByte() & 0x0F); };
 }
 
 }  // namespace quorvel
