@@ -22,13 +22,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# One self-contained .exe: no libstdc++, libgcc, winpthreads or zlib DLLs to ship.
+# One self-contained .exe: no libstdc++, libgcc, winpthreads, zlib or bzip2 DLLs to ship. Only
+# static libraries are looked for (MinGW's zlib comes with an import library too).
+set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 set(ZLIB_USE_STATIC_LIBS ON)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# pkg-config (libzip) looks at the Windows libraries only.
+# pkg-config (libzip) looks at the Windows libraries only, and names what a static libzip needs
+# besides itself (zlib, bzip2, advapi32).
 set(ENV{PKG_CONFIG_LIBDIR} "${QUORVEL_WINDOWS_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
+set(PKG_CONFIG_ARGN --static)
 
 find_program(QUORVEL_WINE64 NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(QUORVEL_WINE64)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the Windows programs link, for x86_64 Windows with MinGW-w64, into
 # build/windows-deps/prefix: SQLite (the amalgamation made from Debian's source tree), libzip
-# (Debian's source, its own CMake build), GoogleTest (Debian's googletest sources) and
-# nlohmann-json's headers. zlib is Debian's libz-mingw-w64-dev. Sources come through
+# (Debian's source, its own CMake build) with bzip2 (Debian's source), GoogleTest (Debian's
+# googletest sources) and nlohmann-json's headers. zlib is Debian's libz-mingw-w64-dev. Sources come through
 # `apt-get source` with an apt configuration of its own under build/windows-deps/apt, so the
 # machine's package sources stay as they are.
 #
@@ -61,10 +61,11 @@ apt_opts=(
   -o "Debug::NoLocking=1"
 )
 apt-get "${apt_opts[@]}" update -qq
-(cd "$deps/src" && apt-get "${apt_opts[@]}" source -qq sqlite3 libzip >/dev/null)
+(cd "$deps/src" && apt-get "${apt_opts[@]}" source -qq sqlite3 libzip bzip2 >/dev/null)
 sqlite_src=$(find "$deps/src" -maxdepth 1 -type d -name 'sqlite3-*' | head -n1)
 libzip_src=$(find "$deps/src" -maxdepth 1 -type d -name 'libzip-*' | head -n1)
-echo "Sources: $(basename "$sqlite_src"), $(basename "$libzip_src")"
+bzip2_src=$(find "$deps/src" -maxdepth 1 -type d -name 'bzip2-*' | head -n1)
+echo "Sources: $(basename "$sqlite_src"), $(basename "$libzip_src"), $(basename "$bzip2_src")"
 
 # --- SQLite ------------------------------------------------------------------------------------
 # The amalgamation is generated on the build machine (tclsh and host tools), then compiled for
@@ -85,11 +86,21 @@ $host-ar rcs "$prefix/lib/libsqlite3.a" "$deps/sqlite-host/sqlite3.o"
 cp "$deps/sqlite-host/sqlite3.h" "$sqlite_src/src/sqlite3ext.h" "$prefix/include/" 2>/dev/null ||
   cp "$deps/sqlite-host/sqlite3.h" "$prefix/include/"
 
+# --- bzip2 -------------------------------------------------------------------------------------
+# The library alone, as its own Makefile lists it; libzip reads bzip2 entries with it, as the
+# Linux build does.
+mkdir -p "$deps/bzip2-build"
+for c in blocksort huffman crctable randtable compress decompress bzlib; do
+  $host-gcc-posix -O2 -D_FILE_OFFSET_BITS=64 -c "$bzip2_src/$c.c" -o "$deps/bzip2-build/$c.o"
+done
+$host-ar rcs "$prefix/lib/libbz2.a" "$deps"/bzip2-build/*.o
+cp "$bzip2_src/bzlib.h" "$prefix/include/"
+
 # --- libzip ------------------------------------------------------------------------------------
-# Only zlib compression: the backups use nothing else, and no encryption is needed.
+# zlib and bzip2 as on Linux; no encryption, which backups never use.
 cmake -S "$libzip_src" -B "$deps/libzip-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-  -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_COMMONCRYPTO=OFF \
+  -DENABLE_BZIP2=ON -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_COMMONCRYPTO=OFF \
   -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=OFF \
   -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF >/dev/null
 cmake --build "$deps/libzip-build" -j2 >/dev/null

@@ -12,7 +12,14 @@
 #include "base/paths.h"
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -37,6 +44,12 @@ fs::file_status statusOf(const fs::path& path, bool followLinks) {
     }
     return status;
 }
+
+#ifdef _WIN32
+std::error_code lastSystemError() {
+    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+#endif
 
 }  // namespace
 
@@ -182,8 +195,19 @@ void copyFile(const fs::path& from, const fs::path& to, IfExists ifExists) {
     std::error_code error;
     if (const int injected = faultCode("copy", to)) {
         error = std::error_code(injected, std::generic_category());
-    } else if (!fs::copy_file(from, to, options, error) && !error) {
-        error = std::make_error_code(std::errc::file_exists);
+    } else {
+#ifdef _WIN32
+        // MinGW's std::filesystem::copy_file refuses to replace an existing file even when told
+        // to; the system's own copy does it, and keeps the file's attributes as a copy should.
+        (void)options;
+        if (!CopyFileW(from.c_str(), to.c_str(), ifExists == IfExists::Fail)) {
+            error = lastSystemError();
+        }
+#else
+        if (!fs::copy_file(from, to, options, error) && !error) {
+            error = std::make_error_code(std::errc::file_exists);
+        }
+#endif
     }
     if (error) {
         throw QuorvelError(ErrorKind::FileSystem, "Cannot copy " + pathToUtf8(from) + " to " +
@@ -196,7 +220,16 @@ void renameFile(const fs::path& from, const fs::path& to) {
     if (const int injected = faultCode("rename", to)) {
         error = std::error_code(injected, std::generic_category());
     } else {
+#ifdef _WIN32
+        // The one call that replaces an existing file by another in one step. WRITE_THROUGH:
+        // it returns only once the move is on disk.
+        if (!MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            error = lastSystemError();
+        }
+#else
         fs::rename(from, to, error);
+#endif
     }
     if (error) {
         throw QuorvelError(ErrorKind::FileSystem, "Cannot rename " + pathToUtf8(from) + " to " +
@@ -245,6 +278,27 @@ std::vector<fs::path> listRegularFiles(const fs::path& folder) {
 }
 
 Instant lastWriteTime(const fs::path& path) {
+#ifdef _WIN32
+    // The library's time comes from _wstat, in whole seconds; the file system keeps 100 ns.
+    // Opened for its attributes alone (any folder too), following a link.
+    HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    FILETIME written{};
+    const bool ok = handle != INVALID_HANDLE_VALUE && GetFileTime(handle, nullptr, nullptr, &written);
+    const std::error_code error = ok ? std::error_code() : lastSystemError();
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+    }
+    if (!ok) {
+        raiseFileError("Cannot read the modification time of", path, error);
+    }
+    // 100 ns ticks since 1601-01-01; 11644473600 s lie between that and 1970-01-01.
+    const std::int64_t ticks =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(written.dwHighDateTime) << 32) |
+                                  written.dwLowDateTime);
+    return Instant(std::chrono::microseconds(floorDiv(ticks - 116444736000000000LL, 10)));
+#else
     std::error_code error;
     const fs::file_time_type time = fs::last_write_time(path, error);
     if (error) {
@@ -252,6 +306,7 @@ Instant lastWriteTime(const fs::path& path) {
     }
     return std::chrono::time_point_cast<std::chrono::microseconds>(
         std::chrono::file_clock::to_sys(time));
+#endif
 }
 
 bool fileExists(const fs::path& path) {

@@ -6,6 +6,8 @@
 #include "infrastructure/platform/stop_signals.h"
 
 int main(int argc, char** argv) {
+    // Before anything is printed: the summary, the progress bar and the errors are UTF-8.
+    const quorvel::ConsoleSession console;
     quorvel::cli::CommandEnvironment environment{
         std::cout, std::cerr, std::cin, quorvel::isTerminal(stderr), quorvel::isTerminal(stdin)};
     environment.stop = quorvel::installStopSignals();

@@ -14,6 +14,14 @@
 #include "support/expect_error.h"
 #include "support/temp_dir.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// Leftovers of 16-bit Windows that would swallow names below.
+#undef far
+#undef near
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -33,6 +41,23 @@ bool makeSymlink(const fs::path& target, const fs::path& link) {
     std::error_code error;
     fs::create_symlink(target, link, error);
     return !error;
+}
+
+// Sets a file's modification time to the microsecond. MinGW's std::filesystem sets whole
+// seconds only, so Windows gets its own call.
+void setLastWriteTime(const fs::path& file, Instant at) {
+#ifdef _WIN32
+    HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    const std::uint64_t ticks =
+        static_cast<std::uint64_t>(at.time_since_epoch().count()) * 10 + 116444736000000000ULL;
+    FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    EXPECT_TRUE(SetFileTime(handle, nullptr, nullptr, &time));
+    CloseHandle(handle);
+#else
+    fs::last_write_time(file, std::chrono::file_clock::from_sys(at));
+#endif
 }
 
 TEST(Files, WholeFilesAreWrittenAndReadAsBytes) {
@@ -138,6 +163,40 @@ TEST(Files, CopyingReplacesOnlyWhenAsked) {
     EXPECT_EQ(readWholeFile(from), "new content");
 }
 
+TEST(Files, RenamingReplacesAnExistingFileInOneStep) {
+    struct RenameCase {
+        const char* name;
+        const char* existing;  // what `to` holds first, none when null
+    };
+    for (const RenameCase& c : {RenameCase{"onto nothing", nullptr},
+                                RenameCase{"onto a file", "old content"},
+                                RenameCase{"onto an empty file", ""}}) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path from = dir.write("from.partial", "new content");
+        const fs::path to = dir / "to.jwlibrary";
+        if (c.existing != nullptr)
+            dir.write("to.jwlibrary", c.existing);
+        renameFile(from, to);
+        EXPECT_EQ(readWholeFile(to), "new content");
+        EXPECT_EQ(dir.list(), (std::vector<std::string>{"to.jwlibrary"}));
+    }
+}
+
+TEST(Files, RenamingAMissingFileFailsWithBothPaths) {
+    test::TempDir dir;
+    const fs::path from = dir / "absent.partial";
+    const fs::path to = dir.write("to.jwlibrary", "kept");
+    const QuorvelError error = failure([&] { renameFile(from, to); });
+    EXPECT_EQ(error.kind(), ErrorKind::FileSystem);
+    EXPECT_EQ(error.message().rfind("Cannot rename " + pathToUtf8(from) + " to " + pathToUtf8(to) +
+                                        ": ",
+                                    0),
+              0u)
+        << error.message();
+    EXPECT_EQ(readWholeFile(to), "kept");
+}
+
 TEST(Files, RemovingFilesAndTrees) {
     test::TempDir dir;
     const fs::path file = dir.write("file.txt", "x");
@@ -177,7 +236,7 @@ TEST(Files, LastWriteTimeIsTheFilesTimeInUtc) {
     test::TempDir dir;
     const fs::path file = dir.write("dated.txt", "x");
     const Instant at = sys_days{2024y / March / 5} + 10h + 20min + 30s + 123456us;
-    fs::last_write_time(file, file_clock::from_sys(at));
+    setLastWriteTime(file, at);
     EXPECT_EQ(lastWriteTime(file), at);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -235,6 +236,71 @@ TEST_F(MergeCommandTest, MergesAndWritesTheReportJson) {
         nlohmann::json(newer).dump() +
         R"(, "lastModified": "2024-11-04T14:49:33Z", "schemaVersion": 14, "isBase": true}])");
     EXPECT_EQ(json["sources"], expectedSources);
+}
+
+// Paths reach the system as they were typed, also where that takes more than the ANSI code page
+// holds: folders of long names in several scripts, the output replacing a file there, and on
+// Windows absolute paths with their drive letter (both separators) as well as relative ones.
+TEST_F(MergeCommandTest, MergesBetweenFoldersOfLongNamesInAnyScript) {
+    // 120 characters: Latin with accents, Greek, Cyrillic, CJK and an emoji (a UTF-16 pair).
+    std::string longName;
+    while (pathFromUtf8(longName).native().size() < 120)
+        longName += "\xC3\x84rger-\xCE\xB1\xCE\xB2-\xD0\xB6-\xE6\x97\xA5\xE6\x9C\xAC-\xF0\x9F\x93\x96-";
+    const fs::path inFolder = dir / pathFromUtf8(longName) / pathFromUtf8("Sicherung \xC3\xBC");
+    const fs::path outFolder = dir / pathFromUtf8("Ausgabe \xE2\x80\x93 \xE7\xB5\x90\xE6\x9E\x9C");
+    fs::create_directories(inFolder);
+    fs::create_directories(outFolder);
+    fs::copy_file(pathFromUtf8(older), inFolder / pathFromUtf8("\xC3\xA4lter.jwlibrary"));
+    fs::copy_file(pathFromUtf8(newer), inFolder / pathFromUtf8("neuer \xE6\x96\xB0.jwlibrary"));
+    const fs::path mergedPath = outFolder / pathFromUtf8("zusammengef\xC3\xBChrt.jwlibrary");
+    writeWholeFile(mergedPath, "an earlier merge");
+
+    struct PathCase {
+        const char* name;
+        std::function<std::string(const fs::path&)> spell;
+    };
+    std::vector<PathCase> cases{{"absolute", [](const fs::path& p) { return pathToUtf8(p); }}};
+#ifdef _WIN32
+    cases.push_back({"absolute with slashes", [](const fs::path& p) {
+                         return pathToUtf8(p.generic_wstring());
+                     }});
+    ASSERT_FALSE(dir.path().root_name().empty()) << "a drive letter";
+#endif
+    // Relative to the test's folder, which is the working folder while they are used (on
+    // Windows the temporary folder may lie on another drive than the working folder).
+    cases.push_back({"relative", [&](const fs::path& p) {
+                         return pathToUtf8(p.lexically_relative(dir.path()));
+                     }});
+    const fs::path workingFolder = fs::current_path();
+    struct Restore {
+        fs::path folder;
+        ~Restore() { fs::current_path(folder); }
+    } restore{workingFolder};
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::current_path(std::string(c.name) == "relative" ? dir.path() : workingFolder);
+        const std::string report = c.spell(outFolder / pathFromUtf8("Bericht \xC3\xBC.json"));
+        const std::string merged = c.spell(mergedPath);
+        const std::string olderIn = c.spell(inFolder / pathFromUtf8("\xC3\xA4lter.jwlibrary"));
+        const std::string newerIn = c.spell(inFolder / pathFromUtf8("neuer \xE6\x96\xB0.jwlibrary"));
+        const CommandRun result =
+            run({"-q", "-o", merged, "--report-json", report, olderIn, newerIn});
+        ASSERT_EQ(result.exitCode, kExitSuccess) << result.err;
+        const test::OpenedBackup opened = test::openBackup(mergedPath);
+        std::vector<std::string> entries = opened.entryNames;
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{"manifest.json", "userData.db"}));
+        const auto json = nlohmann::json::parse(readWholeFile(pathFromUtf8(report)));
+        ASSERT_EQ(json["sources"].size(), 2u);
+        EXPECT_EQ(json["sources"][0]["path"], olderIn);
+        EXPECT_EQ(json["sources"][1]["path"], newerIn);
+        // The earlier output was replaced, and nothing else is left beside it.
+        EXPECT_EQ(test::folderEntries(outFolder),
+                  (std::vector<std::string>{"Bericht \xC3\xBC.json",
+                                            "zusammengef\xC3\xBChrt.jwlibrary"}));
+    }
+    EXPECT_EQ(test::folderEntries(inFolder),
+              (std::vector<std::string>{"neuer \xE6\x96\xB0.jwlibrary", "\xC3\xA4lter.jwlibrary"}));
 }
 
 TEST_F(MergeCommandTest, ShowsProgressAsLinesOrAsABar) {

@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "infrastructure/archive/zip_writer.h"
 #include "infrastructure/platform/file_lock.h"
+#include "infrastructure/platform/file_names.h"
 
 namespace quorvel {
 
@@ -150,7 +151,7 @@ std::vector<fs::path> extractEntries(const fs::path& archiveFile, const fs::path
             continue;
         }
         const std::string component = lastComponent(name);
-        if (component.empty() || component == ".." || (wanted && !wanted(component))) {
+        if (!isLocalFileName(component) || (wanted && !wanted(component))) {
             continue;
         }
         const fs::path target = (root / pathFromUtf8(component)).lexically_normal();

@@ -11,11 +11,62 @@
 
 namespace quorvel {
 
+#ifdef _WIN32
+namespace {
+
+HANDLE handleOf(std::FILE* stream) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+}
+
+// Turns on escape sequences for a console stream; the mode it had, when there was one to change.
+bool enableEscapes(std::FILE* stream, unsigned long& before) {
+    const HANDLE handle = handleOf(stream);
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode)) {
+        return false;
+    }
+    before = mode;
+    SetConsoleMode(handle, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    return true;
+}
+
+}  // namespace
+#endif
+
 bool isTerminal(std::FILE* stream) {
 #ifdef _WIN32
-    return _isatty(_fileno(stream)) != 0;
+    const HANDLE handle = handleOf(stream);
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 #else
     return ::isatty(::fileno(stream)) != 0;
+#endif
+}
+
+ConsoleSession::ConsoleSession() {
+#ifdef _WIN32
+    _inputCodePage = GetConsoleCP();
+    _outputCodePage = GetConsoleOutputCP();
+    SetConsoleCP(CP_UTF8);
+    SetConsoleOutputCP(CP_UTF8);
+    _outputModeSet = enableEscapes(stdout, _outputMode);
+    _errorModeSet = enableEscapes(stderr, _errorMode);
+#endif
+}
+
+ConsoleSession::~ConsoleSession() {
+#ifdef _WIN32
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Zero: there was no console to ask.
+    if (_inputCodePage != 0)
+        SetConsoleCP(_inputCodePage);
+    if (_outputCodePage != 0)
+        SetConsoleOutputCP(_outputCodePage);
+    if (_outputModeSet)
+        SetConsoleMode(handleOf(stdout), _outputMode);
+    if (_errorModeSet)
+        SetConsoleMode(handleOf(stderr), _errorMode);
 #endif
 }
 

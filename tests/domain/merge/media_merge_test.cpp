@@ -99,6 +99,15 @@ struct MediaCase {
     std::vector<std::string> warnings;
 };
 
+// A medium named like the database's journal but for its case. Windows does not tell the two
+// apart, so there such a file beside the source's database is its journal, which SQLite would
+// roll back; a name of the database's that SQLite never opens stands in for it.
+#ifdef _WIN32
+constexpr const char* kJournalLike = "USERDATA.DB-copy";
+#else
+constexpr const char* kJournalLike = "USERDATA.DB-journal";
+#endif
+
 std::vector<MediaCase> mediaCases() {
     return {
         {"NewMediumKeepsItsName",
@@ -150,9 +159,9 @@ std::vector<MediaCase> mediaCases() {
         {"NamesTheMergeWritesLaterAreNotUsed",
          {},
          {},
-         {{1, "manifest.json", "h1", "m"}, {2, "USERDATA.DB-journal", "h2", "j"}},
-         {{"h1", "01234567_manifest.json"}, {"h2", "89abcdef_USERDATA.DB-journal"}},
-         {{"01234567_manifest.json", "m"}, {"89abcdef_USERDATA.DB-journal", "j"}},
+         {{1, "manifest.json", "h1", "m"}, {2, kJournalLike, "h2", "j"}},
+         {{"h1", "01234567_manifest.json"}, {"h2", std::string("89abcdef_") + kJournalLike}},
+         {{"01234567_manifest.json", "m"}, {std::string("89abcdef_") + kJournalLike, "j"}},
          {"manifest.json"},
          {2, 0, 0},
          {}},
@@ -254,11 +263,11 @@ TEST(MediaMerge, CopiesRenamesAndSkips) {
 
         EXPECT_EQ(pathsByHash(f.destination), c.expectedPaths);
         for (const auto& [name, content] : c.expectedFiles) {
-            ASSERT_TRUE(fs::exists(f.outDir() / name)) << name;
-            EXPECT_EQ(readWholeFile(f.outDir() / name), content) << name;
+            ASSERT_TRUE(fs::exists(f.outDir() / pathFromUtf8(name))) << name;
+            EXPECT_EQ(readWholeFile(f.outDir() / pathFromUtf8(name)), content) << name;
         }
         for (const std::string& name : c.absentFiles) {
-            EXPECT_FALSE(fs::exists(f.outDir() / name)) << name;
+            EXPECT_FALSE(fs::exists(f.outDir() / pathFromUtf8(name))) << name;
         }
         EXPECT_EQ(countsOf(f.report, "IndependentMedia"), c.counts);
         EXPECT_EQ(f.report.warnings, c.warnings);

@@ -78,6 +78,14 @@ struct NameCase {
     const char* lands;  // the file it becomes, or nullptr when it is skipped
 };
 
+// What lands of a name that only POSIX systems can store as it is: on Windows it would fail, or
+// become another file's name or a device, so it is skipped there.
+#ifdef _WIN32
+constexpr const char* posixOnly(const char*) { return nullptr; }
+#else
+constexpr const char* posixOnly(const char* name) { return name; }
+#endif
+
 TEST(JwLibraryArchiveExtract, UnsafeNamesAreSkippedAndOthersLandInsideTheDestination) {
     const std::vector<NameCase> cases{
         {"..", nullptr},
@@ -91,8 +99,14 @@ TEST(JwLibraryArchiveExtract, UnsafeNamesAreSkippedAndOthersLandInsideTheDestina
         {"..\\..\\evil.txt", "evil.txt"},
         {"/etc/absolute.txt", "absolute.txt"},
         {"C:\\drive.txt", "drive.txt"},
-        {"...", "..."},
+        {"...", posixOnly("...")},
         {".hidden", ".hidden"},
+        {"trailing.", posixOnly("trailing.")},
+        {"dir/CON", posixOnly("CON")},
+        {"nul.txt", posixOnly("nul.txt")},
+        {"a:b.txt", posixOnly("a:b.txt")},
+        {"what?.png", posixOnly("what?.png")},
+        {"console.txt", "console.txt"},
     };
     for (const NameCase& c : cases) {
         TempDir dir;
