@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Quorvel need.
+# Installs the Debian packages that building and testing Quorvel need; with "windows", those
+# of the Windows build instead (scripts/build-windows.sh).
 # Idempotent and silent when everything is already there.
+#
+#   scripts/install-deps.sh [windows]
 set -euo pipefail
 
+if [[ ${1:-} == windows ]]; then
+  packages=(
+    cmake ninja-build pkg-config python3 nlohmann-json3-dev
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest
+    # the sources of SQLite, libzip and bzip2 (apt-get source), and SQLite's amalgamation,
+    # which its own build makes with tclsh and the machine's C compiler
+    dpkg-dev tcl gcc make
+    wine64
+  )
+else
 packages=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev libzip-dev zlib1g-dev libssl-dev nlohmann-json3-dev
@@ -29,6 +42,7 @@ if ! command -v node >/dev/null 2>&1; then
 fi
 if ! command -v npm >/dev/null 2>&1; then
   packages+=(npm)
+fi
 fi
 
 missing=()
