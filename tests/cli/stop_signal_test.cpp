@@ -196,4 +196,158 @@ TEST(StopSignal, AStopRequestWhileAskingCancelsTheMerge) {
 }  // namespace
 }  // namespace quorvel::cli
 
+#else  // _WIN32
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "support/backup_builder.h"
+#include "support/temp_dir.h"
+
+namespace quorvel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using test::BackupBuilder;
+using test::TempDir;
+
+// One argument of a Windows command line, quoted the way CommandLineToArgvW reads it back.
+std::wstring quoted(const std::wstring& argument) {
+    std::wstring result = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        result.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        result += c;
+    }
+    result.append(backslashes * 2, L'\\');
+    return result + L"\"";
+}
+
+struct Stopped {
+    bool eventSent = false;
+    DWORD sendError = 0;
+    DWORD exitStatus = 0;
+    std::string err;
+};
+
+// Runs quorvel-merge in a process group of its own with TMP and TEMP at `temp`, and sends it
+// Ctrl+Break once its standard error shows "Merging".
+Stopped runAndBreak(const std::vector<fs::path>& args, const fs::path& temp) {
+    Stopped result;
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
+        return result;
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             &inherit, OPEN_EXISTING, 0, nullptr);
+
+    // A program path of the build machine is rooted without a drive; the current one is meant.
+    const fs::path program = fs::absolute(pathFromUtf8(QUORVEL_MERGE_PROGRAM));
+    std::wstring commandLine = quoted(program.wstring());
+    for (const fs::path& arg : args)
+        commandLine += L" " + quoted(arg.wstring());
+    // The child's environment: this one with TMP and TEMP replaced.
+    std::wstring environment;
+    for (const wchar_t* entry = GetEnvironmentStringsW(); *entry != L'\0';
+         entry += std::wcslen(entry) + 1) {
+        const std::wstring text = entry;
+        if (_wcsnicmp(entry, L"TMP=", 4) != 0 && _wcsnicmp(entry, L"TEMP=", 5) != 0)
+            environment += text + L'\0';
+    }
+    environment += L"TMP=" + temp.wstring() + L'\0' + L"TEMP=" + temp.wstring() + L'\0';
+    environment += L'\0';
+
+    // Ctrl+Break reaches only processes of the sender's console. A test run without one (with
+    // its output in a pipe) makes one for the child to share; it stays for the later runs.
+    if (GetConsoleWindow() == nullptr)
+        AllocConsole();
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nul;
+    startup.hStdOutput = nul;
+    startup.hStdError = writeEnd;
+    PROCESS_INFORMATION process{};
+    const BOOL started = CreateProcessW(
+        program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+        CREATE_NEW_PROCESS_GROUP | CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr,
+        &startup, &process);
+    CloseHandle(writeEnd);
+    CloseHandle(nul);
+    if (!started) {
+        CloseHandle(readEnd);
+        return result;
+    }
+    char buffer[4096];
+    DWORD got = 0;
+    bool asked = false;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        result.err.append(buffer, got);
+        if (!asked && result.err.find("Merging") != std::string::npos) {
+            asked = true;
+            result.eventSent = GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, process.dwProcessId) != 0;
+            if (!result.eventSent) {
+                result.sendError = GetLastError();
+                TerminateProcess(process.hProcess, 1);
+            }
+        }
+    }
+    CloseHandle(readEnd);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &result.exitStatus);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return result;
+}
+
+// Ctrl+Break (and closing the console, which cannot be caused from here) is a termination
+// request: the merge is cancelled, its work folder removed, and the status is 143.
+TEST(StopSignal, ACtrlBreakCancelsTheMergeCleansUpAndExitsWithItsStatus) {
+    TempDir dir;
+    const fs::path older = BackupBuilder()
+                               .lastModified("2024-01-01T00:00:00Z")
+                               .sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                    "WHERE i < 150000) INSERT INTO Note (NoteId, Guid, Title, "
+                                    "Content, BlockType) SELECT i, 'old-' || i, 'Title ' || i, "
+                                    "'Some text of the note', 0 FROM n;")
+                               .build(dir / "older.jwlibrary");
+    const fs::path newer =
+        BackupBuilder().lastModified("2024-06-01T00:00:00Z").build(dir / "newer.jwlibrary");
+    TempDir temp;
+    const fs::path output = dir / "merged.jwlibrary";
+    const Stopped run = runAndBreak({"-o", output, older, newer}, temp.path());
+    if (!run.eventSent) {
+        // Wine without a display has no console that passes the event on (error 12).
+        GTEST_SKIP() << "Ctrl+Break cannot be sent from here (error " << run.sendError
+                     << "): no console passes it on to the program";
+    }
+    EXPECT_EQ(run.exitStatus, 143u) << run.err;
+    EXPECT_NE(run.err.find("Cancelled: The merge was cancelled.\n"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_TRUE(temp.list().empty()) << "the work folder must be removed";
+}
+
+TEST(StopSignal, AStopRequestWhileAskingCancelsTheMerge) {
+    GTEST_SKIP() << "Typing an answer needs a pseudo-terminal, which Windows consoles do not "
+                    "offer to a test";
+}
+
+}  // namespace
+}  // namespace quorvel::cli
+
 #endif
