@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -370,36 +371,44 @@ TEST(Files, FailuresNameThePathAndTheReason) {
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"blocker", "file.txt", "full"}));
 }
 
-#ifndef _WIN32
 // Sets an environment variable for the life of the object.
 class ScopedVariable {
   public:
     ScopedVariable(const char* name, const std::string& value) : _name(name) {
         if (const char* previous = std::getenv(name))
             _previous = previous;
-        ::setenv(name, value.c_str(), 1);
+        set(value.c_str());
     }
-    ~ScopedVariable() {
-        if (_previous) {
-            ::setenv(_name, _previous->c_str(), 1);
+    ~ScopedVariable() { set(_previous ? _previous->c_str() : nullptr); }
+
+  private:
+    void set(const char* value) {
+#ifdef _WIN32
+        // Through the wide environment, which GetTempPathW reads; an empty value removes it.
+        const std::wstring name(_name, _name + std::strlen(_name));
+        _wputenv_s(name.c_str(), value != nullptr ? pathFromUtf8(value).c_str() : L"");
+#else
+        if (value != nullptr) {
+            ::setenv(_name, value, 1);
         } else {
             ::unsetenv(_name);
         }
+#endif
     }
-
-  private:
     const char* _name;
     std::optional<std::string> _previous;
 };
-#endif
 
 TEST(Files, TheTemporaryFolderMustBeAFolder) {
     EXPECT_TRUE(fs::is_directory(temporaryFolder()));
-#ifdef _WIN32
-    GTEST_SKIP() << "The temporary folder is not chosen through TMPDIR here";
-#else
     test::TempDir dir;
     const fs::path file = dir.write("not-a-folder", "x");
+#ifdef _WIN32
+    // Windows takes TMP first and does not say which folder it tried.
+    const ScopedVariable tmp("TMP", pathToUtf8(file));
+    EXPECT_TRUE(failsWith([] { temporaryFolder(); }, ErrorKind::FileSystem,
+                          "Cannot find the temporary folder: "));
+#else
     const ScopedVariable tmpdir("TMPDIR", pathToUtf8(file));
     EXPECT_TRUE(failsWith([] { temporaryFolder(); }, ErrorKind::FileSystem,
                           "Cannot use the temporary folder " + pathToUtf8(file) + ": "));

@@ -48,7 +48,22 @@ struct InsideCase {
 
 TEST(Paths, StrictlyInside) {
 #ifdef _WIN32
-    GTEST_SKIP() << "The cases are written with POSIX roots";
+    // Drive letters, shares, and either separator.
+    const std::vector<InsideCase> cases{
+        {"C:\\work\\out\\a.jpg", "C:\\work\\out", true},
+        {"C:\\work\\out\\a.jpg", "C:\\work\\out\\", true},
+        {"C:/work/out/sub/a.jpg", "C:\\work\\out", true},
+        {"C:\\work\\out\\sub\\", "C:/work/out", true},
+        {"C:\\x", "C:\\", true},
+        {"\\\\server\\share\\out\\a.jpg", "\\\\server\\share\\out", true},
+        {"C:\\work\\out", "C:\\work\\out", false},
+        {"C:\\work\\out\\", "C:\\work\\out", false},
+        {"C:\\work\\outside.jpg", "C:\\work\\out", false},
+        {"D:\\work\\out\\a.jpg", "C:\\work\\out", false},
+        {"\\\\other\\share\\out\\a.jpg", "\\\\server\\share\\out", false},
+        {"C:\\work", "C:\\work\\out", false},
+        {"C:\\", "C:\\", false},
+    };
 #else
     const std::vector<InsideCase> cases{
         {"/work/out/a.jpg", "/work/out", true},
@@ -65,10 +80,10 @@ TEST(Paths, StrictlyInside) {
         {"/elsewhere/a.jpg", "/work/out", false},
         {"/", "/", false},
     };
+#endif
     for (const InsideCase& c : cases) {
         EXPECT_EQ(isStrictlyInside(c.inner, c.outer), c.inside) << c.inner << " in " << c.outer;
     }
-#endif
 }
 
 }  // namespace
