@@ -291,8 +291,9 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
             {source->path, source->lastModified, source->schemaVersion, source == &base});
     }
 
-    // The destination is a copy of the base's files. The base's own handle is closed first, so
-    // that no journal or shared-memory file it left beside its database reaches the copy.
+    // The destination is the base's unpacked database, moved rather than copied so that the
+    // work folder holds each database once. The base's own handle is closed first, so that no
+    // journal or shared-memory file it left beside its database reaches the destination.
     const fs::path outDir = work.path() / "out";
     createDirectories(outDir);
     base.db.close();
@@ -302,7 +303,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
         if (name == "manifest.json" || name == "userData.db-shm" || name == "userData.db-journal") {
             continue;
         }
-        copyFile(file, outDir / file.filename(), IfExists::Replace);
+        renameFile(file, outDir / file.filename());
     }
     destination = Database::open(outDir / "userData.db", Database::Mode::ReadWrite);
     destination.exec("PRAGMA foreign_keys = OFF;");
@@ -360,6 +361,13 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
 
     for (const std::string& index : temporaryIndexes)
         destination.exec("DROP INDEX " + sqlite::quoteIdentifier(index) + ";");
+    // The sources' databases have given all they hold; they make room before the destination
+    // is rewritten.
+    for (Source* source : mergeOrder) {
+        source->db.close();
+        source->closed = true;
+        removeAllNoThrow(source->folder);
+    }
 
     // Rows whose parent is missing, whether inherited from a source or left by the merge, are
     // removed or unlinked.
@@ -460,6 +468,20 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
                                    ".");
         }
     }
+    // Packing gigabytes of media takes a while: the bar moves on with the bytes packed, a
+    // percent at a time.
+    std::vector<std::uint64_t> sizes;
+    std::uint64_t totalBytes = 0;
+    for (const PackEntry& entry : entries) {
+        std::error_code sizeError;
+        const std::uint64_t size = entry.archive ? entry.archive->files().at(entry.member).size
+                                                 : fs::file_size(entry.file, sizeError);
+        sizes.push_back(sizeError ? 0 : size);
+        totalBytes += sizes.back();
+    }
+    std::size_t nextEntry = 0;
+    std::uint64_t packedBytes = 0;
+    int shownPercent = 92;
     archive.pack(
         entries, outputPath,
         [this, &report] {
@@ -468,7 +490,20 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
                 _options.beforeOutputReplaced(report);
             }
         },
-        [this] { _checkCancelled(); });
+        [&] {
+            _checkCancelled();
+            if (nextEntry > 0)
+                packedBytes += sizes[nextEntry - 1];
+            ++nextEntry;
+            const double fraction =
+                0.92 + 0.07 * (totalBytes == 0 ? 0.0
+                                               : static_cast<double>(packedBytes) /
+                                                     static_cast<double>(totalBytes));
+            if (static_cast<int>(fraction * 100.0) > shownPercent) {
+                shownPercent = static_cast<int>(fraction * 100.0);
+                _progress("Writing manifest and packaging", fraction);
+            }
+        });
     // The merged file is in place: from here on the merge has succeeded, whatever the cancel
     // flag says.
     if (_onProgress) {

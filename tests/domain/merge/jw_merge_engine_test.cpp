@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <set>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -147,22 +148,21 @@ TEST_F(MergeEngineTest, MediaPassFromTheInputArchivesAsTheyAre) {
                                .media("unlisted.png", "kept as the base holds it")
                                .build(dir / "newer.jwlibrary");
 
-    std::vector<std::string> workFiles;
-    MergeOptions options = fixedOptions();
-    options.random = [next = 0]() mutable { return next++ % 16; };
-    options.beforeOutputReplaced = [&](const MergeReport&) {
+    // What the work folder holds at every step, besides the lock that marks it as in use.
+    std::set<std::string> workFiles;
+    const auto look = [&] {
         for (const auto& entry : fs::recursive_directory_iterator(workRoot.path())) {
-            // Besides the lock that marks the work folder as in use.
             if (entry.is_regular_file() && entry.path().extension() != ".lock")
-                workFiles.push_back(fileNameUtf8(entry.path()));
+                workFiles.insert(fileNameUtf8(entry.path()));
         }
     };
-    runMerge({older, newer}, output(), workRoot.path(), options);
+    MergeOptions options = fixedOptions();
+    options.random = [next = 0]() mutable { return next++ % 16; };
+    options.beforeOutputReplaced = [&](const MergeReport&) { look(); };
+    JwMergeEngine engine([&](double, const std::string&) { look(); }, options);
+    engine.merge({older, newer}, output(), workRoot.path());
 
-    std::sort(workFiles.begin(), workFiles.end());
-    EXPECT_EQ(workFiles, (std::vector<std::string>{"manifest.json", "manifest.json",
-                                                   "manifest.json", "userData.db", "userData.db",
-                                                   "userData.db"}));
+    EXPECT_EQ(workFiles, (std::set<std::string>{"manifest.json", "userData.db"}));
     const test::ZipLayout merged = test::readZipLayout(output());
     std::map<std::string, std::string> data;
     for (std::size_t i = 0; i < merged.central.size(); ++i)
