@@ -1,6 +1,7 @@
 #include "domain/merge/jw_merge_engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <optional>
 
@@ -319,7 +320,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     // The base's other files pass into the merged backup as they are.
     for (const auto& [name, member] : base.archive->files()) {
         if (!isUnpackedName(name))
-            context->passedFiles.try_emplace(name, base.archive, name);
+            context->passedFiles.try_emplace(name, MergeContext::PassedFile{base.archive, name});
     }
     context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict);
     const auto random = _options.random ? _options.random : secureRandom();
@@ -499,8 +500,9 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
                 0.92 + 0.07 * (totalBytes == 0 ? 0.0
                                                : static_cast<double>(packedBytes) /
                                                      static_cast<double>(totalBytes));
-            if (static_cast<int>(fraction * 100.0) > shownPercent) {
-                shownPercent = static_cast<int>(fraction * 100.0);
+            const int percent = static_cast<int>(std::lround(fraction * 100.0));
+            if (percent > shownPercent) {
+                shownPercent = percent;
                 _progress("Writing manifest and packaging", fraction);
             }
         });

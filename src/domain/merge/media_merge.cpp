@@ -153,7 +153,7 @@ bool copyMediaFile(const Source& source, MergeContext& context, const std::strin
         return false;
     }
     // A copy never replaces a file of the merged backup.
-    if (!context.passedFiles.try_emplace(targetName, source.archive, filePath).second) {
+    if (!context.passedFiles.try_emplace(targetName, MergeContext::PassedFile{source.archive, filePath}).second) {
         throw QuorvelError(ErrorKind::State,
                            "The merged backup already holds a file named " + targetName + ".");
     }

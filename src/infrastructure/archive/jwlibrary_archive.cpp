@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <utility>
@@ -298,6 +299,21 @@ ZipWriter::ByteReader memberReader(const std::shared_ptr<const ArchiveInput>& in
     };
 }
 
+// Whether the archive holds all `size` bytes of the entry's compressed data: a directory may
+// claim more than the file holds, past a DEFLATE stream that ends before. Such an entry is read
+// through the reader instead, which stops at the stream's end as unpacking does.
+bool compressedBytesPresent(zip_t* archive, zip_uint64_t index, zip_uint64_t size) {
+    std::unique_ptr<zip_file_t, EntryCloser> entry(
+        zip_fopen_index(archive, index, ZIP_FL_COMPRESSED));
+    if (!entry)
+        return false;
+    if (size == 0)
+        return true;
+    char last = 0;
+    return zip_fseek(entry.get(), static_cast<zip_int64_t>(size - 1), SEEK_SET) == 0 &&
+           zip_fread(entry.get(), &last, 1) == 1;
+}
+
 }  // namespace
 
 std::vector<fs::path> JwLibraryArchive::extract(const fs::path& archiveFile,
@@ -357,7 +373,8 @@ void JwLibraryArchive::pack(const std::vector<PackEntry>& entries, const fs::pat
             // fails for what it cannot read as it does when unpacking.
             if (zip_stat_index(handle.get(), index, 0, &stat) == 0 &&
                 (stat.valid & needed) == needed && stat.comp_method == ZIP_CM_DEFLATE &&
-                stat.encryption_method == ZIP_EM_NONE) {
+                stat.encryption_method == ZIP_EM_NONE &&
+                compressedBytesPresent(handle.get(), index, stat.comp_size)) {
                 file.raw = ZipWriter::RawDeflate{stat.crc, stat.comp_size, stat.size};
             }
         }

@@ -62,7 +62,7 @@ class MergerFixture {
         context = std::make_unique<detail::MergeContext>(destination, outDir, report);
         if (baseArchive) {
             for (const auto& [name, member] : baseArchive->files())
-                context->passedFiles.try_emplace(name, baseArchive, name);
+                context->passedFiles.try_emplace(name, detail::MergeContext::PassedFile{baseArchive, name});
         }
     }
 
