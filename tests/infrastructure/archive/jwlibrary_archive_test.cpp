@@ -891,6 +891,33 @@ TEST(JwLibraryArchivePackMembers, DamagedEntriesFailWithTheirFormatError) {
     }
 }
 
+// A directory may claim more compressed bytes than the archive holds, past a DEFLATE stream
+// that ends before them: unpacking reads such an entry, so packing takes it through the reader
+// and deflates it anew rather than copying bytes that are not there.
+TEST(JwLibraryArchivePackMembers, AnEntryClaimingMoreBytesThanTheArchiveHoldsIsDeflatedAnew) {
+    TempDir dir;
+    const std::string content = sampleContent(20000, 31);
+    const fs::path input = dir / "overlong.jwlibrary";
+    test::writeZip(input, {{"photo.jpg", content}});
+    std::string bytes = readWholeFile(input);
+    const test::ZipLayout layout = test::readZipLayout(input);
+    const std::uint32_t claimed = layout.central[0].compressedSize + 100000;
+    for (const std::uint64_t at : {layout.local[0].offset + 18,
+                                   std::uint64_t{layout.end.directoryOffset} + 20}) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((claimed >> (8 * i)) & 0xFF);
+    }
+    writeWholeFile(input, bytes);
+    JwLibraryArchive().extract(input, dir / "unpacked");
+    ASSERT_EQ(readWholeFile(dir / "unpacked" / "photo.jpg"), content);
+
+    const auto archive = ArchiveInput::open(input);
+    JwLibraryArchive().pack({{"photo.jpg", {}, archive, "photo.jpg"}}, dir / "out.jwlibrary");
+    const test::ZipLayout out = test::readZipLayout(dir / "out.jwlibrary");
+    EXPECT_TRUE(out.compressedData(0) == test::rawDeflate(content, 1));
+    EXPECT_EQ(out.central[0].crc, test::crc32Of(content));
+}
+
 // An input with more entries than the classic end record counts, copied entry by entry, makes
 // an output that needs the Zip64 end records too.
 TEST(JwLibraryArchivePackMembers, Zip64InputsAndOutputs) {
