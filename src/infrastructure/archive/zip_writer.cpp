@@ -303,13 +303,22 @@ class ZipWriter::RawCheck {
     RawCheck(const RawCheck&) = delete;
     RawCheck& operator=(const RawCheck&) = delete;
 
-    // Starts an entry; fails with the first failure found so far.
-    void begin(const RawDeflate& expected, const std::string& origin) {
+    // An entry whose data inflates to its CRC but to another size than its header says: the
+    // reader that unpacks it takes the data for what it is, so the header is mended.
+    struct Resized {
+        std::size_t entry;
+        std::uint64_t size;
+        std::string origin;
+    };
+
+    // Starts the entry that becomes the writer's entry number `entry`; fails with the first
+    // failure found so far.
+    void begin(std::size_t entry, const RawDeflate& expected, const std::string& origin) {
         if (!_thread.joinable())
             _thread = std::thread([this] { _run(); });
         std::lock_guard lock(_mutex);
         _rethrowIfFailed();
-        _queue.push_back(Item{Item::Begin, 0, 0, expected, origin});
+        _queue.push_back(Item{Item::Begin, entry, 0, expected, origin});
         _changed.notify_all();
     }
 
@@ -329,17 +338,19 @@ class ZipWriter::RawCheck {
     }
     void end() { _push(Item{Item::End, 0, 0, {}, {}}); }
 
-    // Waits until everything handed over is checked; fails with the first failure.
-    void finish() {
+    // Waits until everything handed over is checked; fails with the first failure. Returns
+    // the entries whose size needs mending.
+    std::vector<Resized> finish() {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [this] { return _queue.empty() && !_busy; });
         _rethrowIfFailed();
+        return std::move(_resized);
     }
 
   private:
     struct Item {
         enum Kind { Begin, Data, Drop, End } kind;
-        std::size_t buffer;
+        std::size_t buffer;  // the buffer of Data and Drop, the entry's number for Begin
         std::size_t size;
         RawDeflate expected;
         std::string origin;
@@ -368,6 +379,7 @@ class ZipWriter::RawCheck {
         std::vector<unsigned char> window(kInflateWindow);
         RawDeflate expected;
         std::string origin;
+        std::size_t entry = 0;
         std::uint32_t crc = 0;
         std::uint64_t size = 0;
         bool ended = false;
@@ -395,6 +407,7 @@ class ZipWriter::RawCheck {
                     switch (item.kind) {
                     case Item::Begin:
                         inflateReset(&stream);
+                        entry = item.buffer;
                         expected = item.expected;
                         origin = std::move(item.origin);
                         crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
@@ -422,8 +435,12 @@ class ZipWriter::RawCheck {
                     case Item::End:
                         if (!ended)
                             throw damaged("Compressed data invalid", origin);
-                        if (crc != expected.crc || size != expected.uncompressedSize)
+                        if (crc != expected.crc)
                             throw damaged("CRC error", origin);
+                        if (size != expected.uncompressedSize) {
+                            std::lock_guard lock(_mutex);
+                            _resized.push_back({entry, size, origin});
+                        }
                         break;
                     case Item::Drop:
                         break;
@@ -447,6 +464,7 @@ class ZipWriter::RawCheck {
     std::deque<Item> _queue;
     std::vector<std::size_t> _free;
     std::exception_ptr _failure;
+    std::vector<Resized> _resized;
     bool _busy = false;
     bool _stop = false;
     std::thread _thread;
@@ -454,7 +472,7 @@ class ZipWriter::RawCheck {
 
 void ZipWriter::_appendRaw(const FileEntry& file, const CivilTime& localTime, RawCheck& check) {
     const RawDeflate& raw = *file.raw;
-    check.begin(raw, file.origin);
+    check.begin(_entries.size(), raw, file.origin);
     const ByteReader read = file.open();
     Entry entry = _header(file.name, localTime, raw.crc, raw.compressedSize, raw.uncompressedSize);
     std::uint64_t copied = 0;
@@ -591,7 +609,20 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
         }
         shared.changed.notify_all();
     }
-    check.finish();
+    for (const RawCheck::Resized& resized : check.finish()) {
+        Entry& entry = _entries.at(resized.entry);
+        // A size that changes the header's layout cannot be mended in place.
+        if (entry.zip64Local || resized.size >= kMax32) {
+            throw damaged("CRC error", resized.origin);
+        }
+        const std::uint64_t end = position();
+        fileSeek(_out, _outputPath, entry.offset + 22);
+        Bytes size;
+        size.u32(resized.size);
+        write(size.data().data(), size.data().size());
+        fileSeek(_out, _outputPath, end);
+        entry.uncompressedSize = resized.size;
+    }
 }
 
 void ZipWriter::finish() {

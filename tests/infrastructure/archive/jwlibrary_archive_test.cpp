@@ -918,6 +918,41 @@ TEST(JwLibraryArchivePackMembers, AnEntryClaimingMoreBytesThanTheArchiveHoldsIsD
     EXPECT_EQ(out.central[0].crc, test::crc32Of(content));
 }
 
+// Unpacking takes an entry whose data gives its CRC for what it is, whatever size the headers
+// state; the packed entry states the size its data has.
+TEST(JwLibraryArchivePackMembers, AMisstatedSizeIsMendedWhenTheCrcHolds) {
+    TempDir dir;
+    const std::string content = sampleContent(20000, 32);
+    const fs::path input = dir / "misstated.jwlibrary";
+    test::writeZip(input, {{"a.jpg", "a"}, {"photo.jpg", content}});
+    std::string bytes = readWholeFile(input);
+    const test::ZipLayout layout = test::readZipLayout(input);
+    const auto& first = layout.central[0];
+    const std::uint64_t second =
+        layout.end.directoryOffset + 46 + first.name.size() + first.extra.size() + first.comment.size();
+    const std::uint32_t stated = 106;
+    for (const std::uint64_t at : {layout.local[1].offset + 22, second + 24}) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((stated >> (8 * i)) & 0xFF);
+    }
+    writeWholeFile(input, bytes);
+    JwLibraryArchive().extract(input, dir / "unpacked");
+    ASSERT_EQ(readWholeFile(dir / "unpacked" / "photo.jpg"), content);
+
+    const auto archive = ArchiveInput::open(input);
+    JwLibraryArchive().pack(
+        {{"a.jpg", {}, archive, "a.jpg"}, {"photo.jpg", {}, archive, "photo.jpg"}},
+        dir / "out.jwlibrary");
+    const test::ZipLayout out = test::readZipLayout(dir / "out.jwlibrary");
+    EXPECT_TRUE(out.compressedData(1) == layout.compressedData(1));
+    EXPECT_EQ(out.central[1].uncompressedSize, content.size());
+    EXPECT_EQ(out.local[1].uncompressedSize, content.size());
+    EXPECT_EQ(out.local[0].uncompressedSize, 1u);
+    EXPECT_TRUE(out.inflated(1) == content);
+    EXPECT_EQ(test::zipEntryNames(dir / "out.jwlibrary"),
+              (std::vector<std::string>{"a.jpg", "photo.jpg"}));
+}
+
 // An input with more entries than the classic end record counts, copied entry by entry, makes
 // an output that needs the Zip64 end records too.
 TEST(JwLibraryArchivePackMembers, Zip64InputsAndOutputs) {
