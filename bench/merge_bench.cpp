@@ -282,7 +282,24 @@ struct Figures {
     std::vector<std::string> summary;
 };
 
-// One round: the merge, then the archive floor and the table floor on the same inputs.
+// Runs this program in one of its floor modes on `inputs`, measured like the merge; fails when
+// the floor does.
+ChildRun runFloor(const std::string& what, const char* argv0, std::vector<std::string> args,
+                  const std::vector<fs::path>& inputs, const fs::path& outputFile) {
+    for (const fs::path& input : inputs)
+        args.push_back(fs::absolute(input).string());
+    std::cout << "Measuring " << what << " ...\n" << std::flush;
+    ChildRun run = runChild(currentExecutable(argv0), args, {}, outputFile);
+    if (run.exitCode != 0) {
+        for (const auto& line : run.errorLines)
+            std::cerr << "  " << line.text << '\n';
+        throw QuorvelError(ErrorKind::State, "Measuring " + what + " failed.");
+    }
+    return run;
+}
+
+// One round: the merge, then the archive floor, the copy limit and the table floor on the same
+// inputs.
 // Returns false when the merge failed.
 bool measureRound(const Options& options, const std::vector<fs::path>& inputs, const char* argv0,
                   Figures& figures) {
@@ -335,17 +352,10 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
     JwLibraryArchive().extract(merged, staged);
     figures.outputBytes = fs::file_size(merged);
     figures.stagedBytes = folderBytes(staged);
-    std::vector<std::string> floorArgs{kFloorMode, (run / "floor.zip").string(), staged.string()};
-    for (const fs::path& input : inputs)
-        floorArgs.push_back(fs::absolute(input).string());
-    std::cout << "Measuring the archive floor ...\n" << std::flush;
     const ChildRun floor =
-        runChild(currentExecutable(argv0), floorArgs, {}, run / "floor-output.txt");
-    if (floor.exitCode != 0) {
-        for (const auto& line : floor.errorLines)
-            std::cerr << "  " << line.text << '\n';
-        throw QuorvelError(ErrorKind::State, "The archive floor failed.");
-    }
+        runFloor("the archive floor", argv0,
+                 {kFloorMode, (run / "floor.zip").string(), staged.string()}, inputs,
+                 run / "floor-output.txt");
     figures.archiveFloor.keepBest(floor.wallSeconds, floor.cpuSeconds);
     figures.floorPeakKiB = std::max(figures.floorPeakKiB, floor.peakRssKiB);
     {
@@ -357,18 +367,10 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
         figures.inflatedBytes = parts.inflated;
     }
 
-    std::cout << "Measuring the copy limit ...\n" << std::flush;
-    std::vector<std::string> copyArgs{kCopyLimitMode, (run / "copy.bin").string(),
-                                      std::to_string(figures.outputBytes)};
-    for (const fs::path& input : inputs)
-        copyArgs.push_back(fs::absolute(input).string());
-    const ChildRun copy =
-        runChild(currentExecutable(argv0), copyArgs, {}, run / "copy-output.txt");
-    if (copy.exitCode != 0) {
-        for (const auto& line : copy.errorLines)
-            std::cerr << "  " << line.text << '\n';
-        throw QuorvelError(ErrorKind::State, "The copy limit failed.");
-    }
+    const ChildRun copy = runFloor(
+        "the copy limit", argv0,
+        {kCopyLimitMode, (run / "copy.bin").string(), std::to_string(figures.outputBytes)}, inputs,
+        run / "copy-output.txt");
     figures.copyLimit.keepBest(copy.wallSeconds, copy.cpuSeconds);
     figures.copyLimitPeakKiB = std::max(figures.copyLimitPeakKiB, copy.peakRssKiB);
     fs::remove(run / "copy.bin");

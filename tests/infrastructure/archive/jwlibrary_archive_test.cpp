@@ -382,6 +382,37 @@ TEST(JwLibraryArchivePack, PackThenExtractGivesTheSameFiles) {
     }
 }
 
+// Every header field of a packed entry but its offset and data: the fixed layout, the date,
+// and the name, CRC and size of `content`, the same in both headers.
+void expectEntryHeaders(const test::ZipLayout::CentralHeader& central,
+                        const test::ZipLayout::LocalHeader& local, const std::string& name,
+                        const std::string& content, std::uint16_t dosTime, std::uint16_t dosDate) {
+    EXPECT_EQ(central.name, name);
+    EXPECT_EQ(local.name, name);
+    EXPECT_EQ(central.versionMadeBy, 20);  // 2.0, host byte 0
+    EXPECT_EQ(central.versionNeeded, 20);
+    EXPECT_EQ(local.versionNeeded, 20);
+    EXPECT_EQ(central.flags, 0x0800);  // UTF-8 names, no data descriptor, no encryption
+    EXPECT_EQ(local.flags, 0x0800);
+    EXPECT_EQ(central.method, 8);
+    EXPECT_EQ(local.method, 8);
+    EXPECT_EQ(central.dosTime, dosTime);
+    EXPECT_EQ(local.dosTime, dosTime);
+    EXPECT_EQ(central.dosDate, dosDate);
+    EXPECT_EQ(local.dosDate, dosDate);
+    EXPECT_EQ(central.crc, test::crc32Of(content));
+    EXPECT_EQ(local.crc, central.crc);
+    EXPECT_EQ(central.uncompressedSize, content.size());
+    EXPECT_EQ(local.uncompressedSize, central.uncompressedSize);
+    EXPECT_EQ(local.compressedSize, central.compressedSize);
+    EXPECT_EQ(central.extra, "");
+    EXPECT_EQ(local.extra, "");
+    EXPECT_EQ(central.comment, "");
+    EXPECT_EQ(central.diskStart, 0);
+    EXPECT_EQ(central.internalAttributes, 0);
+    EXPECT_EQ(central.externalAttributes, 0644u << 16);
+}
+
 // Every header field of a packed archive, read back byte by byte.
 TEST(JwLibraryArchivePack, HeaderLayout) {
     if (!test::ScopedTimeZone::supported()) {
@@ -414,30 +445,7 @@ TEST(JwLibraryArchivePack, HeaderLayout) {
         const auto& local = layout.local[i];
         SCOPED_TRACE("entry " + name);
 
-        EXPECT_EQ(central.name, name);
-        EXPECT_EQ(local.name, name);
-        EXPECT_EQ(central.versionMadeBy, 20);  // 2.0, host byte 0
-        EXPECT_EQ(central.versionNeeded, 20);
-        EXPECT_EQ(local.versionNeeded, 20);
-        EXPECT_EQ(central.flags, 0x0800);  // UTF-8 names, no data descriptor, no encryption
-        EXPECT_EQ(local.flags, 0x0800);
-        EXPECT_EQ(central.method, 8);
-        EXPECT_EQ(local.method, 8);
-        EXPECT_EQ(central.dosTime, dosTime);
-        EXPECT_EQ(local.dosTime, dosTime);
-        EXPECT_EQ(central.dosDate, dosDate);
-        EXPECT_EQ(local.dosDate, dosDate);
-        EXPECT_EQ(central.crc, test::crc32Of(content));
-        EXPECT_EQ(local.crc, central.crc);
-        EXPECT_EQ(central.uncompressedSize, content.size());
-        EXPECT_EQ(local.uncompressedSize, central.uncompressedSize);
-        EXPECT_EQ(local.compressedSize, central.compressedSize);
-        EXPECT_EQ(central.extra, "");
-        EXPECT_EQ(local.extra, "");
-        EXPECT_EQ(central.comment, "");
-        EXPECT_EQ(central.diskStart, 0);
-        EXPECT_EQ(central.internalAttributes, 0);
-        EXPECT_EQ(central.externalAttributes, 0644u << 16);
+        expectEntryHeaders(central, local, name, content, dosTime, dosDate);
         // Entries follow each other without gaps, so no data descriptor hides between them.
         EXPECT_EQ(local.offset, expectedOffset);
         expectedOffset = local.dataOffset + local.compressedSize;
@@ -745,6 +753,22 @@ std::size_t entryIndex(const test::ZipLayout& layout, const std::string& name) {
     return 0;
 }
 
+// Where the central header of entry `index` starts.
+std::uint64_t centralHeaderOffset(const test::ZipLayout& layout, std::size_t index) {
+    std::uint64_t offset = layout.end.directoryOffset;
+    for (std::size_t i = 0; i < index; ++i) {
+        const auto& header = layout.central[i];
+        offset += 46 + header.name.size() + header.extra.size() + header.comment.size();
+    }
+    return offset;
+}
+
+// Writes a 4-byte little-endian field of an archive's bytes.
+void putU32(std::string& bytes, std::uint64_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 // A DEFLATE entry passes as its compressed bytes, with its input's CRC and sizes, under the name
 // it is given; a stored and a BZIP2 entry are DEFLATE-compressed at level 1 like files. Every
 // header field is the packer's own, whatever the input's headers held.
@@ -790,30 +814,12 @@ TEST(JwLibraryArchivePackMembers, DeflateEntriesPassByteForByteAndTheRestAreDefl
         const auto& central = out.central[i];
         const auto& local = out.local[i];
         SCOPED_TRACE(central.name);
-        EXPECT_EQ(central.name, entries[i].name);
-        EXPECT_EQ(local.name, entries[i].name);
-        EXPECT_EQ(central.versionMadeBy, 20);
-        EXPECT_EQ(central.versionNeeded, 20);
-        EXPECT_EQ(local.versionNeeded, 20);
-        EXPECT_EQ(central.flags, 0x0800);
-        EXPECT_EQ(local.flags, 0x0800);
-        EXPECT_EQ(central.method, 8);
-        EXPECT_EQ(local.method, 8);
-        EXPECT_EQ(local.dosTime, (4 << 11) | (5 << 5) | 3);
-        EXPECT_EQ(local.dosDate, ((2025 - 1980) << 9) | (3 << 5) | 3);
-        EXPECT_EQ(central.extra, "");
-        EXPECT_EQ(local.extra, "");
-        EXPECT_EQ(central.comment, "");
-        EXPECT_EQ(central.externalAttributes, 0644u << 16);
-        EXPECT_EQ(local.crc, central.crc);
-        EXPECT_EQ(local.compressedSize, central.compressedSize);
-        EXPECT_EQ(local.uncompressedSize, central.uncompressedSize);
-        EXPECT_EQ(local.offset, expectedOffset);
-        expectedOffset = local.dataOffset + local.compressedSize;
         const std::string content =
             contents.at(central.name) != nullptr ? *contents.at(central.name) : std::string();
-        EXPECT_EQ(central.crc, test::crc32Of(content));
-        EXPECT_EQ(central.uncompressedSize, content.size());
+        expectEntryHeaders(central, local, entries[i].name, content, (4 << 11) | (5 << 5) | 3,
+                           ((2025 - 1980) << 9) | (3 << 5) | 3);
+        EXPECT_EQ(local.offset, expectedOffset);
+        expectedOffset = local.dataOffset + local.compressedSize;
         EXPECT_TRUE(out.inflated(i) == content);
     }
     // The DEFLATE entries are their input's bytes; the others are made anew at level 1.
@@ -860,10 +866,7 @@ TEST(JwLibraryArchivePackMembers, DamagedEntriesFailWithTheirFormatError) {
         {"a changed CRC in both headers",
          [&](std::string& b) {
              b[layout.local[1].offset + 14] ^= 1;
-             const auto& first = layout.central[0];
-             const std::uint64_t second = layout.end.directoryOffset + 46 + first.name.size() +
-                                          first.extra.size() + first.comment.size();
-             b[second + 16] ^= 1;
+             b[centralHeaderOffset(layout, 1) + 16] ^= 1;
          },
          "CRC error"},
         {"data that is no DEFLATE stream",
@@ -902,11 +905,8 @@ TEST(JwLibraryArchivePackMembers, AnEntryClaimingMoreBytesThanTheArchiveHoldsIsD
     std::string bytes = readWholeFile(input);
     const test::ZipLayout layout = test::readZipLayout(input);
     const std::uint32_t claimed = layout.central[0].compressedSize + 100000;
-    for (const std::uint64_t at : {layout.local[0].offset + 18,
-                                   std::uint64_t{layout.end.directoryOffset} + 20}) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = static_cast<char>((claimed >> (8 * i)) & 0xFF);
-    }
+    putU32(bytes, layout.local[0].offset + 18, claimed);
+    putU32(bytes, centralHeaderOffset(layout, 0) + 20, claimed);
     writeWholeFile(input, bytes);
     JwLibraryArchive().extract(input, dir / "unpacked");
     ASSERT_EQ(readWholeFile(dir / "unpacked" / "photo.jpg"), content);
@@ -927,14 +927,8 @@ TEST(JwLibraryArchivePackMembers, AMisstatedSizeIsMendedWhenTheCrcHolds) {
     test::writeZip(input, {{"a.jpg", "a"}, {"photo.jpg", content}});
     std::string bytes = readWholeFile(input);
     const test::ZipLayout layout = test::readZipLayout(input);
-    const auto& first = layout.central[0];
-    const std::uint64_t second =
-        layout.end.directoryOffset + 46 + first.name.size() + first.extra.size() + first.comment.size();
-    const std::uint32_t stated = 106;
-    for (const std::uint64_t at : {layout.local[1].offset + 22, second + 24}) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = static_cast<char>((stated >> (8 * i)) & 0xFF);
-    }
+    putU32(bytes, layout.local[1].offset + 22, 106);
+    putU32(bytes, centralHeaderOffset(layout, 1) + 24, 106);
     writeWholeFile(input, bytes);
     JwLibraryArchive().extract(input, dir / "unpacked");
     ASSERT_EQ(readWholeFile(dir / "unpacked" / "photo.jpg"), content);
