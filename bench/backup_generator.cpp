@@ -344,6 +344,14 @@ class DeviceWriter {
                   {timestampText(deviceLastModified(_device, _shape.backups), false)});
         _db.exec("COMMIT;");
         _statements.clear();
+        if (!_shape.indexes) {
+            // Unique constraints keep their automatic indexes; the named ones go.
+            const auto named = _db.query(
+                "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL;");
+            for (const auto& row : named)
+                _db.exec("DROP INDEX \"" + row.at(0).text() + "\";");
+            _db.exec("VACUUM;");
+        }
         _db.close();
         writeManifest(dbFile);
         writeDefaultThumbnail();
@@ -886,6 +894,8 @@ std::string BackupSetShape::describe() const {
          << " usermarks=" << userMarks << " notes=" << notes << " tags=" << tags
          << " tagmaps=" << tagMaps << " bookmarks=" << bookmarks
          << " playlistitems=" << playlistItems << " inputfields=" << inputFields;
+    if (!indexes)
+        text << " indexes=none";
     return text.str();
 }
 

@@ -23,6 +23,9 @@ struct BackupSetShape {
     // Share of the common rows that one device has edited.
     double editedFraction = 0.1;
     std::uint64_t seed = 20261215;
+    // Whether the databases keep the real schema's indexes; without them, the tables, triggers
+    // and rows are the same.
+    bool indexes = true;
 
     // Row counts of one backup at scale 1.
     std::int64_t locations = 20'000;

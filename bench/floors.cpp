@@ -213,6 +213,37 @@ ArchiveFloorBytes runArchiveFloor(const std::vector<fs::path>& inputs, const fs:
     return bytes;
 }
 
+std::uint64_t runCopyLimit(const std::vector<fs::path>& inputs, std::uint64_t outputBytes,
+                           const fs::path& outputFile) {
+    std::vector<char> buffer(kBufferSize);
+    FilePtr out = openFile(outputFile, "wb");
+    std::uint64_t read = 0;
+    std::uint64_t written = 0;
+    for (const fs::path& input : inputs) {
+        FilePtr in = openFile(input, "rb");
+        std::size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {
+            read += got;
+            const std::size_t take =
+                static_cast<std::size_t>(std::min<std::uint64_t>(got, outputBytes - written));
+            writeBytes(out.get(), outputFile, buffer.data(), take);
+            written += take;
+        }
+        if (std::ferror(in.get()))
+            raiseFileError("Cannot read", input, errno);
+    }
+    // An output larger than the inputs (never for a merge) is filled up with the last bytes.
+    while (written < outputBytes) {
+        const std::size_t take = static_cast<std::size_t>(
+            std::min<std::uint64_t>(buffer.size(), outputBytes - written));
+        writeBytes(out.get(), outputFile, buffer.data(), take);
+        written += take;
+    }
+    flushToDisk(out.get(), outputFile);
+    closeFile(std::move(out), outputFile);
+    return read;
+}
+
 void extractEntry(const fs::path& archivePath, const std::string& name, const fs::path& target) {
     ArchivePtr archive = openArchive(archivePath);
     const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);

@@ -22,6 +22,12 @@ ArchiveFloorBytes runArchiveFloor(const std::vector<std::filesystem::path>& inpu
                                   const std::filesystem::path& stagedOutput,
                                   const std::filesystem::path& outputFile);
 
+// The copy limit: every input archive read once as it is, and a file of `outputBytes` bytes
+// (taken from what was read) written to `outputFile` and flushed to disk, in one pass. No
+// merge of these inputs can be faster than copying their bytes. Returns the bytes read.
+std::uint64_t runCopyLimit(const std::vector<std::filesystem::path>& inputs,
+                           std::uint64_t outputBytes, const std::filesystem::path& outputFile);
+
 // Copies the rows of every table of each source database into `destination` with one plain
 // `INSERT OR IGNORE INTO main.T (...) SELECT ... FROM source.T` per table, through ATTACH, one
 // transaction per source, in the order given. The integer primary key is left to the

@@ -5,6 +5,9 @@
 //   - the merge's wall time and peak memory, beside an archive floor measured the same way (a
 //     child process that inflates every input entry once and deflates the merged backup's
 //     entries at level 1 into an archive);
+//   - the same merge beside the copy limit: a child process that reads every input archive once
+//     and writes a file of the merged backup's size, and the largest size the merge's work
+//     folder reached;
 //   - the table-merging phase (from the first "Merging" progress step to "Repairing orphaned
 //     records"), beside a floor that copies the same source rows into a copy of the base
 //     database with plain INSERT OR IGNORE ... SELECT through ATTACH, one transaction per
@@ -12,12 +15,14 @@
 // The targets are informative: a benchmark reports, it does not fail a build.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backup_generator.h"
@@ -39,7 +44,10 @@ namespace {
 constexpr double kMergeTimeTarget = 1.5;   // merge time / archive floor
 constexpr double kMemoryTargetMiB = 200;   // peak RSS of the merge
 constexpr double kTablePhaseTarget = 2.0;  // table-merging phase / INSERT ... SELECT floor
+constexpr double kCopyLimitTarget = 2.0;   // merge time / copy limit, on a media-heavy set
+constexpr double kMediaHeavyMemoryTargetMiB = 150;
 constexpr const char* kFloorMode = "--run-archive-floor";
+constexpr const char* kCopyLimitMode = "--run-copy-limit";
 
 constexpr std::string_view kUsage =
     "Usage: quorvel-bench [options]\n"
@@ -56,6 +64,8 @@ constexpr std::string_view kUsage =
     "  --backups N       number of backups (default 3)\n"
     "  --shared F        share of rows and media common to all backups (default 0.6)\n"
     "  --seed N          generator seed\n"
+    "  --no-indexes      databases without the real schema's indexes (same tables and rows)\n"
+    "  --media-heavy     two backups of 400 MiB media each with small tables (scale 0.02)\n"
     "  --merge FILE      the quorvel-merge to measure (default: the one of this build)\n"
     "  --repeat N        measure N rounds and keep the best time of each figure\n"
     "  --generate-only   only make sure the backups exist\n"
@@ -92,6 +102,12 @@ Options parseOptions(int argc, char** argv) {
             options.shape.sharedFraction = std::stod(value());
         } else if (arg == "--seed") {
             options.shape.seed = std::stoull(value());
+        } else if (arg == "--no-indexes") {
+            options.shape.indexes = false;
+        } else if (arg == "--media-heavy") {
+            options.shape.backups = 2;
+            options.shape.scale = 0.02;
+            options.shape.mediaMegabytes = 400;
         } else if (arg == "--merge") {
             options.mergeProgram = value();
         } else if (arg == "--repeat") {
@@ -122,6 +138,58 @@ int archiveFloorMain(int argc, char** argv) {
     return 0;
 }
 
+// The copy limit, run as a child like the merge:
+//   quorvel-bench --run-copy-limit OUTPUT SIZE INPUT...
+int copyLimitMain(int argc, char** argv) {
+    if (argc < 5)
+        return 2;
+    std::vector<fs::path> inputs(argv + 4, argv + argc);
+    std::cout << runCopyLimit(inputs, std::stoull(argv[3]), argv[2]) << '\n';
+    return 0;
+}
+
+// The total size of the files under `folder`, as far as it can be read while another process
+// changes it.
+std::uint64_t treeBytes(const fs::path& folder) {
+    std::uint64_t total = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code sizeError;
+        if (it->is_regular_file(sizeError)) {
+            const std::uint64_t size = it->file_size(sizeError);
+            if (!sizeError)
+                total += size;
+        }
+    }
+    return total;
+}
+
+// Samples the size of a folder on a thread of its own, keeping the largest.
+class FolderPeak {
+  public:
+    explicit FolderPeak(fs::path folder)
+        : _folder(std::move(folder)), _thread([this] {
+              while (!_stop.load()) {
+                  _peak = std::max(_peak.load(), treeBytes(_folder));
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~FolderPeak() { stop(); }
+    std::uint64_t stop() {
+        _stop = true;
+        if (_thread.joinable())
+            _thread.join();
+        return _peak;
+    }
+
+  private:
+    fs::path _folder;
+    std::atomic<bool> _stop{false};
+    std::atomic<std::uint64_t> _peak{0};
+    std::thread _thread;
+};
+
 // The time of each progress step of quorvel-merge, from its plain progress lines
 // ("[ 25%] Merging x.jwlibrary"): wall and CPU time since the start of the process.
 struct Step {
@@ -135,7 +203,9 @@ std::vector<Step> progressSteps(const ChildRun& run) {
     std::vector<Step> steps;
     for (const auto& line : run.errorLines) {
         const auto close = line.text.find("] ");
-        if (line.text.rfind("[", 0) == 0 && close != std::string::npos) {
+        // A step that reports its progress again is one step.
+        if (line.text.rfind("[", 0) == 0 && close != std::string::npos &&
+            (steps.empty() || steps.back().text != line.text.substr(close + 2))) {
             steps.push_back(
                 {line.atSeconds, line.cpuSeconds, line.peakRssKiB, line.text.substr(close + 2)});
         }
@@ -194,7 +264,7 @@ struct Time {
 
 // Everything one round measures.
 struct Figures {
-    Time merge, archiveFloor, inflate, deflate, tablePhase, tableFloor;
+    Time merge, archiveFloor, copyLimit, inflate, deflate, tablePhase, tableFloor;
     struct StepFigures {
         std::string text;
         Time time;
@@ -202,6 +272,8 @@ struct Figures {
     };
     std::int64_t mergePeakKiB = 0;
     std::int64_t floorPeakKiB = 0;
+    std::int64_t copyLimitPeakKiB = 0;
+    std::uint64_t workFolderPeakBytes = 0;
     std::int64_t floorRows = 0;
     std::uint64_t outputBytes = 0;
     std::uint64_t stagedBytes = 0;
@@ -210,7 +282,24 @@ struct Figures {
     std::vector<std::string> summary;
 };
 
-// One round: the merge, then the archive floor and the table floor on the same inputs.
+// Runs this program in one of its floor modes on `inputs`, measured like the merge; fails when
+// the floor does.
+ChildRun runFloor(const std::string& what, const char* argv0, std::vector<std::string> args,
+                  const std::vector<fs::path>& inputs, const fs::path& outputFile) {
+    for (const fs::path& input : inputs)
+        args.push_back(fs::absolute(input).string());
+    std::cout << "Measuring " << what << " ...\n" << std::flush;
+    ChildRun run = runChild(currentExecutable(argv0), args, {}, outputFile);
+    if (run.exitCode != 0) {
+        for (const auto& line : run.errorLines)
+            std::cerr << "  " << line.text << '\n';
+        throw QuorvelError(ErrorKind::State, "Measuring " + what + " failed.");
+    }
+    return run;
+}
+
+// One round: the merge, then the archive floor, the copy limit and the table floor on the same
+// inputs.
 // Returns false when the merge failed.
 bool measureRound(const Options& options, const std::vector<fs::path>& inputs, const char* argv0,
                   Figures& figures) {
@@ -223,8 +312,10 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
     for (const fs::path& input : inputs)
         mergeArgs.push_back(fs::absolute(input).string());
     std::cout << "Merging with " << options.mergeProgram.string() << " ...\n" << std::flush;
+    FolderPeak workFolder(run / "tmp");
     const ChildRun merge = runChild(options.mergeProgram, mergeArgs,
                                     {{"TMPDIR", (run / "tmp").string()}}, run / "merge-output.txt");
+    figures.workFolderPeakBytes = std::max(figures.workFolderPeakBytes, workFolder.stop());
     if (merge.exitCode != 0) {
         std::cerr << "quorvel-merge failed with exit code " << merge.exitCode << ":\n";
         for (const auto& line : merge.errorLines)
@@ -261,17 +352,10 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
     JwLibraryArchive().extract(merged, staged);
     figures.outputBytes = fs::file_size(merged);
     figures.stagedBytes = folderBytes(staged);
-    std::vector<std::string> floorArgs{kFloorMode, (run / "floor.zip").string(), staged.string()};
-    for (const fs::path& input : inputs)
-        floorArgs.push_back(fs::absolute(input).string());
-    std::cout << "Measuring the archive floor ...\n" << std::flush;
     const ChildRun floor =
-        runChild(currentExecutable(argv0), floorArgs, {}, run / "floor-output.txt");
-    if (floor.exitCode != 0) {
-        for (const auto& line : floor.errorLines)
-            std::cerr << "  " << line.text << '\n';
-        throw QuorvelError(ErrorKind::State, "The archive floor failed.");
-    }
+        runFloor("the archive floor", argv0,
+                 {kFloorMode, (run / "floor.zip").string(), staged.string()}, inputs,
+                 run / "floor-output.txt");
     figures.archiveFloor.keepBest(floor.wallSeconds, floor.cpuSeconds);
     figures.floorPeakKiB = std::max(figures.floorPeakKiB, floor.peakRssKiB);
     {
@@ -282,6 +366,14 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
         figures.deflate.keepBest(parts.deflateSeconds, 0);
         figures.inflatedBytes = parts.inflated;
     }
+
+    const ChildRun copy = runFloor(
+        "the copy limit", argv0,
+        {kCopyLimitMode, (run / "copy.bin").string(), std::to_string(figures.outputBytes)}, inputs,
+        run / "copy-output.txt");
+    figures.copyLimit.keepBest(copy.wallSeconds, copy.cpuSeconds);
+    figures.copyLimitPeakKiB = std::max(figures.copyLimitPeakKiB, copy.peakRssKiB);
+    fs::remove(run / "copy.bin");
 
     // The table floor copies the rows of the same sources, in the order the merge takes them
     // (newest first), into a copy of the base: the input whose database changed last.
@@ -336,13 +428,17 @@ int benchMain(int argc, char** argv) {
     const auto loadAfter = loadAverage();
 
     std::uint64_t inputBytes = 0;
-    for (const fs::path& input : inputs)
+    std::uint64_t inputDatabaseBytes = 0;
+    for (const fs::path& input : inputs) {
         inputBytes += fs::file_size(input);
+        inputDatabaseBytes += ArchiveInput::open(input)->files().at("userData.db").size;
+    }
     const double mergeMiB = static_cast<double>(figures.mergePeakKiB) / 1024.0;
 
-    std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each",
+    std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each%s",
                 options.shape.backups, options.shape.scale,
-                static_cast<long long>(options.shape.mediaMegabytes));
+                static_cast<long long>(options.shape.mediaMegabytes),
+                options.shape.indexes ? "" : ", databases without indexes");
     if (options.repeat > 1)
         std::printf(", best of %d rounds", options.repeat);
     std::printf("\n");
@@ -369,9 +465,22 @@ int benchMain(int argc, char** argv) {
     printRatio(figures.merge.wall / figures.archiveFloor.wall, kMergeTimeTarget);
     printRow("merge: peak RSS", fixed(mergeMiB, "MiB", 1), "",
              "target < " + fixed(kMemoryTargetMiB, "MiB", 0) + "  " +
-                 (mergeMiB < kMemoryTargetMiB ? "PASS" : "FAIL"));
+                 (mergeMiB < kMemoryTargetMiB ? "PASS" : "FAIL") + "; media-heavy set < " +
+                 fixed(kMediaHeavyMemoryTargetMiB, "MiB", 0) + "  " +
+                 (mergeMiB < kMediaHeavyMemoryTargetMiB ? "PASS" : "FAIL"));
     printRow("archive floor: peak RSS",
              fixed(static_cast<double>(figures.floorPeakKiB) / 1024.0, "MiB", 1));
+    printRow("copy limit", fixed(figures.copyLimit.wall, "s"), fixed(figures.copyLimit.cpu, "s"),
+             "read every input once, write the output's size, flushed");
+    printRow("ratio to the copy limit", fixed(figures.merge.wall / figures.copyLimit.wall, "x"),
+             "",
+             "target <= " + fixed(kCopyLimitTarget, "x", 1) + " on a media-heavy set  " +
+                 (figures.merge.wall / figures.copyLimit.wall <= kCopyLimitTarget ? "PASS"
+                                                                                  : "FAIL"));
+    const bool workFits = figures.workFolderPeakBytes <= 2 * inputDatabaseBytes;
+    printRow("work folder: largest", fixed(mib(figures.workFolderPeakBytes), "MiB", 1), "",
+             "target <= 2 x the inputs' databases (" + fixed(mib(2 * inputDatabaseBytes), "MiB", 1) +
+                 ")  " + (workFits ? "PASS" : "FAIL"));
 
     std::printf("\n");
     printRow("Table merging", "wall", "CPU");
@@ -405,6 +514,9 @@ int main(int argc, char** argv) {
     try {
         if (argc > 1 && std::string_view(argv[1]) == kFloorMode) {
             return archiveFloorMain(argc, argv);
+        }
+        if (argc > 1 && std::string_view(argv[1]) == kCopyLimitMode) {
+            return copyLimitMain(argc, argv);
         }
         return benchMain(argc, argv);
     } catch (const std::exception& error) {

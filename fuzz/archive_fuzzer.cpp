@@ -1,6 +1,10 @@
 // JwLibraryArchive::extract on any bytes: it extracts or fails with a QuorvelError, writes only
 // plain files directly inside the destination (entry folders dropped, no ".." or separators
 // left in a name), returns exactly the files it wrote and leaves the archive as it was.
+// An archive that extracts is also packed anew from its own entries, as a merge passes media
+// on: that succeeds, and the packed archive extracts to the same files. The one refusal allowed
+// is a DEFLATE stream that gives its CRC but does not end within its data: the reader takes it,
+// but it would pass into the output as it is, so packing fails naming the entry.
 
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +100,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         requireNames(destination, returned, "the destination holds exactly the returned files");
     }
     require(quorvel::fuzz::readBytes(input) == bytes, "extracting leaves the archive unchanged");
+
+    if (extracted) {
+        const fs::path repacked = root() / "repacked.jwlibrary";
+        const fs::path back = parent / "back";
+        bool packed = false;
+        try {
+            const auto archive = quorvel::ArchiveInput::open(input);
+            std::vector<quorvel::PackEntry> entries;
+            for (const auto& [name, member] : archive->files())
+                entries.push_back({name, {}, archive, name});
+            quorvel::JwLibraryArchive().pack(entries, repacked);
+            quorvel::JwLibraryArchive().extract(repacked, back);
+            packed = true;
+        } catch (const QuorvelError& error) {
+            if (error.describe().rfind("FormatError: Compressed data invalid (entry ", 0) != 0)
+                fail("an archive that extracts must pack anew: " + error.describe());
+            quorvel::fuzz::note("not packed anew: " + error.describe());
+            requireNames(root().path(), {kInputName, kParentName},
+                         "a refused packing leaves nothing behind");
+        }
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(destination)) {
+            if (!packed)
+                break;
+            const std::string name = entry.path().filename().string();
+            names.insert(name);
+            if (quorvel::fuzz::readBytes(back / name) != quorvel::fuzz::readBytes(entry.path()))
+                fail("a packed entry holds what was extracted: " + name);
+        }
+        if (packed)
+            requireNames(back, names, "the packed archive holds the extracted files");
+        fs::remove(repacked);
+    }
 
     fs::remove_all(parent);
     fs::remove(input);

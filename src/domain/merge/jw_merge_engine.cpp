@@ -1,6 +1,7 @@
 #include "domain/merge/jw_merge_engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <optional>
 
@@ -33,6 +34,13 @@ namespace {
 
 // Merges that changed fewer rows than this skip the VACUUM rewrite.
 constexpr std::int64_t kVacuumThreshold = 200;
+
+// The files of an input that are unpacked for the merge: its database, with whatever journal
+// came with it, and its manifest. The rest stays in its archive.
+bool isUnpackedName(const std::string& name) {
+    return name == "userData.db" || name == "userData.db-wal" || name == "userData.db-shm" ||
+           name == "userData.db-journal" || name == "manifest.json";
+}
 
 // Tables a repair statement reads besides those it changes. A statement whose subquery names a
 // table the destination lacks would fail, so it runs only when those exist too.
@@ -252,15 +260,22 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     Database destination;
     std::unique_ptr<MergeContext> context;
 
-    // Every input is unpacked into a folder of its own and opened read-only.
+    // Of every input only the database and the manifest are unpacked, into a folder of its
+    // own; its media stay in its archive until the merged backup is packed.
     const JwLibraryArchive archive(_options.clock);
     const std::size_t n = inputPaths.size();
     for (std::size_t i = 0; i < n; ++i) {
         _progress("Reading " + fileNameUtf8(inputPaths[i]),
                   0.05 + 0.15 * static_cast<double>(i) / static_cast<double>(n));
         const fs::path folder = work.path() / ("src_" + std::to_string(i));
-        archive.extract(inputPaths[i], folder);
+        std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(inputPaths[i]);
+        if (input->files().empty()) {
+            throw QuorvelError(ErrorKind::Format,
+                               "Archive contained no files: " + pathToUtf8(inputPaths[i]));
+        }
+        input->extract(folder, [](const std::string& name) { return isUnpackedName(name); });
         sources.push_back(detail::openSource(inputPaths[i], folder));
+        sources.back()->archive = std::move(input);
     }
 
     // The newest input is the base; the others follow newest first. Ties keep the order given.
@@ -277,8 +292,9 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
             {source->path, source->lastModified, source->schemaVersion, source == &base});
     }
 
-    // The destination is a copy of the base's files. The base's own handle is closed first, so
-    // that no journal or shared-memory file it left beside its database reaches the copy.
+    // The destination is the base's unpacked database, moved rather than copied so that the
+    // work folder holds each database once. The base's own handle is closed first, so that no
+    // journal or shared-memory file it left beside its database reaches the destination.
     const fs::path outDir = work.path() / "out";
     createDirectories(outDir);
     base.db.close();
@@ -288,7 +304,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
         if (name == "manifest.json" || name == "userData.db-shm" || name == "userData.db-journal") {
             continue;
         }
-        copyFile(file, outDir / file.filename(), IfExists::Replace);
+        renameFile(file, outDir / file.filename());
     }
     destination = Database::open(outDir / "userData.db", Database::Mode::ReadWrite);
     destination.exec("PRAGMA foreign_keys = OFF;");
@@ -301,6 +317,11 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     destination.exec("PRAGMA cache_size = -32768;");
     context = std::make_unique<MergeContext>(destination, outDir, report, _options.cancel);
     context->base = &base;
+    // The base's other files pass into the merged backup as they are.
+    for (const auto& [name, member] : base.archive->files()) {
+        if (!isUnpackedName(name))
+            context->passedFiles.try_emplace(name, MergeContext::PassedFile{base.archive, name});
+    }
     context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict);
     const auto random = _options.random ? _options.random : secureRandom();
     context->random = random;
@@ -341,6 +362,13 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
 
     for (const std::string& index : temporaryIndexes)
         destination.exec("DROP INDEX " + sqlite::quoteIdentifier(index) + ";");
+    // The sources' databases have given all they hold; they make room before the destination
+    // is rewritten.
+    for (Source* source : mergeOrder) {
+        source->db.close();
+        source->closed = true;
+        removeAllNoThrow(source->folder);
+    }
 
     // Rows whose parent is missing, whether inherited from a source or left by the merge, are
     // removed or unlinked.
@@ -407,6 +435,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
         destination.exec("PRAGMA temp_store = FILE;");
         destination.exec("VACUUM;");
     }
+    std::map<std::string, MergeContext::PassedFile> passedFiles = std::move(context->passedFiles);
     context.reset();
     destination.close();
     // Closing checkpoints a write-ahead log into the database; whatever journal files remain
@@ -424,15 +453,59 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     _checkCancelled();
     // The cancel flag is read before each entry, and a last time once the archive is written,
     // right before it replaces the output.
-    archive.compressDirectory(
-        outDir, outputPath,
+    // The merged backup holds the files of the output folder and the media that pass from the
+    // inputs as they are, in the order of their names.
+    std::vector<PackEntry> entries;
+    for (const fs::path& file : listRegularFiles(outDir))
+        entries.push_back({fileNameUtf8(file), file, nullptr, {}});
+    for (auto& [name, file] : passedFiles)
+        entries.push_back({name, {}, std::move(file.archive), std::move(file.member)});
+    std::sort(entries.begin(), entries.end(),
+              [](const PackEntry& a, const PackEntry& b) { return a.name < b.name; });
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].name == entries[i - 1].name) {
+            throw QuorvelError(ErrorKind::State,
+                               "The merged backup would hold two files named " + entries[i].name +
+                                   ".");
+        }
+    }
+    // Packing gigabytes of media takes a while: the bar moves on with the bytes packed, a
+    // percent at a time.
+    std::vector<std::uint64_t> sizes;
+    std::uint64_t totalBytes = 0;
+    for (const PackEntry& entry : entries) {
+        std::error_code sizeError;
+        const std::uint64_t size = entry.archive ? entry.archive->files().at(entry.member).size
+                                                 : fs::file_size(entry.file, sizeError);
+        sizes.push_back(sizeError ? 0 : size);
+        totalBytes += sizes.back();
+    }
+    std::size_t nextEntry = 0;
+    std::uint64_t packedBytes = 0;
+    int shownPercent = 92;
+    archive.pack(
+        entries, outputPath,
         [this, &report] {
             _checkCancelled();
             if (_options.beforeOutputReplaced) {
                 _options.beforeOutputReplaced(report);
             }
         },
-        [this] { _checkCancelled(); });
+        [&] {
+            _checkCancelled();
+            if (nextEntry > 0)
+                packedBytes += sizes[nextEntry - 1];
+            ++nextEntry;
+            const double fraction =
+                0.92 + 0.07 * (totalBytes == 0 ? 0.0
+                                               : static_cast<double>(packedBytes) /
+                                                     static_cast<double>(totalBytes));
+            const int percent = static_cast<int>(std::lround(fraction * 100.0));
+            if (percent > shownPercent) {
+                shownPercent = percent;
+                _progress("Writing manifest and packaging", fraction);
+            }
+        });
     // The merged file is in place: from here on the merge has succeeded, whatever the cancel
     // flag says.
     if (_onProgress) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -90,39 +91,38 @@ bool isReservedOutputName(std::string_view name) {
            startsWithIgnoringCase(name, "userData.db-");
 }
 
-// The names in use in the output folder, by media rows and by files, compared without case
+// The names in use in the merged backup, by media rows and by files, compared without case
 // (Unicode's case folding, not only ASCII's): the merged backup is unpacked on devices whose
 // file systems do not tell "a.jpg" from "A.jpg", nor "ä.jpg" from "Ä.jpg", where two such
 // entries would overwrite each other.
 class TakenNames {
   public:
-    TakenNames(const std::unordered_set<std::string>& filePaths, fs::path outputDir)
-        : _filePaths(filePaths), _outputDir(std::move(outputDir)) {
+    TakenNames(const std::unordered_set<std::string>& filePaths, const MergeContext& context)
+        : _filePaths(filePaths), _passed(context.passedFiles) {
         for (const std::string& name : filePaths)
             _folded.insert(foldCase(name));
+        for (const auto& [name, file] : _passed)
+            _folded.insert(foldCase(name));
         std::error_code error;
-        for (fs::directory_iterator entry(_outputDir, error), end; !error && entry != end;
+        for (fs::directory_iterator entry(context.outputDir, error), end; !error && entry != end;
              entry.increment(error)) {
             _folded.insert(foldCase(pathToUtf8(entry->path().filename())));
         }
         if (error) {
-            raiseFileError("Cannot list", _outputDir, error);
+            raiseFileError("Cannot list", context.outputDir, error);
         }
     }
 
     bool contains(const std::string& name) const {
-        if (_filePaths.contains(name) || isReservedOutputName(name) ||
-            _folded.contains(foldCase(name))) {
-            return true;
-        }
-        return isPlainFileName(name) && fileExists(_outputDir / pathFromUtf8(name));
+        return _filePaths.contains(name) || isReservedOutputName(name) ||
+               _passed.contains(name) || _folded.contains(foldCase(name));
     }
 
     void add(const std::string& name) { _folded.insert(foldCase(name)); }
 
   private:
     const std::unordered_set<std::string>& _filePaths;
-    fs::path _outputDir;
+    const std::map<std::string, MergeContext::PassedFile>& _passed;
     std::unordered_set<std::string> _folded;
 };
 
@@ -143,19 +143,20 @@ std::string destinationName(const std::function<int()>& random, const TakenNames
                                              "\" in the output folder.");
 }
 
-// Copies a media file from the source's folder into the output folder, streaming it. Returns
-// false when the source has no such plain file (or the name is unsafe to look up).
-bool copyMediaFile(const Source& source, const fs::path& outputDir, const std::string& filePath,
+// Puts the source's media file into the merged backup under `targetName`; its bytes pass
+// from the source's archive as they are when the backup is packed. Returns false when the
+// source's archive has no such file (or the name is unsafe to look up).
+bool copyMediaFile(const Source& source, MergeContext& context, const std::string& filePath,
                    const std::string& targetName) {
-    if (!isPlainFileName(filePath) || !isPlainFileName(targetName)) {
+    if (!isPlainFileName(filePath) || !isPlainFileName(targetName) || !source.archive ||
+        !source.archive->files().contains(filePath)) {
         return false;
     }
-    const fs::path from = source.folder / pathFromUtf8(filePath);
-    if (!isRegularFile(from)) {
-        return false;
+    // A copy never replaces a file of the merged backup.
+    if (!context.passedFiles.try_emplace(targetName, MergeContext::PassedFile{source.archive, filePath}).second) {
+        throw QuorvelError(ErrorKind::State,
+                           "The merged backup already holds a file named " + targetName + ".");
     }
-    // A copy never replaces a file of the output.
-    copyFile(from, outputDir / pathFromUtf8(targetName), IfExists::Fail);
     return true;
 }
 
@@ -194,7 +195,7 @@ class IndependentMediaMerger : public TableMerger {
         const auto insert =
             RowStatement::insert(context, source, "insertMedia", "IndependentMedia", kMediaColumns);
 
-        TakenNames taken(_filePaths, context.outputDir);
+        TakenNames taken(_filePaths, context);
         std::vector<Value> params;
         source.db.forEach("SELECT * FROM IndependentMedia;", {}, [&](const Row& row) {
             // Each row may copy a large file, so the cancel flag is read for every one.
@@ -209,8 +210,8 @@ class IndependentMediaMerger : public TableMerger {
                 // A row whose file its own backup lacked gets the file from the first source
                 // that has the same content, rather than staying without it.
                 if (isPlainFileName(knownPath) && !isReservedOutputName(knownPath) &&
-                    !fileExists(context.outputDir / pathFromUtf8(knownPath))) {
-                    copyMediaFile(source, context.outputDir, filePath, knownPath);
+                    !context.passedFiles.contains(knownPath)) {
+                    copyMediaFile(source, context, filePath, knownPath);
                 }
                 maps.media.idMap[sourceId] = known->second.id;
                 maps.media.pathMap[filePath] = knownPath;
@@ -219,7 +220,7 @@ class IndependentMediaMerger : public TableMerger {
             }
 
             std::string target = destinationName(_random, taken, filePath);
-            if (!copyMediaFile(source, context.outputDir, filePath, target)) {
+            if (!copyMediaFile(source, context, filePath, target)) {
                 context.report.warnings.push_back("Media file \"" + filePath + "\" listed in " +
                                                   source.fileName() +
                                                   " was missing from the archive; its database "

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -45,6 +46,14 @@ public:
     sqlite::Database& db;
     std::filesystem::path outputDir;
     MergeReport& report;
+
+    // A file of the merged backup that passes from an input archive as it is.
+    struct PassedFile {
+        std::shared_ptr<const ArchiveInput> archive;
+        std::string member;  // its name in archive->files()
+    };
+    // The merged backup's files besides those in `outputDir`, by their name in the backup.
+    std::map<std::string, PassedFile> passedFiles;
 
     // The destination's table names, read on first use and kept for the whole merge.
     const std::set<std::string>& tables();

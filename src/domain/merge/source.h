@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/time.h"
+#include "infrastructure/archive/jwlibrary_archive.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {
@@ -15,7 +16,8 @@ namespace quorvel::detail {
 // One opened input backup.
 struct Source {
     std::string path;                // the input path as given, UTF-8
-    std::filesystem::path folder;    // its extraction folder
+    std::filesystem::path folder;    // where its database and manifest are unpacked
+    std::shared_ptr<const ArchiveInput> archive;  // its archive, for its media; may be null
     sqlite::Database db;             // its userData.db, read-only
     std::set<std::string> tables;    // the tables of db
     Instant lastModified{};          // recency by which the inputs are ordered

@@ -3,13 +3,75 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "infrastructure/platform/clock.h"
 
+struct zip;
+
 namespace quorvel {
+
+// One file entry of an input archive.
+struct ArchiveMember {
+    std::uint64_t index = 0;  // its place in the archive's directory
+    std::uint64_t size = 0;   // its uncompressed size
+};
+
+// An input archive opened for reading. Its directory is read once, when it is opened; the file
+// stays open until the last holder lets go. Safe to use from several threads at once: each read
+// takes a handle of its own.
+class ArchiveInput {
+public:
+    // Fails with a format error when the file is not a ZIP archive, with a file-system error
+    // when it cannot be opened.
+    static std::shared_ptr<const ArchiveInput> open(const std::filesystem::path& archiveFile);
+    ~ArchiveInput();
+    ArchiveInput(const ArchiveInput&) = delete;
+    ArchiveInput& operator=(const ArchiveInput&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+    // The file entries under the names they are unpacked as: the last component of the entry
+    // name, with backslashes read as separators. Entries whose name component is empty, "." or
+    // ".." or is no plain relative name are left out, and of several entries with the same
+    // name the last one counts.
+    const std::map<std::string, ArchiveMember>& files() const { return _files; }
+
+    // Unpacks the file entries whose name `wanted` accepts (all when it is empty) into
+    // `destination`, created with its parents, in archive order; returns the paths written,
+    // one per entry. Fails with the reader's error for an unsupported method or damaged data,
+    // with a file-system error when a file cannot be written.
+    std::vector<std::filesystem::path>
+    extract(const std::filesystem::path& destination,
+            const std::function<bool(const std::string&)>& wanted = {}) const;
+
+    class Handle;
+
+private:
+    explicit ArchiveInput(std::filesystem::path path) : _path(std::move(path)) {}
+    Handle _acquire() const;
+
+    std::filesystem::path _path;
+    std::map<std::string, ArchiveMember> _files;
+    // Handles not in use; a read takes one, or opens another when none is free.
+    mutable std::mutex _mutex;
+    mutable std::vector<zip*> _idle;
+
+    friend class JwLibraryArchive;
+};
+
+// One entry of an archive being packed: a file on disk, or a file entry of an input archive.
+struct PackEntry {
+    std::string name;  // UTF-8
+    std::filesystem::path file;
+    std::shared_ptr<const ArchiveInput> archive;
+    std::string member;  // a name of archive->files()
+};
 
 // Unpacks and packs the .jwlibrary container (a ZIP archive). Stateless; one constant
 // instance serves every call. Both directions stream each entry through fixed-size buffers,
@@ -62,6 +124,16 @@ public:
                            const std::filesystem::path& outputFile,
                            const std::function<void()>& beforeReplace = {},
                            const std::function<void()>& beforeEachEntry = {}) const;
+
+    // `compressDirectory` for a list of entries, written in the order given. An entry taken
+    // from an input archive where it is DEFLATE-compressed is copied as its compressed bytes,
+    // with the CRC and sizes that archive records, and checked against that CRC while it is
+    // copied: data that does not match fails the packing with a format error naming the entry
+    // and its archive. Entries stored without compression or by another method are
+    // DEFLATE-compressed like files.
+    void pack(const std::vector<PackEntry>& entries, const std::filesystem::path& outputFile,
+              const std::function<void()>& beforeReplace = {},
+              const std::function<void()>& beforeEachEntry = {}) const;
 
 private:
     Clock _clock;

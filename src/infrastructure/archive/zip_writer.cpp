@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -146,11 +147,27 @@ ZipWriter::ZipWriter(std::FILE* output, std::filesystem::path outputPath,
 
 ZipWriter::~ZipWriter() = default;
 
-ZipWriter::Compressed ZipWriter::_compress(const std::filesystem::path& source,
+namespace {
+
+// A reader of a plain file.
+ZipWriter::ByteReader fileReader(const std::filesystem::path& path) {
+    auto file = std::make_shared<FilePtr>(openFile(path, "rb"));
+    return [file, path](unsigned char* buffer, std::size_t capacity) {
+        const std::size_t got = std::fread(buffer, 1, capacity, file->get());
+        if (got == 0 && std::ferror(file->get())) {
+            raiseFileError("Cannot read", path, errno);
+        }
+        return got;
+    };
+}
+
+}  // namespace
+
+ZipWriter::Compressed ZipWriter::_compress(const FileEntry& file,
                                            const std::filesystem::path& spoolFolder,
                                            std::vector<unsigned char>& input,
                                            std::vector<unsigned char>& output) {
-    FilePtr in = openFile(source, "rb");
+    const ByteReader read = file.open ? file.open() : fileReader(file.source);
     // One pair of buffers per worker, reused for every entry: allocating and faulting in fresh
     // megabytes per entry would serialise the workers on the process's memory map.
     input.resize(kBufferSize);
@@ -166,22 +183,21 @@ ZipWriter::Compressed ZipWriter::_compress(const std::filesystem::path& source,
     } streamEnd{&stream};
 
     Compressed result;
-    std::error_code sizeError;
-    const std::uint64_t size = std::filesystem::file_size(source, sizeError);
-    if (!sizeError) {
-        result.memory.reserve(static_cast<std::size_t>(
-            std::min<std::uint64_t>(kInMemoryLimit, size + size / 8 + 64)));
+    if (!file.open) {
+        std::error_code sizeError;
+        const std::uint64_t size = std::filesystem::file_size(file.source, sizeError);
+        if (!sizeError) {
+            result.memory.reserve(static_cast<std::size_t>(
+                std::min<std::uint64_t>(kInMemoryLimit, size + size / 8 + 64)));
+        }
     }
     std::uint32_t crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
     int flush = Z_NO_FLUSH;
     do {
-        const std::size_t got = std::fread(input.data(), 1, input.size(), in.get());
-        if (std::ferror(in.get())) {
-            raiseFileError("Cannot read", source, errno);
-        }
+        const std::size_t got = read(input.data(), input.size());
         result.uncompressedSize += got;
         crc = static_cast<std::uint32_t>(crc32_z(crc, input.data(), got));
-        flush = std::feof(in.get()) ? Z_FINISH : Z_NO_FLUSH;
+        flush = got == 0 ? Z_FINISH : Z_NO_FLUSH;
         stream.next_in = input.data();
         stream.avail_in = static_cast<uInt>(got);
         do {
@@ -200,15 +216,17 @@ ZipWriter::Compressed ZipWriter::_compress(const std::filesystem::path& source,
     return result;
 }
 
-void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Compressed& data) {
+ZipWriter::Entry ZipWriter::_header(const std::string& name, const CivilTime& localTime,
+                                    std::uint32_t crc, std::uint64_t compressedSize,
+                                    std::uint64_t uncompressedSize) {
     Entry entry;
     entry.name = name;
     entry.dosTime = dosTime(localTime);
     entry.dosDate = dosDate(localTime);
     entry.offset = position();
-    entry.crc = data.crc;
-    entry.uncompressedSize = data.uncompressedSize;
-    entry.compressedSize = data.compressedSize;
+    entry.crc = crc;
+    entry.uncompressedSize = uncompressedSize;
+    entry.compressedSize = compressedSize;
     entry.zip64Local = entry.uncompressedSize >= kMax32 || entry.compressedSize >= kMax32;
 
     // Sizes and CRC are known before the header is written, so it needs no later patch.
@@ -229,7 +247,12 @@ void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Com
         header.u16(0x0001).u16(16).u64(entry.uncompressedSize).u64(entry.compressedSize);
     }
     write(header.data().data(), header.data().size());
+    return entry;
+}
 
+void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Compressed& data) {
+    Entry entry =
+        _header(name, localTime, data.crc, data.compressedSize, data.uncompressedSize);
     if (!data.spool) {
         write(data.memory.data(), data.memory.size());
     } else {
@@ -246,9 +269,244 @@ void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Com
     _entries.push_back(std::move(entry));
 }
 
+namespace {
+
+// Buffers in flight between the copy of raw data and its check: the copy runs at most this far
+// ahead.
+constexpr std::size_t kCheckBuffers = 4;
+constexpr std::size_t kInflateWindow = 256 << 10;
+
+QuorvelError damaged(const std::string& what, const std::string& origin) {
+    return QuorvelError(ErrorKind::Format, what + " (" + origin + ")");
+}
+
+}  // namespace
+
+// Inflates raw DEFLATE entries to nowhere, on a thread of its own, while the calling thread
+// copies them: each must inflate without error to the CRC and size its header records. The
+// copy hands over each buffer it has written and takes it back once it is checked.
+class ZipWriter::RawCheck {
+  public:
+    RawCheck() : _buffers(kCheckBuffers, std::vector<unsigned char>(kBufferSize)) {
+        for (std::size_t i = 0; i < kCheckBuffers; ++i)
+            _free.push_back(i);
+    }
+    ~RawCheck() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _changed.notify_all();
+        if (_thread.joinable())
+            _thread.join();
+    }
+    RawCheck(const RawCheck&) = delete;
+    RawCheck& operator=(const RawCheck&) = delete;
+
+    // An entry whose data inflates to its CRC but to another size than its header says: the
+    // reader that unpacks it takes the data for what it is, so the header is mended.
+    struct Resized {
+        std::size_t entry;
+        std::uint64_t size;
+        std::string origin;
+    };
+
+    // Starts the entry that becomes the writer's entry number `entry`; fails with the first
+    // failure found so far.
+    void begin(std::size_t entry, const RawDeflate& expected, const std::string& origin) {
+        if (!_thread.joinable())
+            _thread = std::thread([this] { _run(); });
+        std::lock_guard lock(_mutex);
+        _rethrowIfFailed();
+        _queue.push_back(Item{Item::Begin, entry, 0, expected, origin});
+        _changed.notify_all();
+    }
+
+    // A free buffer of kBufferSize bytes, once the check has given one back.
+    std::size_t takeBuffer() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_free.empty() || _failure; });
+        _rethrowIfFailed();
+        const std::size_t index = _free.back();
+        _free.pop_back();
+        return index;
+    }
+    unsigned char* data(std::size_t buffer) { return _buffers[buffer].data(); }
+    void giveBack(std::size_t buffer) { _push(Item{Item::Drop, buffer, 0, {}, {}}); }
+    void submit(std::size_t buffer, std::size_t size) {
+        _push(Item{Item::Data, buffer, size, {}, {}});
+    }
+    void end() { _push(Item{Item::End, 0, 0, {}, {}}); }
+
+    // Waits until everything handed over is checked; fails with the first failure. Returns
+    // the entries whose size needs mending.
+    std::vector<Resized> finish() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _queue.empty() && !_busy; });
+        _rethrowIfFailed();
+        return std::move(_resized);
+    }
+
+  private:
+    struct Item {
+        enum Kind { Begin, Data, Drop, End } kind;
+        std::size_t buffer;  // the buffer of Data and Drop, the entry's number for Begin
+        std::size_t size;
+        RawDeflate expected;
+        std::string origin;
+    };
+
+    void _push(Item item) {
+        {
+            std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(item));
+        }
+        _changed.notify_all();
+    }
+
+    void _rethrowIfFailed() {
+        if (_failure)
+            std::rethrow_exception(_failure);
+    }
+
+    void _run() {
+        z_stream stream{};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+            std::lock_guard lock(_mutex);
+            _failure = std::make_exception_ptr(
+                QuorvelError(ErrorKind::State, "Cannot start DEFLATE decompression."));
+        }
+        std::vector<unsigned char> window(kInflateWindow);
+        RawDeflate expected;
+        std::string origin;
+        std::size_t entry = 0;
+        std::uint32_t crc = 0;
+        std::uint64_t size = 0;
+        bool ended = false;
+        while (true) {
+            Item item;
+            {
+                std::unique_lock lock(_mutex);
+                _busy = false;
+                _changed.notify_all();
+                _changed.wait(lock, [this] { return _stop || !_queue.empty(); });
+                if (_stop)
+                    break;
+                item = std::move(_queue.front());
+                _queue.pop_front();
+                _busy = true;
+            }
+            std::exception_ptr failure;
+            bool failed = false;
+            {
+                std::lock_guard lock(_mutex);
+                failed = _failure != nullptr;
+            }
+            if (!failed) {
+                try {
+                    switch (item.kind) {
+                    case Item::Begin:
+                        inflateReset(&stream);
+                        entry = item.buffer;
+                        expected = item.expected;
+                        origin = std::move(item.origin);
+                        crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
+                        size = 0;
+                        ended = false;
+                        break;
+                    case Item::Data:
+                        stream.next_in = _buffers[item.buffer].data();
+                        stream.avail_in = static_cast<uInt>(item.size);
+                        // Bytes after the end of the DEFLATE stream are ignored, as readers do.
+                        while (stream.avail_in > 0 && !ended) {
+                            stream.next_out = window.data();
+                            stream.avail_out = static_cast<uInt>(window.size());
+                            const int status = inflate(&stream, Z_NO_FLUSH);
+                            const std::size_t produced = window.size() - stream.avail_out;
+                            crc = static_cast<std::uint32_t>(crc32_z(crc, window.data(), produced));
+                            size += produced;
+                            if (status == Z_STREAM_END) {
+                                ended = true;
+                            } else if (status != Z_OK && status != Z_BUF_ERROR) {
+                                throw damaged("Compressed data invalid", origin);
+                            }
+                        }
+                        break;
+                    case Item::End:
+                        if (!ended)
+                            throw damaged("Compressed data invalid", origin);
+                        if (crc != expected.crc)
+                            throw damaged("CRC error", origin);
+                        if (size != expected.uncompressedSize) {
+                            std::lock_guard lock(_mutex);
+                            _resized.push_back({entry, size, origin});
+                        }
+                        break;
+                    case Item::Drop:
+                        break;
+                    }
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            std::lock_guard lock(_mutex);
+            if (failure && !_failure)
+                _failure = failure;
+            if (item.kind == Item::Data || item.kind == Item::Drop)
+                _free.push_back(item.buffer);
+        }
+        inflateEnd(&stream);
+    }
+
+    std::vector<std::vector<unsigned char>> _buffers;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Item> _queue;
+    std::vector<std::size_t> _free;
+    std::exception_ptr _failure;
+    std::vector<Resized> _resized;
+    bool _busy = false;
+    bool _stop = false;
+    std::thread _thread;
+};
+
+void ZipWriter::_appendRaw(const FileEntry& file, const CivilTime& localTime, RawCheck& check) {
+    const RawDeflate& raw = *file.raw;
+    check.begin(_entries.size(), raw, file.origin);
+    const ByteReader read = file.open();
+    Entry entry = _header(file.name, localTime, raw.crc, raw.compressedSize, raw.uncompressedSize);
+    std::uint64_t copied = 0;
+    while (true) {
+        const std::size_t buffer = check.takeBuffer();
+        std::size_t got = 0;
+        try {
+            got = read(check.data(buffer), kBufferSize);
+        } catch (...) {
+            check.giveBack(buffer);
+            throw;
+        }
+        if (got == 0) {
+            check.giveBack(buffer);
+            break;
+        }
+        copied += got;
+        if (copied > raw.compressedSize) {
+            check.giveBack(buffer);
+            break;
+        }
+        write(check.data(buffer), got);
+        check.submit(buffer, got);
+    }
+    if (copied != raw.compressedSize) {
+        throw damaged("Compressed data invalid", file.origin);
+    }
+    check.end();
+    _entries.push_back(std::move(entry));
+}
+
 void ZipWriter::addFile(const std::string& name, const std::filesystem::path& source,
                         const CivilTime& localTime) {
-    Compressed data = _compress(source, _spoolFolder, _input, _output);
+    Compressed data = _compress(FileEntry{name, source}, _spoolFolder, _input, _output);
     _append(name, localTime, data);
 }
 
@@ -291,7 +549,11 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
             std::optional<Compressed> result;
             std::exception_ptr error;
             try {
-                result.emplace(_compress(files[index].source, _spoolFolder, input, output));
+                // Raw data is copied by the calling thread; it needs only its date here.
+                if (!files[index].raw)
+                    result.emplace(_compress(files[index], _spoolFolder, input, output));
+                else
+                    result.emplace();
             } catch (...) {
                 error = std::current_exception();
             }
@@ -323,6 +585,7 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
         workers.emplace_back(work);
     }
 
+    RawCheck check;
     for (std::size_t i = 0; i < count; ++i) {
         if (beforeEachEntry) {
             beforeEachEntry();
@@ -336,12 +599,29 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
             data = std::move(*shared.results[i]);
             shared.results[i].reset();
         }
-        _append(files[i].name, shared.times[i], data);
+        if (files[i].raw)
+            _appendRaw(files[i], shared.times[i], check);
+        else
+            _append(files[i].name, shared.times[i], data);
         {
             std::lock_guard lock(shared.mutex);
             shared.written = i + 1;
         }
         shared.changed.notify_all();
+    }
+    for (const RawCheck::Resized& resized : check.finish()) {
+        Entry& entry = _entries.at(resized.entry);
+        // A size that changes the header's layout cannot be mended in place.
+        if (entry.zip64Local || resized.size >= kMax32) {
+            throw damaged("CRC error", resized.origin);
+        }
+        const std::uint64_t end = position();
+        fileSeek(_out, _outputPath, entry.offset + 22);
+        Bytes size;
+        size.u32(resized.size);
+        write(size.data().data(), size.data().size());
+        fileSeek(_out, _outputPath, end);
+        entry.uncompressedSize = resized.size;
     }
 }
 

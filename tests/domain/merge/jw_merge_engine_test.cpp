@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <set>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include "support/backup_builder.h"
 #include "support/expect_error.h"
 #include "support/temp_dir.h"
+#include "support/zip_fixture.h"
 
 namespace quorvel {
 namespace {
@@ -126,6 +128,57 @@ TEST_F(MergeEngineTest, MergesTwoBackupsIntoAFreshlyStampedAndPackedBackup) {
     EXPECT_EQ(formatUtcMicros(run.report.sources[0].lastModified), "2024-05-29T14:20:13Z");
     EXPECT_EQ(formatUtcMicros(run.report.sources[1].lastModified), "2024-11-04T14:49:33Z");
     EXPECT_TRUE(run.report.warnings.empty());
+}
+
+// Only the databases and manifests are unpacked; the media pass from the input archives into
+// the merged backup as their compressed bytes, renamed where their name is taken.
+TEST_F(MergeEngineTest, MediaPassFromTheInputArchivesAsTheyAre) {
+    const std::string photo(200000, 'p');
+    const fs::path older = BackupBuilder()
+                               .lastModified("2024-05-29T16:20:13Z")
+                               .sql("INSERT INTO IndependentMedia VALUES "
+                                    "(1, 'a.jpg', 'Photo.JPG', 'image/jpeg', 'older hash');")
+                               .media("Photo.JPG", photo + "older")
+                               .build(dir / "older.jwlibrary");
+    const fs::path newer = BackupBuilder()
+                               .lastModified("2024-11-04T14:49:33Z")
+                               .sql("INSERT INTO IndependentMedia VALUES "
+                                    "(1, 'a.jpg', 'Photo.JPG', 'image/jpeg', 'newer hash');")
+                               .media("Photo.JPG", photo + "newer")
+                               .media("unlisted.png", "kept as the base holds it")
+                               .build(dir / "newer.jwlibrary");
+
+    // What the work folder holds at every step, besides the lock that marks it as in use.
+    std::set<std::string> workFiles;
+    const auto look = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(workRoot.path())) {
+            if (entry.is_regular_file() && entry.path().extension() != ".lock")
+                workFiles.insert(fileNameUtf8(entry.path()));
+        }
+    };
+    MergeOptions options = fixedOptions();
+    options.random = [next = 0]() mutable { return next++ % 16; };
+    options.beforeOutputReplaced = [&](const MergeReport&) { look(); };
+    JwMergeEngine engine([&](double, const std::string&) { look(); }, options);
+    engine.merge({older, newer}, output(), workRoot.path());
+
+    EXPECT_EQ(workFiles, (std::set<std::string>{"manifest.json", "userData.db"}));
+    const test::ZipLayout merged = test::readZipLayout(output());
+    std::map<std::string, std::string> data;
+    for (std::size_t i = 0; i < merged.central.size(); ++i)
+        data[merged.central[i].name] = merged.compressedData(i);
+    const test::ZipLayout olderLayout = test::readZipLayout(older);
+    const test::ZipLayout newerLayout = test::readZipLayout(newer);
+    const auto dataOf = [](const test::ZipLayout& layout, const std::string& name) {
+        for (std::size_t i = 0; i < layout.central.size(); ++i) {
+            if (layout.central[i].name == name)
+                return layout.compressedData(i);
+        }
+        return std::string("no entry ") + name;
+    };
+    EXPECT_TRUE(data.at("Photo.JPG") == dataOf(newerLayout, "Photo.JPG"));
+    EXPECT_TRUE(data.at("unlisted.png") == dataOf(newerLayout, "unlisted.png"));
+    EXPECT_TRUE(data.at("01234567_Photo.JPG") == dataOf(olderLayout, "Photo.JPG"));
 }
 
 TEST_F(MergeEngineTest, ReportsProgressInOrderWithItsFractions) {

@@ -263,11 +263,11 @@ TEST(MediaMerge, CopiesRenamesAndSkips) {
 
         EXPECT_EQ(pathsByHash(f.destination), c.expectedPaths);
         for (const auto& [name, content] : c.expectedFiles) {
-            ASSERT_TRUE(fs::exists(f.outDir() / pathFromUtf8(name))) << name;
-            EXPECT_EQ(readWholeFile(f.outDir() / pathFromUtf8(name)), content) << name;
+            ASSERT_TRUE(f.hasOutputFile(name)) << name;
+            EXPECT_EQ(f.outputFile(name), content) << name;
         }
         for (const std::string& name : c.absentFiles) {
-            EXPECT_FALSE(fs::exists(f.outDir() / pathFromUtf8(name))) << name;
+            EXPECT_FALSE(f.hasOutputFile(name)) << name;
         }
         EXPECT_EQ(countsOf(f.report, "IndependentMedia"), c.counts);
         EXPECT_EQ(f.report.warnings, c.warnings);
@@ -310,8 +310,8 @@ TEST(MediaMerge, NewRowsTakeNextIdsAndKeepTheirValues) {
               (std::vector<Value>{11, "original B.png", "B.png", "image/jpeg", "h2"}));
 
     // A following merge knows the new rows: their ids, names and hashes. B.png's file is
-    // removed first, so that only its row can keep the name taken.
-    fs::remove(f.outDir() / "B.png");
+    // taken out first, so that only its row can keep the name taken.
+    f.context->passedFiles.erase("B.png");
     const detail::MediaMaps laterMaps = f.merge(merger, {}, &later).media;
     EXPECT_EQ(laterMaps.idMap, (detail::IdMap{{1, 12}, {2, 11}}));
     EXPECT_EQ(laterMaps.pathMap, (std::unordered_map<std::string, std::string>{
@@ -351,7 +351,7 @@ TEST(MediaMerge, UnsafeFilePathsAreTreatedAsMissing) {
         f.open(withMedia({}), withMedia({{1, filePath, "h1", std::nullopt}}));
         f.dir.write(fs::path("src_1") / "sub" / "inner.jpg", "inner");
         f.dir.write("src_1/trailing.jpg", "near miss");
-        const std::set<std::string> outBefore = fileNames(f.outDir());
+        const std::set<std::string> outBefore = f.outputNames();
         const std::set<std::string> dirBefore = fileNames(f.dir.path());
 
         mergeMedia(f);
@@ -360,7 +360,7 @@ TEST(MediaMerge, UnsafeFilePathsAreTreatedAsMissing) {
         EXPECT_EQ(countsOf(f.report, "IndependentMedia"), (TableCounts{1, 0, 0}));
         EXPECT_EQ(pathsByHash(f.destination),
                   (std::map<std::string, std::string>{{"h1", filePath}}));
-        EXPECT_EQ(fileNames(f.outDir()), outBefore);
+        EXPECT_EQ(f.outputNames(), outBefore);
         EXPECT_EQ(fileNames(f.dir.path()), dirBefore);
         EXPECT_EQ(readWholeFile(f.dir / "outside.jpg"), "secret");
     }
@@ -402,7 +402,7 @@ TEST(MediaMerge, ADestinationWithoutTheTableSkipsTheMediaWithAWarning) {
     EXPECT_EQ(f.report.warnings,
               std::vector<std::string>{"Media files in phone.jwlibrary were skipped: the newest "
                                        "backup's database has no place for them."});
-    EXPECT_FALSE(std::filesystem::exists(f.dir / "out" / "A.jpg"));
+    EXPECT_FALSE(f.hasOutputFile("A.jpg"));
 }
 
 TEST(MediaMerge, CarriesOverColumnsBothTablesHave) {
@@ -434,7 +434,8 @@ TEST(MediaMerge, CancelledMergeStopsBeforeCopying) {
     } catch (const QuorvelError& error) {
         EXPECT_EQ(error.kind(), ErrorKind::Cancelled);
     }
-    EXPECT_FALSE(fs::exists(f.outDir() / "A.jpg"));
+    EXPECT_TRUE(cancelled.passedFiles.empty());
+    EXPECT_FALSE(f.hasOutputFile("A.jpg"));
     EXPECT_EQ(countRows(f.destination, "IndependentMedia"), 0);
 }
 
@@ -445,7 +446,7 @@ TEST(MediaMerge, LargeFileIsCopiedWhole) {
     MergerFixture f;
     f.open(withMedia({}), withMedia({{1, "video.mp4", "h1", content}}));
     mergeMedia(f);
-    EXPECT_EQ(readWholeFile(f.outDir() / "video.mp4"), content);
+    EXPECT_EQ(f.outputFile("video.mp4"), content);
 }
 
 // Through the engine: a media row whose file is not in its archive is merged with the warning

@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "base/paths.h"
+#include "infrastructure/archive/jwlibrary_archive.h"
 #include "domain/merge/merge_context.h"
 #include "domain/merge/merge_report.h"
 #include "domain/merge/source.h"
@@ -33,18 +36,23 @@ inline std::function<int()> countingRandom() {
 
 class MergerFixture {
   public:
-    // Writes the destination database (and `outputFiles`, name and content, beside it in the
-    // output folder) and the source backup's folder "src_1" (database, manifest, media), then opens
-    // both and makes the context. `sourceFileName` is the name of the source's .jwlibrary file
-    // as messages show it.
+    // Writes the destination database into the output folder, with `outputFiles` (name and
+    // content) as files of the base's archive that pass into the merged backup, and the source
+    // backup's folder "src_1" (database, manifest, media) with its archive, then opens both and
+    // makes the context. `sourceFileName` is the name of the source's .jwlibrary file as
+    // messages show it.
     void open(const BackupBuilder& destinationBuilder, const BackupBuilder& sourceBuilder,
               const std::vector<std::pair<std::string, std::string>>& outputFiles = {},
               const std::string& sourceFileName = "phone.jwlibrary") {
         const std::filesystem::path outDir = dir / "out";
         std::filesystem::create_directories(outDir);
         destinationBuilder.writeDatabase(outDir / "userData.db");
-        for (const auto& [name, bytes] : outputFiles) {
-            dir.write(std::filesystem::path("out") / pathFromUtf8(name), bytes);
+        std::shared_ptr<const ArchiveInput> baseArchive;
+        if (!outputFiles.empty()) {
+            for (const auto& [name, bytes] : outputFiles) {
+                dir.write(std::filesystem::path("base") / pathFromUtf8(name), bytes);
+            }
+            baseArchive = packFolder(dir / "base", "base");
         }
 
         destination =
@@ -52,6 +60,10 @@ class MergerFixture {
         destination.exec("PRAGMA foreign_keys = OFF;");
         source = openSource(sourceBuilder, sourceFileName);
         context = std::make_unique<detail::MergeContext>(destination, outDir, report);
+        if (baseArchive) {
+            for (const auto& [name, member] : baseArchive->files())
+                context->passedFiles.try_emplace(name, detail::MergeContext::PassedFile{baseArchive, name});
+        }
     }
 
     // Writes and opens another source backup (in "src_2", "src_3", ...), for a merge that
@@ -79,6 +91,30 @@ class MergerFixture {
     }
 
     std::filesystem::path outDir() const { return dir / "out"; }
+
+    // The names of the merged backup's files so far: those of the output folder and those that
+    // pass from an archive.
+    std::set<std::string> outputNames() const {
+        std::set<std::string> names;
+        for (const std::filesystem::path& file : listRegularFiles(outDir()))
+            names.insert(fileNameUtf8(file));
+        for (const auto& [name, file] : context->passedFiles)
+            names.insert(name);
+        return names;
+    }
+    bool hasOutputFile(const std::string& name) const { return outputNames().contains(name); }
+
+    // The content of the merged backup's file `name`.
+    std::string outputFile(const std::string& name) const {
+        const auto passed = context->passedFiles.find(name);
+        if (passed == context->passedFiles.end())
+            return readWholeFile(outDir() / pathFromUtf8(name));
+        const std::filesystem::path scratch = dir / "read-back";
+        std::filesystem::remove_all(scratch);
+        passed->second.archive->extract(
+            scratch, [&](const std::string& member) { return member == passed->second.member; });
+        return readWholeFile(scratch / pathFromUtf8(passed->second.member));
+    }
 
     // Both checks the merged output must pass.
     void expectSoundDatabase() {
@@ -111,12 +147,21 @@ class MergerFixture {
         const std::filesystem::path sourceDir = dir / ("src_" + std::to_string(++_sourceCount));
         sourceBuilder.writeFolder(sourceDir);
         auto opened = std::make_unique<detail::Source>();
+        opened->archive = packFolder(sourceDir, "src_" + std::to_string(_sourceCount));
         opened->path = pathToUtf8(dir / "inputs" / pathFromUtf8(sourceFileName));
         opened->folder = sourceDir;
         opened->db =
             sqlite::Database::open(sourceDir / "userData.db", sqlite::Database::Mode::ReadOnly);
         opened->tables = detail::_tableNames(opened->db);
         return opened;
+    }
+
+    // Packs the files of `folder` into an archive of the fixture's, as a backup holds them.
+    std::shared_ptr<const ArchiveInput> packFolder(const std::filesystem::path& folder,
+                                                   const std::string& name) {
+        const std::filesystem::path archive = dir / "archives" / (name + ".jwlibrary");
+        JwLibraryArchive().compressDirectory(folder, archive);
+        return ArchiveInput::open(archive);
     }
 
     int _sourceCount = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "support/temp_dir.h"
 #include "support/time_zone.h"
 #include "support/zip_fixture.h"
+#include "infrastructure/archive/zip_writer.h"
 
 namespace quorvel {
 namespace {
@@ -394,6 +396,37 @@ TEST(JwLibraryArchivePack, PackThenExtractGivesTheSameFiles) {
     }
 }
 
+// Every header field of a packed entry but its offset and data: the fixed layout, the date,
+// and the name, CRC and size of `content`, the same in both headers.
+void expectEntryHeaders(const test::ZipLayout::CentralHeader& central,
+                        const test::ZipLayout::LocalHeader& local, const std::string& name,
+                        const std::string& content, std::uint16_t dosTime, std::uint16_t dosDate) {
+    EXPECT_EQ(central.name, name);
+    EXPECT_EQ(local.name, name);
+    EXPECT_EQ(central.versionMadeBy, 20);  // 2.0, host byte 0
+    EXPECT_EQ(central.versionNeeded, 20);
+    EXPECT_EQ(local.versionNeeded, 20);
+    EXPECT_EQ(central.flags, 0x0800);  // UTF-8 names, no data descriptor, no encryption
+    EXPECT_EQ(local.flags, 0x0800);
+    EXPECT_EQ(central.method, 8);
+    EXPECT_EQ(local.method, 8);
+    EXPECT_EQ(central.dosTime, dosTime);
+    EXPECT_EQ(local.dosTime, dosTime);
+    EXPECT_EQ(central.dosDate, dosDate);
+    EXPECT_EQ(local.dosDate, dosDate);
+    EXPECT_EQ(central.crc, test::crc32Of(content));
+    EXPECT_EQ(local.crc, central.crc);
+    EXPECT_EQ(central.uncompressedSize, content.size());
+    EXPECT_EQ(local.uncompressedSize, central.uncompressedSize);
+    EXPECT_EQ(local.compressedSize, central.compressedSize);
+    EXPECT_EQ(central.extra, "");
+    EXPECT_EQ(local.extra, "");
+    EXPECT_EQ(central.comment, "");
+    EXPECT_EQ(central.diskStart, 0);
+    EXPECT_EQ(central.internalAttributes, 0);
+    EXPECT_EQ(central.externalAttributes, 0644u << 16);
+}
+
 // Every header field of a packed archive, read back byte by byte.
 TEST(JwLibraryArchivePack, HeaderLayout) {
     if (!test::ScopedTimeZone::supported()) {
@@ -426,30 +459,7 @@ TEST(JwLibraryArchivePack, HeaderLayout) {
         const auto& local = layout.local[i];
         SCOPED_TRACE("entry " + name);
 
-        EXPECT_EQ(central.name, name);
-        EXPECT_EQ(local.name, name);
-        EXPECT_EQ(central.versionMadeBy, 20);  // 2.0, host byte 0
-        EXPECT_EQ(central.versionNeeded, 20);
-        EXPECT_EQ(local.versionNeeded, 20);
-        EXPECT_EQ(central.flags, 0x0800);  // UTF-8 names, no data descriptor, no encryption
-        EXPECT_EQ(local.flags, 0x0800);
-        EXPECT_EQ(central.method, 8);
-        EXPECT_EQ(local.method, 8);
-        EXPECT_EQ(central.dosTime, dosTime);
-        EXPECT_EQ(local.dosTime, dosTime);
-        EXPECT_EQ(central.dosDate, dosDate);
-        EXPECT_EQ(local.dosDate, dosDate);
-        EXPECT_EQ(central.crc, test::crc32Of(content));
-        EXPECT_EQ(local.crc, central.crc);
-        EXPECT_EQ(central.uncompressedSize, content.size());
-        EXPECT_EQ(local.uncompressedSize, central.uncompressedSize);
-        EXPECT_EQ(local.compressedSize, central.compressedSize);
-        EXPECT_EQ(central.extra, "");
-        EXPECT_EQ(local.extra, "");
-        EXPECT_EQ(central.comment, "");
-        EXPECT_EQ(central.diskStart, 0);
-        EXPECT_EQ(central.internalAttributes, 0);
-        EXPECT_EQ(central.externalAttributes, 0644u << 16);
+        expectEntryHeaders(central, local, name, content, dosTime, dosDate);
         // Entries follow each other without gaps, so no data descriptor hides between them.
         EXPECT_EQ(local.offset, expectedOffset);
         expectedOffset = local.dataOffset + local.compressedSize;
@@ -743,6 +753,265 @@ TEST(JwLibraryArchivePack, AnUnreadableFileFailsThePackAndKeepsTheOldOutput) {
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"folder", "out"}));
     EXPECT_EQ(test::folderEntries(dir / "out"), (std::vector<std::string>{"merged.jwlibrary"}));
 #endif
+}
+
+// --- pack with entries of input archives ----------------------------------------------------
+
+// The index in `layout` of the entry named `name`.
+std::size_t entryIndex(const test::ZipLayout& layout, const std::string& name) {
+    for (std::size_t i = 0; i < layout.central.size(); ++i) {
+        if (layout.central[i].name == name)
+            return i;
+    }
+    ADD_FAILURE() << "no entry " << name;
+    return 0;
+}
+
+// Where the central header of entry `index` starts.
+std::uint64_t centralHeaderOffset(const test::ZipLayout& layout, std::size_t index) {
+    std::uint64_t offset = layout.end.directoryOffset;
+    for (std::size_t i = 0; i < index; ++i) {
+        const auto& header = layout.central[i];
+        offset += 46 + header.name.size() + header.extra.size() + header.comment.size();
+    }
+    return offset;
+}
+
+// Writes a 4-byte little-endian field of an archive's bytes.
+void putU32(std::string& bytes, std::uint64_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A DEFLATE entry passes as its compressed bytes, with its input's CRC and sizes, under the name
+// it is given; a stored and a BZIP2 entry are DEFLATE-compressed at level 1 like files. Every
+// header field is the packer's own, whatever the input's headers held.
+TEST(JwLibraryArchivePackMembers, DeflateEntriesPassByteForByteAndTheRestAreDeflated) {
+    TempDir dir;
+    const std::string photo = sampleContent(300000, 21);
+    const std::string video = noise((1 << 20) * 2 + 5);  // spans several copy buffers
+    const std::string stored = sampleContent(70000, 22);
+    const std::string bzipped = sampleContent(90000, 23);
+    const fs::path input = dir / "phone.jwlibrary";
+    test::writeZip(input, {{"userData.db", "db"},
+                           {"media/photo.jpg", photo, ZipEntry::Method::Deflate},
+                           {"video.mp4", video, ZipEntry::Method::Deflate},
+                           {"stored.png", stored, ZipEntry::Method::Store},
+                           {"bzipped.png", bzipped, ZipEntry::Method::Bzip2},
+                           {"empty.jpg", "", ZipEntry::Method::Deflate}});
+    const std::string inputBytes = readWholeFile(input);
+    const test::ZipLayout in = test::readZipLayout(input);
+    const std::string database = sampleContent(50000, 24);
+    const fs::path databaseFile = dir.write("out/userData.db", database);
+
+    const auto archive = ArchiveInput::open(input);
+    EXPECT_EQ(archive->files().at("photo.jpg").size, photo.size());
+    const std::vector<PackEntry> entries{
+        {"01234567_photo.jpg", {}, archive, "photo.jpg"},
+        {"bzipped.png", {}, archive, "bzipped.png"},
+        {"empty.jpg", {}, archive, "empty.jpg"},
+        {"stored.png", {}, archive, "stored.png"},
+        {"userData.db", databaseFile, nullptr, {}},
+        {"video.mp4", {}, archive, "video.mp4"},
+    };
+    const fs::path output = dir / "merged.jwlibrary";
+    JwLibraryArchive(fixedClock(sys_days{2025y / March / 3} + 4h + 5min + 6s))
+        .pack(entries, output);
+
+    const test::ZipLayout out = test::readZipLayout(output);
+    ASSERT_EQ(out.central.size(), entries.size());
+    const std::map<std::string, const std::string*> contents{
+        {"01234567_photo.jpg", &photo}, {"bzipped.png", &bzipped}, {"empty.jpg", nullptr},
+        {"stored.png", &stored},        {"userData.db", &database}, {"video.mp4", &video}};
+    std::uint64_t expectedOffset = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& central = out.central[i];
+        const auto& local = out.local[i];
+        SCOPED_TRACE(central.name);
+        const std::string content =
+            contents.at(central.name) != nullptr ? *contents.at(central.name) : std::string();
+        expectEntryHeaders(central, local, entries[i].name, content, (4 << 11) | (5 << 5) | 3,
+                           ((2025 - 1980) << 9) | (3 << 5) | 3);
+        EXPECT_EQ(local.offset, expectedOffset);
+        expectedOffset = local.dataOffset + local.compressedSize;
+        EXPECT_TRUE(out.inflated(i) == content);
+    }
+    // The DEFLATE entries are their input's bytes; the others are made anew at level 1.
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"media/photo.jpg", "01234567_photo.jpg"},
+             {"video.mp4", "video.mp4"},
+             {"empty.jpg", "empty.jpg"}}) {
+        const std::size_t a = entryIndex(in, from);
+        const std::size_t b = entryIndex(out, to);
+        EXPECT_TRUE(out.compressedData(b) == in.compressedData(a)) << to;
+        EXPECT_EQ(out.central[b].crc, in.central[a].crc) << to;
+    }
+    EXPECT_FALSE(out.compressedData(entryIndex(out, "01234567_photo.jpg")) ==
+                 test::rawDeflate(photo, 1))
+        << "the input's level shows: the bytes were not made anew";
+    EXPECT_TRUE(out.compressedData(entryIndex(out, "stored.png")) == test::rawDeflate(stored, 1));
+    EXPECT_TRUE(out.compressedData(entryIndex(out, "bzipped.png")) ==
+                test::rawDeflate(bzipped, 1));
+    EXPECT_EQ(out.end.directoryOffset, expectedOffset);
+    EXPECT_TRUE(readWholeFile(input) == inputBytes) << "the input must stay as it was";
+}
+
+// A DEFLATE entry whose data does not give its CRC, or does not inflate at all, fails the
+// packing with a format error naming the entry and its archive; the old output stays and no
+// partial archive is left.
+TEST(JwLibraryArchivePackMembers, DamagedEntriesFailWithTheirFormatError) {
+    TempDir dir;
+    const std::string content = noise((1 << 20) * 3);  // stored blocks: a changed byte inflates
+    const fs::path good = dir / "good.jwlibrary";
+    test::writeZip(good, {{"a.jpg", "a"}, {"photo.jpg", content}, {"z.jpg", "z"}});
+    const std::string bytes = readWholeFile(good);
+    const test::ZipLayout layout = test::readZipLayout(good);
+    const std::uint64_t data = layout.local.at(1).dataOffset;
+
+    struct DamageCase {
+        const char* name;
+        std::function<void(std::string&)> damage;
+        const char* error;
+    };
+    const std::vector<DamageCase> cases{
+        {"a changed byte deep in the data",
+         [&](std::string& b) { b[data + (2 << 20)] = static_cast<char>(b[data + (2 << 20)] ^ 1); },
+         "CRC error"},
+        {"a changed CRC in both headers",
+         [&](std::string& b) {
+             b[layout.local[1].offset + 14] ^= 1;
+             b[centralHeaderOffset(layout, 1) + 16] ^= 1;
+         },
+         "CRC error"},
+        {"data that is no DEFLATE stream",
+         [&](std::string& b) {
+             for (std::uint64_t i = 0; i < 64; ++i)
+                 b[data + i] = static_cast<char>(0xFF);
+         },
+         "Compressed data invalid"},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string damaged = bytes;
+        c.damage(damaged);
+        const fs::path input = dir.write("damaged.jwlibrary", damaged);
+        const fs::path output = dir.write("out/merged.jwlibrary", "the old output");
+        const auto archive = ArchiveInput::open(input);
+        const std::vector<PackEntry> entries{{"a.jpg", {}, archive, "a.jpg"},
+                                             {"photo.jpg", {}, archive, "photo.jpg"},
+                                             {"z.jpg", {}, archive, "z.jpg"}};
+        const QuorvelError error = failure([&] { JwLibraryArchive().pack(entries, output); });
+        EXPECT_EQ(error.describe(), std::string("FormatError: ") + c.error + " (entry photo.jpg of " +
+                                        pathToUtf8(input) + ")");
+        EXPECT_EQ(readWholeFile(output), "the old output");
+        EXPECT_EQ(test::folderEntries(dir / "out"), std::vector<std::string>{"merged.jwlibrary"});
+    }
+}
+
+// A directory may claim more compressed bytes than the archive holds, past a DEFLATE stream
+// that ends before them: unpacking reads such an entry, so packing takes it through the reader
+// and deflates it anew rather than copying bytes that are not there.
+TEST(JwLibraryArchivePackMembers, AnEntryClaimingMoreBytesThanTheArchiveHoldsIsDeflatedAnew) {
+    TempDir dir;
+    const std::string content = sampleContent(20000, 31);
+    const fs::path input = dir / "overlong.jwlibrary";
+    test::writeZip(input, {{"photo.jpg", content}});
+    std::string bytes = readWholeFile(input);
+    const test::ZipLayout layout = test::readZipLayout(input);
+    const std::uint32_t claimed = layout.central[0].compressedSize + 100000;
+    putU32(bytes, layout.local[0].offset + 18, claimed);
+    putU32(bytes, centralHeaderOffset(layout, 0) + 20, claimed);
+    writeWholeFile(input, bytes);
+    JwLibraryArchive().extract(input, dir / "unpacked");
+    ASSERT_EQ(readWholeFile(dir / "unpacked" / "photo.jpg"), content);
+
+    const auto archive = ArchiveInput::open(input);
+    JwLibraryArchive().pack({{"photo.jpg", {}, archive, "photo.jpg"}}, dir / "out.jwlibrary");
+    const test::ZipLayout out = test::readZipLayout(dir / "out.jwlibrary");
+    EXPECT_TRUE(out.compressedData(0) == test::rawDeflate(content, 1));
+    EXPECT_EQ(out.central[0].crc, test::crc32Of(content));
+}
+
+// Unpacking takes an entry whose data gives its CRC for what it is, whatever size the headers
+// state; the packed entry states the size its data has.
+TEST(JwLibraryArchivePackMembers, AMisstatedSizeIsMendedWhenTheCrcHolds) {
+    TempDir dir;
+    const std::string content = sampleContent(20000, 32);
+    const fs::path input = dir / "misstated.jwlibrary";
+    test::writeZip(input, {{"a.jpg", "a"}, {"photo.jpg", content}});
+    std::string bytes = readWholeFile(input);
+    const test::ZipLayout layout = test::readZipLayout(input);
+    putU32(bytes, layout.local[1].offset + 22, 106);
+    putU32(bytes, centralHeaderOffset(layout, 1) + 24, 106);
+    writeWholeFile(input, bytes);
+    JwLibraryArchive().extract(input, dir / "unpacked");
+    ASSERT_EQ(readWholeFile(dir / "unpacked" / "photo.jpg"), content);
+
+    const auto archive = ArchiveInput::open(input);
+    JwLibraryArchive().pack(
+        {{"a.jpg", {}, archive, "a.jpg"}, {"photo.jpg", {}, archive, "photo.jpg"}},
+        dir / "out.jwlibrary");
+    const test::ZipLayout out = test::readZipLayout(dir / "out.jwlibrary");
+    EXPECT_TRUE(out.compressedData(1) == layout.compressedData(1));
+    EXPECT_EQ(out.central[1].uncompressedSize, content.size());
+    EXPECT_EQ(out.local[1].uncompressedSize, content.size());
+    EXPECT_EQ(out.local[0].uncompressedSize, 1u);
+    EXPECT_TRUE(out.inflated(1) == content);
+    EXPECT_EQ(test::zipEntryNames(dir / "out.jwlibrary"),
+              (std::vector<std::string>{"a.jpg", "photo.jpg"}));
+}
+
+// An input with more entries than the classic end record counts, copied entry by entry, makes
+// an output that needs the Zip64 end records too.
+TEST(JwLibraryArchivePackMembers, Zip64InputsAndOutputs) {
+    constexpr std::size_t kEntries = 65536;
+    TempDir dir;
+    const fs::path source = dir.write("source.txt", "x");
+    const fs::path input = dir / "many.jwlibrary";
+    {
+        FilePtr out = openFile(input, "w+b");
+        ZipWriter writer(out.get(), input);
+        for (std::size_t i = 0; i < kEntries; ++i)
+            writer.addFile(std::to_string(i) + ".jpg", source, CivilTime{2024, 5, 6, 7, 8, 10, 0});
+        writer.finish();
+    }
+    ASSERT_TRUE(test::readZipLayout(input).end.zip64);
+
+    const auto archive = ArchiveInput::open(input);
+    ASSERT_EQ(archive->files().size(), kEntries);
+    std::vector<PackEntry> entries;
+    for (const auto& [name, member] : archive->files())
+        entries.push_back({"copy-" + name, {}, archive, name});
+    const fs::path output = dir / "merged.jwlibrary";
+    JwLibraryArchive().pack(entries, output);
+
+    const test::ZipLayout layout = test::readZipLayout(output);
+    EXPECT_TRUE(layout.end.zip64);
+    EXPECT_EQ(layout.end.entries, 0xFFFF);
+    EXPECT_EQ(layout.end.zip64Entries, kEntries);
+    ASSERT_EQ(layout.central.size(), kEntries);
+    EXPECT_EQ(layout.central.back().name, entries.back().name);
+    EXPECT_EQ(layout.inflated(kEntries - 1), "x");
+    EXPECT_EQ(test::zipEntryNames(output).size(), kEntries);
+}
+
+TEST(JwLibraryArchivePackMembers, TheArchiveDirectoryNamesFilesAsExtractionWould) {
+    TempDir dir;
+    const fs::path input = dir / "in.jwlibrary";
+    test::writeZip(input, {{"a/x.txt", "from a, longer"},
+                           {"b/x.txt", "from b"},
+                           {"dir/", "", ZipEntry::Method::Store, ZipEntry::Kind::Dos},
+                           {"../up.txt", "up"},
+                           {"..", "dots"},
+                           {"link", "x.txt", ZipEntry::Method::Store, ZipEntry::Kind::UnixSymlink}});
+    const auto archive = ArchiveInput::open(input);
+    std::vector<std::string> listed;
+    for (const auto& [name, member] : archive->files())
+        listed.push_back(name);
+    EXPECT_EQ(listed, (std::vector<std::string>{"up.txt", "x.txt"}));
+    EXPECT_EQ(archive->files().at("x.txt").size, 6u);  // the last entry of the name counts
+    JwLibraryArchive().pack({{"x.txt", {}, archive, "x.txt"}}, dir / "out.jwlibrary");
+    EXPECT_EQ(test::readZipLayout(dir / "out.jwlibrary").inflated(0), "from b");
 }
 
 }  // namespace
