@@ -66,7 +66,7 @@ BACKUPS = {
         ],
         "Tag": [(2, 1, "Favourites"), (3, 1, "Meetings")],
         "TagMap": [(1, None, None, 9, 2, 0), (2, None, None, 10, 3, 0), (3, None, 3, None, 1, 0)],
-        "Bookmark": [(4, 2, 1, 0, "John 3", None, 0, None), (5, 3, 3, 2, "Workbook", "Part 2", 1, 2)],
+        "Bookmark": [(4, 2, 1, 0, "John 3", None, 0, None), (5, 3, 3, 2, "Workbook", "Week 2", 1, 2)],
         "InputField": [(3, "tt12", "tablet answer")],
         "IndependentMedia": [(1, "sea.png", "photo.png", "image/png", PHOTO_B)],
         "PlaylistItem": [(1, "The sea \u00e9t\u00e9", 0, 1000, 1, 1, "photo.png")],
