@@ -16,7 +16,6 @@
 #include "support/temp_dir.h"
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 // Leftovers of 16-bit Windows that would swallow names below.
 #undef far

@@ -198,10 +198,6 @@ TEST(StopSignal, AStopRequestWhileAskingCancelsTheMerge) {
 
 #else  // _WIN32
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <string>

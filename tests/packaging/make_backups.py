@@ -39,9 +39,12 @@ def is_trigger(statement):
     return body.split()[:2] == ["CREATE", "TRIGGER"]
 
 
-def write_database(path, last_modified, guid, title):
-    # The triggers refuse the LastModified row and would stamp the note with today's time, so
-    # the rows go in between the tables and the triggers, as the test builder does it.
+def build_database(path, last_modified, fill):
+    """Writes a schema 14 database at `path` whose rows `fill(db)` inserts.
+
+    The triggers refuse the LastModified row and would stamp rows with today's time, so the rows
+    go in between the tables and the triggers, as the test builder does it.
+    """
     parts = list(statements(SCHEMA.read_text(encoding="utf-8")))
     db = sqlite3.connect(path)
     try:
@@ -49,13 +52,7 @@ def write_database(path, last_modified, guid, title):
             if not is_trigger(statement):
                 db.execute(statement)
         db.execute("INSERT INTO LastModified (LastModified) VALUES (?)", (last_modified,))
-        db.execute(
-            "INSERT INTO Location (LocationId, DocumentId, IssueTagNumber, KeySymbol,"
-            " MepsLanguage, Type, Title) VALUES (1, 1102024001, 20240100, 'w', 0, 0, 'Watch')")
-        db.execute(
-            "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, Created)"
-            " VALUES (1, ?, 1, ?, 'A note to keep.', ?, ?)",
-            (guid, title, last_modified, last_modified))
+        fill(db)
         for statement in parts:
             if is_trigger(statement):
                 db.execute(statement)
@@ -64,11 +61,9 @@ def write_database(path, last_modified, guid, title):
         db.close()
 
 
-def write_backup(folder, device, last_modified, guid, title):
-    with tempfile.TemporaryDirectory() as work:
-        database = pathlib.Path(work) / "userData.db"
-        write_database(database, last_modified, guid, title)
-        data = database.read_bytes()
+def write_archive(folder, device, last_modified, data, media=None):
+    """Packs the database bytes `data`, a manifest that matches them and `media` (name: bytes)
+    into FOLDER/DEVICE.jwlibrary, and returns its path."""
     manifest = {
         "name": f"UserDataBackup_{last_modified[:10]}_{device}",
         "creationDate": last_modified[:10],
@@ -86,7 +81,25 @@ def write_backup(folder, device, last_modified, guid, title):
     with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as zf:
         zf.writestr("manifest.json", json.dumps(manifest))
         zf.writestr("userData.db", data)
+        for name, blob in (media or {}).items():
+            zf.writestr(name, blob)
     return archive
+
+
+def write_backup(folder, device, last_modified, guid, title):
+    def fill(db):
+        db.execute(
+            "INSERT INTO Location (LocationId, DocumentId, IssueTagNumber, KeySymbol,"
+            " MepsLanguage, Type, Title) VALUES (1, 1102024001, 20240100, 'w', 0, 0, 'Watch')")
+        db.execute(
+            "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, Created)"
+            " VALUES (1, ?, 1, ?, 'A note to keep.', ?, ?)",
+            (guid, title, last_modified, last_modified))
+
+    with tempfile.TemporaryDirectory() as work:
+        database = pathlib.Path(work) / "userData.db"
+        build_database(database, last_modified, fill)
+        return write_archive(folder, device, last_modified, database.read_bytes())
 
 
 def main():

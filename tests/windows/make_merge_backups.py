@@ -12,15 +12,12 @@ Windows and the Linux programs make the same merge.
 """
 
 import hashlib
-import json
 import pathlib
-import sqlite3
 import sys
 import tempfile
-import zipfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "packaging"))
-from make_backups import SCHEMA, is_trigger, statements  # noqa: E402
+from make_backups import build_database, write_archive  # noqa: E402
 
 WATCHTOWER = (None, None, 1102024001, None, 20240100, "w", 0, 0, "Watchtower")
 BIBLE_JOHN_3 = (43, 3, None, None, 0, "nwtsty", 0, 0, "John 3")
@@ -114,51 +111,21 @@ COLUMNS = {
 
 def write_backup(folder, device, content):
     media = {}
+
+    def fill(db):
+        for table, columns in COLUMNS.items():
+            for row in content[table]:
+                if table == "IndependentMedia":
+                    media[row[2]] = row[4]
+                    row = (*row[:4], hashlib.sha256(row[4]).hexdigest())
+                marks = ", ".join("?" * len(row))
+                db.execute(f"INSERT INTO {table} ({columns}) VALUES ({marks})", row)
+
+    last_modified = content["lastModified"]
     with tempfile.TemporaryDirectory() as work:
         database = pathlib.Path(work) / "userData.db"
-        parts = list(statements(SCHEMA.read_text(encoding="utf-8")))
-        db = sqlite3.connect(database)
-        try:
-            for statement in parts:
-                if not is_trigger(statement):
-                    db.execute(statement)
-            db.execute("INSERT INTO LastModified (LastModified) VALUES (?)",
-                       (content["lastModified"],))
-            for table, columns in COLUMNS.items():
-                for row in content[table]:
-                    if table == "IndependentMedia":
-                        media[row[2]] = row[4]
-                        row = (*row[:4], hashlib.sha256(row[4]).hexdigest())
-                    marks = ", ".join("?" * len(row))
-                    db.execute(f"INSERT INTO {table} ({columns}) VALUES ({marks})", row)
-            for statement in parts:
-                if is_trigger(statement):
-                    db.execute(statement)
-            db.commit()
-        finally:
-            db.close()
-        data = database.read_bytes()
-    last_modified = content["lastModified"]
-    manifest = {
-        "name": f"UserDataBackup_{last_modified[:10]}_{device}",
-        "creationDate": last_modified[:10],
-        "version": 1,
-        "type": 0,
-        "userDataBackup": {
-            "lastModifiedDate": last_modified,
-            "deviceName": device,
-            "databaseName": "userData.db",
-            "hash": hashlib.sha256(data).hexdigest(),
-            "schemaVersion": 14,
-        },
-    }
-    archive = folder / f"{device}.jwlibrary"
-    with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as zf:
-        zf.writestr("manifest.json", json.dumps(manifest))
-        zf.writestr("userData.db", data)
-        for name, blob in media.items():
-            zf.writestr(name, blob)
-    return archive
+        build_database(database, last_modified, fill)
+        return write_archive(folder, device, last_modified, database.read_bytes(), media)
 
 
 def main():
