@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QThreadPool>
 
 #include <memory>
 
+#include "base/files.h"
 #include "domain/settings/app_settings.h"
+#include "infrastructure/platform/leftovers.h"
 #include "presentation/adapters/qsettings_preference_store.h"
 #include "app/quorvel_app.h"
 #include "presentation/theme/system_appearance.h"
@@ -31,6 +34,19 @@ int main(int argc, char* argv[]) {
     quorvel::AppSettings::setInstanceStoreSource(
         [] { return std::make_shared<quorvel::QSettingsPreferenceStore>(); });
     quorvel::AppSettings::instance().load();
+
+    // What windows that died left in the temporary folder (a merged result nobody can save any
+    // more, a check's scratch folder) goes now, off the window's thread; a live window holds
+    // its own folders locked, so they stay.
+    QThreadPool::globalInstance()->start([] {
+        try {
+            quorvel::removeLeftovers(quorvel::temporaryFolder(),
+                                     {quorvel::LeftoverKind::ResultFolder,
+                                      quorvel::LeftoverKind::CheckFolder});
+        } catch (...) {
+            // No temporary folder: nothing to tidy.
+        }
+    });
 
     quorvel::OsAppearance appearance;
     quorvel::QuorvelApp shell(quorvel::AppSettings::instance(), appearance);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "base/paths.h"
+
 namespace quorvel {
 
 std::string_view errorKindName(ErrorKind kind) {
@@ -34,6 +36,12 @@ std::string QuorvelError::describe() const {
     return text;
 }
 
+void QuorvelError::attachInput(const std::filesystem::path& path) {
+    if (!_input && _kind != ErrorKind::Cancelled) {
+        _input = path;
+    }
+}
+
 std::string describeError(const std::exception& error) {
     if (const auto* own = dynamic_cast<const QuorvelError*>(&error)) {
         return own->describe();
@@ -42,6 +50,14 @@ std::string describeError(const std::exception& error) {
         return std::string(errorKindName(ErrorKind::FileSystem)) + ": " + error.what();
     }
     return std::string("Error: ") + error.what();
+}
+
+std::string describeErrorForUser(const std::exception& error) {
+    const auto* own = dynamic_cast<const QuorvelError*>(&error);
+    if (own != nullptr && own->input()) {
+        return fileNameUtf8(*own->input()) + ": " + own->describe();
+    }
+    return describeError(error);
 }
 
 }  // namespace quorvel

@@ -325,18 +325,21 @@ class ConflictAsker {
         : _err(err), _in(in), _colour(colour), _progress(progress), _stop(std::move(stop)) {}
 
     ConflictChoice ask(const Conflict& conflict) {
-        // The engine asks no more once told; should it ask, the answer stands.
-        if (_newestForRest)
+        // Once told, the engine asks only about records the user decided earlier; should it
+        // ask about another, the answer stands.
+        if (_newestForRest && !conflict.existingIsChoice)
             return ConflictChoice::NewestForRest;
         // A bar left half drawn would run into the first line of the conflict.
         _progress.finish();
         show(conflict);
+        const std::string keepExisting =
+            conflict.existingIsChoice ? "Keep (e) your choice" : "Keep (e) the one already merged";
         for (;;) {
-            _err << (conflict.canKeepBoth
-                         ? "Keep (e) the one already merged, (i) the incoming one, (b) both, "
-                           "(n) the newest for all that remain? "
-                         : "Keep (e) the one already merged, (i) the incoming one, (n) the "
-                           "newest for all that remain? ");
+            _err << keepExisting
+                 << (conflict.canKeepBoth ? ", (i) the incoming one, (b) both, (n) the newest for "
+                                            "all that remain? "
+                                          : ", (i) the incoming one, (n) the newest for all that "
+                                            "remain? ");
             _err.flush();
             std::string line;
             const bool answered = static_cast<bool>(std::getline(_in, line));
@@ -352,7 +355,7 @@ class ConflictAsker {
                                    "No answer was given; the merge was stopped.");
             }
             if (const auto choice = choiceOf(line, conflict.canKeepBoth)) {
-                _newestForRest = *choice == ConflictChoice::NewestForRest;
+                _newestForRest = _newestForRest || *choice == ConflictChoice::NewestForRest;
                 return *choice;
             }
             _err << (conflict.canKeepBoth ? "Please answer e, i, b or n.\n"
@@ -397,8 +400,8 @@ class ConflictAsker {
                 row("Title", sideOfDiff(titles, own, _colour));
             row(textLabelOf(conflict.kind), sideOfDiff(texts, own, _colour));
         };
-        showVersion("Already merged", conflict.existing, ConflictSide::Existing,
-                    DiffSegment::Kind::Removed);
+        showVersion(conflict.existingIsChoice ? "Your choice" : "Already merged", conflict.existing,
+                    ConflictSide::Existing, DiffSegment::Kind::Removed);
         showVersion("Incoming", conflict.incoming, ConflictSide::Incoming,
                     DiffSegment::Kind::Added);
     }
@@ -477,6 +480,8 @@ std::string_view deciderName(ConflictDecider decider) {
             return "keep-both";
         case ConflictDecider::User:
             return "user";
+        case ConflictDecider::EarlierChoice:
+            return "earlier-choice";
         case ConflictDecider::NewestRule:
             break;
     }

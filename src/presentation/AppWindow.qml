@@ -8,8 +8,25 @@ import Quorvel
 ApplicationWindow {
     id: window
 
+    // Set once the user has agreed to leave an unsaved result, so that the close goes through.
+    property bool _leaving: false
+
     function showNotice(message) {
         notice.show(message);
+    }
+
+    // A merged backup that was never saved is not thrown away without asking.
+    onClosing: (close) => {
+        const root = stack.get(0, StackView.DontLoad);
+        if (_leaving || !root || root.askBeforeLeaving === undefined
+                || !root.controller.hasUnsavedResult) {
+            return;
+        }
+        close.accepted = false;
+        root.askBeforeLeaving(() => {
+            window._leaving = true;
+            window.close();
+        });
     }
 
     objectName: "appWindow"

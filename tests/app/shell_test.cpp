@@ -541,8 +541,8 @@ private slots:
         const QDir::Filters all = QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden;
         const QStringList folders = QDir(temp.path()).entryList(all);
         QCOMPARE(folders.size(), 1);
-        // The engine's work folder and its lock file.
-        QCOMPARE(QDir(temp.filePath(folders.first())).entryList(all).size(), 2);
+        // The window's lock on its folder, the engine's work folder and its lock file.
+        QCOMPARE(QDir(temp.filePath(folders.first())).entryList(all).size(), 3);
 
         if (closeWindow) {
             // As the window's close button does: the last window closes and the program quits.

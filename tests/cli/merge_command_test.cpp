@@ -582,6 +582,38 @@ TEST_F(MergeCommandTest, AskShowsEachConflictAndReadsTheAnswers) {
     EXPECT_EQ(result.out.rfind("Merged 2 backups into " + output + "\n", 0), 0u) << result.out;
 }
 
+// Once told "the newest for all that remain", the engine still asks about a record the user
+// decided earlier in the merge; the version they chose then is shown as their choice.
+TEST_F(MergeCommandTest, AskShowsTheUsersEarlierChoiceAfterTheNewestForTheRest) {
+    Conflict choice = highlightConflict();
+    choice.existingIsChoice = true;
+    FakeMerge merge;
+    merge.conflicts = {noteConflict(), fieldConflict(), choice};
+
+    const CommandRun result =
+        run({"--conflicts", "ask", "-o", output, older, newer},
+            Console{.typed = "n\ne\n", .inIsTerminal = true, .runMerge = merge.runner()});
+
+    ASSERT_EQ(result.exitCode, kExitSuccess) << result.err;
+    EXPECT_EQ(merge.answers, (std::vector<ConflictChoice>{ConflictChoice::NewestForRest,
+                                                          ConflictChoice::NewestForRest,
+                                                          ConflictChoice::KeepExisting}));
+    EXPECT_NE(result.err.find(std::string(kAskWithBoth) +
+                              "\n"
+                              "Conflict 2: a highlight has two versions\n"
+                              "  Where: w, issue 20240100, document 2024241\n"
+                              "  Your choice: newer.jwlibrary (Pixel 8, 2024-11-04T14:49:33Z)\n"
+                              "    Marking: colour [-2-] · version 1 · paragraph 4: words 1-12\n"
+                              "  Incoming (newest): older.jwlibrary (2024-05-29T14:20:13Z)\n"
+                              "    Marking: colour {+3+} · version 1 · paragraph 4: words 1-12\n"
+                              "Keep (e) your choice, (i) the incoming one, (n) the newest for all "
+                              "that remain? [100%] Done\n"),
+              std::string::npos)
+        << result.err;
+    // The field, which the user never decided, is settled without being shown.
+    EXPECT_EQ(result.err.find("filled-in field"), std::string::npos) << result.err;
+}
+
 TEST_F(MergeCommandTest, AskStopsTheMergeWhenNoAnswerComes) {
     const std::string noAnswer = "Cancelled: No answer was given; the merge was stopped.\n";
     struct Case {

@@ -118,7 +118,9 @@ class ConflictViewTest : public QObject {
 
     void cardOfAnOpenConflict() {
         test::ScopedTimeZone zone(test::kBerlinTimeZone);
-        const QVariantMap card = conflictCardData(noteConflict(), false);
+        Conflict note = noteConflict();
+        note.existing.timeSource = ConflictTimeSource::Record;  // the note's own edit time
+        const QVariantMap card = conflictCardData(note, false);
         QCOMPARE(card["kind"].toString(), QStringLiteral("note"));
         QCOMPARE(card["kindLabel"].toString(), QStringLiteral("Note"));
         QCOMPARE(card["heading"].toString(),
@@ -132,7 +134,7 @@ class ConflictViewTest : public QObject {
         const QVariantMap existing = card["existing"].toMap();
         QCOMPARE(existing["backup"].toString(), QStringLiteral("phone.jwlibrary"));
         QCOMPARE(existing["device"].toString(), QStringLiteral("Pixel 7"));
-        QCOMPARE(existing["details"].toString(), QStringLiteral("Pixel 7 · May 1, 2024, 10:30 AM"));
+        QCOMPARE(existing["details"].toString(), QStringLiteral("Pixel 7 · edited May 1, 2024, 10:30 AM"));
         QCOMPARE(existing["newest"].toBool(), false);
         QVERIFY(!existing.contains("state"));
         // The existing version shows the words it loses, the incoming one those it brings.
@@ -140,7 +142,8 @@ class ConflictViewTest : public QObject {
         QCOMPARE(segments(existing["text"]), (QStringList{"same:You are the ", "removed:salt ",
                                                           "same:of the ", "removed:earth."}));
         const QVariantMap incoming = card["incoming"].toMap();
-        QCOMPARE(incoming["details"].toString(), QStringLiteral("Jun 1, 2024, 11:00 AM"));
+        // Without a device name, the date alone; a backup's date says so.
+        QCOMPARE(incoming["details"].toString(), QStringLiteral("backup of Jun 1, 2024, 11:00 AM"));
         QCOMPARE(incoming["newest"].toBool(), true);
         QCOMPARE(segments(incoming["title"]), (QStringList{"same:The ", "added:light"}));
         QCOMPARE(segments(incoming["text"]), (QStringList{"same:You are the ", "added:light ",
@@ -222,6 +225,21 @@ class ConflictViewTest : public QObject {
             << "Kept"
             << "Kept"
             << "Both versions were kept, as two notes.";
+        QTest::newRow("a highlight by its version")
+            << int(ConflictKind::Highlight) << incoming << rule << "incoming"
+            << "Replaced"
+            << "Kept"
+            << "The higher version was kept.";
+        QTest::newRow("a field by its backup")
+            << int(ConflictKind::InputField) << existing << rule << "existing"
+            << "Kept"
+            << "Replaced"
+            << "The version from the newest backup was kept.";
+        QTest::newRow("the user's earlier choice stayed")
+            << note << existing << int(ConflictDecider::EarlierChoice) << "existing"
+            << "Kept"
+            << "Replaced"
+            << "The version you chose earlier, from phone.jwlibrary, stayed.";
         QTest::newRow("a bookmark left out") << bookmark << existing << rule << "existing"
                                              << "Kept"
                                              << "Left out"
@@ -236,6 +254,49 @@ class ConflictViewTest : public QObject {
             << "Replaced"
             << "Kept"
             << "You kept the bookmark from tablet.jwlibrary.";
+    }
+
+    // The badge names the rule the merge follows for the kind, and each version's date says
+    // whether it is the record's own time or its backup's.
+    void badgesAndDatesTellTheRule_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("recordTime");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("datePrefix");
+        QTest::newRow("note, by its edit time")
+            << int(ConflictKind::Note) << true << "Newest" << "edited ";
+        QTest::newRow("note without a time of its own")
+            << int(ConflictKind::Note) << false << "Newest" << "backup of ";
+        QTest::newRow("highlight, by its version counter")
+            << int(ConflictKind::Highlight) << false << "Higher version" << "backup of ";
+        QTest::newRow("field, by its backup")
+            << int(ConflictKind::InputField) << false << "Newest backup" << "backup of ";
+        QTest::newRow("bookmark, by its backup")
+            << int(ConflictKind::Bookmark) << false << "Newest backup" << "backup of ";
+    }
+
+    void badgesAndDatesTellTheRule() {
+        QFETCH(int, kind);
+        QFETCH(bool, recordTime);
+        QFETCH(QString, badge);
+        QFETCH(QString, datePrefix);
+        Conflict conflict = noteConflict();
+        conflict.kind = ConflictKind(kind);
+        conflict.newest = ConflictSide::Incoming;
+        conflict.existingIsChoice = true;
+        for (ConflictVersion* version : {&conflict.existing, &conflict.incoming}) {
+            version->timeSource =
+                recordTime ? ConflictTimeSource::Record : ConflictTimeSource::Backup;
+        }
+        const QVariantMap card = conflictCardData(conflict, false);
+        const QVariantMap existing = card["existing"].toMap();
+        const QVariantMap incoming = card["incoming"].toMap();
+        QCOMPARE(incoming["badge"].toString(), badge);
+        QCOMPARE(existing["badge"].toString(), QString());
+        QVERIFY2(incoming["date"].toString().startsWith(datePrefix),
+                 qPrintable(incoming["date"].toString()));
+        QCOMPARE(existing["choice"].toBool(), true);
+        QCOMPARE(incoming["choice"].toBool(), false);
     }
 
     void cardOfADecidedConflict() {

@@ -98,6 +98,15 @@ class DashboardTest : public QObject {
         return findItem(_screen(), QString::fromLatin1(name));
     }
     MergeController* _controller() const { return _screen()->findChild<MergeController*>(); }
+    // An item of a dialog: dialogs lie over the window's content, outside every screen.
+    QQuickItem* _popup(const char* name) const {
+        return findItem(_run->window()->contentItem(), QString::fromLatin1(name));
+    }
+    // Whether the dialog item named `name` is on screen (a closed dialog leaves the window).
+    bool _popupShown(const char* name) const {
+        QQuickItem* item = _popup(name);
+        return item != nullptr && item->isVisible();
+    }
 
     // Merges follow `merge`, with their output in the test's folder, never in the real
     // temporary folder.
@@ -255,14 +264,20 @@ class DashboardTest : public QObject {
                     findItem(_item("fileRow1"), "fileDate") != nullptr);
         QQuickItem* row = _item(qPrintable(QStringLiteral("fileRow%1").arg(badgeRow)));
         QVERIFY(findItem(row, "newestBadge")->isVisible());
-        QCOMPARE(text(findItem(_item("fileRow0"), "fileDate")),
-                 MergeController::friendlyDate(first));
+        // The date shown is the one the ranking uses, the database's, not the copy's time.
+        const auto databaseDate = [](bool newer) {
+            return newer ? QStringLiteral("Jun 1, 2024") : QStringLiteral("Jan 1, 2024");
+        };
+        QCOMPARE(text(findItem(_item("fileRow0"), "fileDate")), databaseDate(newerFirst));
+        QCOMPARE(_controller()->fileDate(a)["source"].toString(),
+                 QStringLiteral("When the study data in this backup was last changed, as its "
+                                "database says"));
         QQuickItem* secondDate = findItem(_item("fileRow1"), "fileDate");
         QCOMPARE(secondDate->isVisible(), !secondMissing);
         QCOMPARE(text(findItem(_item("fileRow0"), "fileFolder")),
                  QDir::toNativeSeparators(_dir.path()));
         if (!secondMissing) {
-            QCOMPARE(text(secondDate), MergeController::friendlyDate(second));
+            QCOMPARE(text(secondDate), databaseDate(!newerFirst));
         }
         // Removing a row updates the list, the badge and the button at once.
         click(findItem(_item("fileRow1"), "removeButton"));
@@ -342,6 +357,8 @@ class DashboardTest : public QObject {
         if (withData) {
             merge.report.counts("Note", ReportCategory::Notes).added = 3;
             merge.report.counts("UserMark", ReportCategory::Highlights).updated = 2;
+            // Text ranges belong to their highlights: they are no line and no number of their own.
+            merge.report.counts("BlockRange", ReportCategory::Highlights).added = 5;
             merge.report.counts("Tag", ReportCategory::Tags).added = 1;
             merge.report.counts("TagMap", ReportCategory::Tags).updated = 4;
             merge.report.warnings = {"A note could not be placed.", "A playlist was renamed."};
@@ -362,16 +379,94 @@ class DashboardTest : public QObject {
                      QStringLiteral("3 added"));
             QCOMPARE(text(findItem(_item("summaryLine1"), "summaryCounts")),
                      QStringLiteral("2 updated"));
+            QCOMPARE(text(findItem(_item("summaryLine1"), "summaryLabel")),
+                     QStringLiteral("Highlights"));
+            QCOMPARE(text(findItem(_item("summaryLine2"), "summaryLabel")), QStringLiteral("Tags"));
             QCOMPARE(text(findItem(_item("summaryLine2"), "summaryCounts")),
-                     QStringLiteral("1 added, 4 updated"));
+                     QStringLiteral("1 added"));
+            QCOMPARE(text(findItem(_item("summaryLine3"), "summaryLabel")),
+                     QStringLiteral("Tagged items"));
+            QCOMPARE(text(findItem(_item("summaryLine3"), "summaryCounts")),
+                     QStringLiteral("4 updated"));
             QCOMPARE(text(_item("warningLine0")), QStringLiteral("- A note could not be placed."));
             QCOMPARE(text(_item("warningLine1")), QStringLiteral("- A playlist was renamed."));
         }
         QVERIFY(_item("saveButton")->isVisible());
         QVERIFY(!_item("savedInfo")->isVisible());
         click(_item("newMergeButton"));
+        QTRY_VERIFY(_popupShown("unsavedDiscardButton"));
+        click(_popup("unsavedDiscardButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
         QCOMPARE(_controller()->files(), QStringList{});
+    }
+
+    // A merged backup that was never saved is not thrown away without asking, neither by "Start
+    // a new merge" nor by closing the window. Cancel stays; Discard goes; Save goes once the
+    // file is saved, and stays when the save dialog is cancelled.
+    void anUnsavedResultIsNotLeftWithoutAsking_data() {
+        QTest::addColumn<bool>("closing");  // else "Start a new merge"
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("left");
+        for (const bool closing : {false, true}) {
+            const char* how = closing ? "close: " : "new merge: ";
+            QTest::newRow(qPrintable(how + QString("cancel"))) << closing << "Cancel" << false;
+            QTest::newRow(qPrintable(how + QString("discard"))) << closing << "Discard" << true;
+            QTest::newRow(qPrintable(how + QString("save"))) << closing << "Save" << true;
+            QTest::newRow(qPrintable(how + QString("save, dialog cancelled")))
+                << closing << "SaveCancelled" << false;
+        }
+    }
+
+    void anUnsavedResultIsNotLeftWithoutAsking() {
+        QFETCH(bool, closing);
+        QFETCH(QString, answer);
+        QFETCH(bool, left);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        ScriptedMerge merge;
+        merge.open(1);
+        _useScript(merge);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("successView") != nullptr);
+        const QString result = _controller()->resultPath();
+        QVERIFY(QFileInfo::exists(result));
+        const QString saved =
+            _dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(':', '-') +
+                          ".jwlibrary");
+        QFile::remove(saved);
+
+        closing ? (void)_run->window()->close() : click(_item("newMergeButton"));
+        QTRY_VERIFY(_popupShown("unsavedResultTitle"));
+        QCOMPARE(text(_popup("unsavedResultTitle")),
+                 QStringLiteral("Save the merged backup before you go?"));
+        QVERIFY(_run->window()->isVisible());
+        QVERIFY(_item("successView") != nullptr);
+
+        if (answer == "Save" || answer == "SaveCancelled") {
+            if (answer == "Save") {
+                _dialogs.saveAnswer = saved;
+            }
+            click(_popup("unsavedSaveButton"));
+        } else {
+            click(_popup(answer == "Cancel" ? "unsavedCancelButton" : "unsavedDiscardButton"));
+        }
+        QTRY_VERIFY(!_popupShown("unsavedResultTitle"));
+        QCOMPARE(QFileInfo::exists(saved), answer == "Save");
+        if (closing) {
+            QTRY_COMPARE(!_run->window()->isVisible(), left);
+        } else if (left) {
+            QTRY_VERIFY(_item("idleView") != nullptr);
+            QCOMPARE(_controller()->files(), QStringList{});
+        }
+        if (left) {
+            if (!closing) {
+                QVERIFY(!QFileInfo::exists(result));  // the window's own copy goes at once
+            }
+        } else {
+            QVERIFY(_item("successView") != nullptr);
+            QVERIFY(QFileInfo::exists(result));
+            QVERIFY(_controller()->hasUnsavedResult());
+        }
     }
 
     void theConflictCardAsksAndTheAnswerGoesOn_data() {
@@ -538,7 +633,7 @@ class DashboardTest : public QObject {
         click(_item("saveButton"));
         QTRY_VERIFY(_item("saveErrorNotice")->isVisible());
         const QString prefix =
-            "Could not save the merged backup: Could not write " + unreachable + ": ";
+            "Could not save the merged backup: Cannot write " + unreachable + ": ";
         QVERIFY2(text(_item("saveErrorText")).startsWith(prefix),
                  qPrintable(text(_item("saveErrorText"))));
         QVERIFY(text(_item("saveErrorText")).size() > prefix.size());
@@ -553,23 +648,51 @@ class DashboardTest : public QObject {
         QTRY_VERIFY(_item("savedInfo")->isVisible());
         QVERIFY(!_item("saveErrorNotice")->isVisible());
         QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved);
+
+        // Another copy can be saved, but never over one of the backups that were merged.
+        QVERIFY(_item("saveAnotherButton")->isVisible());
+        _dialogs.saveAnswer = _older;
+        click(_item("saveAnotherButton"));
+        QTRY_VERIFY(_item("saveErrorNotice")->isVisible());
+        QCOMPARE(text(_item("saveErrorText")),
+                 QStringLiteral("Could not save the merged backup: older.jwlibrary is one of the "
+                                "backups being merged. Choose another name or folder."));
+    }
+
+    // The failure names the backup it came from, and "Try again" leads back to the list with
+    // every file, the failed one marked, so that it can be removed and the rest merged.
+    void failureViewShowsWhyAndTriesAgain_data() {
+        QTest::addColumn<bool>("fromAnInput");
+        QTest::newRow("from no input") << false;
+        QTest::newRow("from the second input") << true;
     }
 
     void failureViewShowsWhyAndTriesAgain() {
+        QFETCH(bool, fromAnInput);
         ScriptedMerge merge;
         merge.error = "The merge could not go on.";
+        if (fromAnInput) {
+            merge.errorInput = _newer.toStdString();
+        }
         merge.open(1);
         _useScript(merge);
         _add({_older, _newer});
         click(_item("mergeButton"));
         QTRY_VERIFY(_item("failureView") != nullptr);
-        QCOMPARE(text(_item("errorText")),
-                 QStringLiteral("StateError: The merge could not go on."));
-        QCOMPARE(selectAll(_item("errorText")),
-                 QStringLiteral("StateError: The merge could not go on."));
+        const QString error = QStringLiteral("%1StateError: The merge could not go on.")
+                                  .arg(fromAnInput ? "newer.jwlibrary: " : "");
+        QCOMPARE(text(_item("errorText")), error);
+        QCOMPARE(selectAll(_item("errorText")), error);
+        QCOMPARE(_item("failedInputNotice")->isVisible(), fromAnInput);
+        if (fromAnInput) {
+            QCOMPARE(text(_item("failedInputName")), QStringLiteral("newer.jwlibrary"));
+        }
         click(_item("tryAgainButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
-        QCOMPARE(_controller()->files(), QStringList{});
+        QCOMPARE(_controller()->files(), (QStringList{_older, _newer}));
+        QCOMPARE(findItem(_item("fileRow0"), "fileFailed")->isVisible(), false);
+        QCOMPARE(findItem(_item("fileRow1"), "fileFailed")->isVisible(), fromAnInput);
+        QVERIFY(_item("mergeButton")->isEnabled());
     }
 
     void failureViewWithoutTextSaysUnknownError() {
@@ -601,7 +724,10 @@ class DashboardTest : public QObject {
         QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
         QCOMPARE(selectAll(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
         QStringList opened;
-        _controller()->setFolderOpener([&](const QString& folder) { opened.append(folder); });
+        _controller()->setFolderOpener([&](const QString& folder) {
+            opened.append(folder);
+            return true;
+        });
         click(_item("showInFolderButton"));
         QCOMPARE(opened, QStringList{temp.path()});
 
@@ -633,8 +759,32 @@ class DashboardTest : public QObject {
         QVERIFY(qvariant_cast<QQuickItem*>(bar->property("contentItem"))->opacity() > 0);
         QVERIFY(!shownWithin(_item("saveButton"), page));
 
-        // Tab brings the save button into view.
-        QVERIFY(_tabTo(QStringLiteral("saveButton")));
+        // Tab stops at every warning on the way to the save button, each brought into view
+        // in turn, so that none is passed over unseen.
+        QStringList visited;
+        for (int i = 0; i < 40 && !visited.contains("saveButton"); ++i) {
+            QTest::keyClick(_run->window(), Qt::Key_Tab);
+            QQuickItem* focused = _run->window()->activeFocusItem();
+            QVERIFY(focused != nullptr);
+            visited.append(focused->objectName());
+            if (focused->objectName().startsWith("warningLine")) {
+                QVERIFY2(shownWithin(focused, page), qPrintable(focused->objectName()));
+                QQuickItem* ring = findItem(focused, QStringLiteral("focusRing"));
+                QVERIFY(ring != nullptr && ring->isVisible());
+            }
+        }
+        QStringList warnings;
+        for (const QString& name : std::as_const(visited)) {
+            if (name.startsWith("warningLine")) {
+                warnings.append(name);
+            }
+        }
+        QStringList expected;
+        for (int i = 0; i < 12; ++i) {
+            expected.append(QStringLiteral("warningLine%1").arg(i));
+        }
+        QCOMPARE(warnings, expected);
+        QVERIFY(visited.indexOf("warningLine11") < visited.indexOf("saveButton"));
         QVERIFY(shownWithin(_item("saveButton"), page));
         const QString saved = _dir.filePath("saved with keys.jwlibrary");
         _dialogs.saveAnswer = saved;
@@ -642,6 +792,45 @@ class DashboardTest : public QObject {
         QTRY_VERIFY(_item("savedInfo")->isVisible());
         QCOMPARE(_dialogs.saves, 1);
         QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved);
+        // The hidden save button keeps no key: the keyboard moved on to the visible way to save
+        // another copy, which Return presses on purpose.
+        QTRY_COMPARE(_run->window()->activeFocusItem()->objectName(),
+                     QStringLiteral("saveAnotherButton"));
+        QVERIFY(_item("saveAnotherButton")->isVisible());
+        _dialogs.saveAnswer.reset();
+        QTest::keyClick(_run->window(), Qt::Key_Return);
+        QCOMPARE(_dialogs.saves, 2);
+    }
+
+    // In the review at the smallest size, Tab reaches both versions of a card, each brought
+    // into view, and the arrow keys scroll a long version's text.
+    void bothVersionsOfAReviewCardAreReachedWithTheKeyboard() {
+        ScriptedMerge merge;
+        Conflict long1 = noteConflict();
+        for (int i = 0; i < 40; ++i) {
+            long1.incoming.text += " And a further line of the note that makes it long.";
+        }
+        merge.conflicts = {long1};
+        merge.open(1);
+        _useScript(merge);
+        _activate(true);
+        _add({_older, _newer});
+        click(_item("mergeButton"));
+        QTRY_VERIFY(_item("successView") != nullptr);
+        QVERIFY(_tabTo(QStringLiteral("reviewButton")));
+        QTest::keyClick(_run->window(), Qt::Key_Return);
+        QTRY_VERIFY(_item("conflictReview") != nullptr && _item("conflictReview")->isVisible());
+        QQuickItem* scroll = _item("conflictScroll");
+        for (const char* pane : {"existingVersion", "incomingVersion"}) {
+            QVERIFY2(_tabTo(QString::fromLatin1(pane)), pane);
+            QVERIFY2(shownWithin(_item(pane), scroll) ||
+                         _item(pane)->height() > scroll->height(),
+                     pane);
+        }
+        QQuickItem* textArea = findItem(_item("incomingVersion"), "versionTextArea");
+        const qreal before = textArea->property("contentY").toReal();
+        QTest::keyClick(_run->window(), Qt::Key_Down);
+        QTRY_VERIFY(textArea->property("contentY").toReal() > before);
     }
 
     // A long error at the smallest size scrolls with the rest of the failure view, and Tab

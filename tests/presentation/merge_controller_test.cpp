@@ -9,14 +9,23 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
+#ifdef __linux__
+#include <sys/mount.h>
+#endif
+
 #include "base/error.h"
+#include "base/fault_injection.h"
 #include "base/paths.h"
+#include "infrastructure/platform/leftovers.h"
 #include "presentation/adapters/qsettings_preference_store.h"
 #include "presentation/fake_file_dialogs.h"
 #include "presentation/scripted_merge.h"
@@ -90,6 +99,15 @@ QStringList outcomes(const std::vector<Conflict>& conflicts) {
     return list;
 }
 
+// The whole text of a version of a card, its segments joined.
+QString textOf(const QVariant& version) {
+    QString text;
+    for (const QVariant& segment : version.toMap()["text"].toList()) {
+        text += segment.toMap()["text"].toString();
+    }
+    return text;
+}
+
 QList<int> asInts(const std::vector<ConflictChoice>& choices) {
     QList<int> list;
     for (ConflictChoice choice : choices) {
@@ -125,6 +143,9 @@ class MergeControllerTest : public QObject {
     // One note on John 3 edited on both devices: the tablet's backup is the newer, the phone's
     // edit of the note the later.
     QString _tablet, _phone;
+    // Two notes on John 3 in three backups: the base, then the desktop's and the laptop's. The
+    // laptop's edit of the first note is the base's text again, or a text of its own.
+    QString _base3, _desktop3, _laptopRejected3, _laptopUnseen3;
     QString _temp;  // the temporary folder the controllers are given
     FakeFileDialogs _dialogs;
     BackupIo _io{_dialogs};
@@ -189,6 +210,36 @@ class MergeControllerTest : public QObject {
             .deviceName("Phone")
             .sql(editedNote("God loved the world so much that he gave", "2024-04-01T10:00:00Z"))
             .build(root / "phone.jwlibrary");
+        const auto twoNotes = [](const std::string& first, const std::string& second,
+                                 const std::string& time) {
+            return "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, IssueTagNumber, "
+                   "KeySymbol, MepsLanguage, Type, Title) VALUES (1, 43, 3, 0, 'nwtsty', 0, 0, "
+                   "'John 3');"
+                   "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, "
+                   "Created, BlockType) VALUES (1, 'note-1', 1, 'One', '" +
+                   first + "', '" + time + "', '2023-01-01T00:00:00Z', 0), (2, 'note-2', 1, "
+                   "'Two', '" + second + "', '" + time + "', '2023-01-01T00:00:00Z', 0);";
+        };
+        const auto threeWay = [&](const char* name, const char* device, const char* backupTime,
+                                  const std::string& first, const std::string& second,
+                                  const char* noteTime) {
+            test::BackupBuilder(test::Schema::Real16)
+                .lastModified(backupTime)
+                .deviceName(device)
+                .sql(twoNotes(first, second, noteTime))
+                .build(root / name);
+            return qpath(root / name);
+        };
+        _base3 = threeWay("01_Base.jwlibrary", "Base", "2024-06-01T00:00:00Z", "first as based",
+                          "second as based", "2024-01-01T00:00:00Z");
+        _desktop3 = threeWay("02_Desktop.jwlibrary", "Desktop", "2024-05-01T00:00:00Z",
+                             "first on the desktop", "second on the desktop",
+                             "2024-02-01T00:00:00Z");
+        _laptopRejected3 = threeWay("03_Laptop.jwlibrary", "Laptop", "2024-04-01T00:00:00Z",
+                                    "first as based", "second as based", "2024-03-01T00:00:00Z");
+        _laptopUnseen3 = threeWay("03_Laptop_own.jwlibrary", "Laptop", "2024-04-01T00:00:00Z",
+                                  "first on the laptop", "second as based",
+                                  "2024-03-01T00:00:00Z");
         _tablet = qpath(root / "tablet.jwlibrary");
         _phone = qpath(root / "phone.jwlibrary");
         _older = qpath(root / "older.jwlibrary");
@@ -403,6 +454,21 @@ class MergeControllerTest : public QObject {
         _add(*controller, copies);
         QCOMPARE(controller->files(), copies);
         QCOMPARE(controller->newestPath(), newest < 0 ? QString() : copies[newest]);
+        // The list shows the date the ranking used, and says where it comes from.
+        for (int i = 0; i < copies.size(); ++i) {
+            const QVariantMap date = controller->fileDate(copies[i]);
+            const QString source = date["source"].toString();
+            const QString text = date["text"].toString();
+            if (sources[i] == _timeOnly) {
+                QCOMPARE(text, QStringLiteral("Jan 1, 2030"));
+                QCOMPARE(source, QStringLiteral("The date the file was last changed"));
+            } else if (sources[i] == _manifestOnly) {
+                QCOMPARE(text, QStringLiteral("Sep 1, 2024"));
+                QVERIFY2(source.contains("manifest"), qPrintable(source));
+            } else {
+                QVERIFY2(source.contains("database"), qPrintable(source));
+            }
+        }
     }
 
     void newestPassesOverAFileGoneSince() {
@@ -494,7 +560,8 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->totalAdded(), 1);  // the older backup's note; the tag is the base's
         // Only the output is left: the engine's work folder is gone.
         QCOMPARE(entries(_temp), QStringList{result.dir().dirName()});
-        QCOMPARE(entries(result.path()), QStringList{mergedName});
+        // Beside it, the lock that tells this window's folder from a dead window's.
+        QCOMPARE(entries(result.path()), (QStringList{".quorvel.lock", mergedName}));
         test::OpenedBackup merged =
             test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
         QCOMPARE(test::countRows(merged.db, "Note"), 1);
@@ -525,7 +592,13 @@ class MergeControllerTest : public QObject {
         make(_temp + "/Quorvel-dead01/quorvel_17/src_0/userData.db", "left behind");
         make(_temp + "/Quorvel-dead01/quorvel_17.lock", "");
         make(_temp + "/Quorvel-dead01/.quorvel-0123456789ab.partial", "half an archive");
-        // The result of an earlier window, and something of someone else's.
+        // The result of a window that died, and of one that still lives.
+        make(_temp + "/Quorvel-dead02/.quorvel.lock", "");
+        make(_temp + "/Quorvel-dead02/Quorvel_merged_2025-03-06.jwlibrary", "a merged backup");
+        const OwnedFolder living = OwnedFolder::create(pathFromUtf8(_temp.toStdString()),
+                                                       LeftoverKind::ResultFolder);
+        make(qpath(living.path()) + "/Quorvel_merged_2025-03-06.jwlibrary", "a merged backup");
+        // A folder of an earlier version without a lock, and something of someone else's.
         make(_temp + "/Quorvel-done01/Quorvel_merged_2025-03-06.jwlibrary", "a merged backup");
         make(_temp + "/quorvel-notes/keep.txt", "not ours");
 
@@ -535,7 +608,8 @@ class MergeControllerTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Success, 60000);
 
         QStringList expected{QFileInfo(QFileInfo(controller->resultPath()).path()).fileName(),
-                             "Quorvel-done01", "quorvel-notes"};
+                             "Quorvel-done01", "quorvel-notes",
+                             QString::fromStdString(fileNameUtf8(living.path()))};
         expected.sort();
         QStringList found = entries(_temp);
         found.sort();
@@ -586,8 +660,9 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_older, broken});
         controller->startMerge();
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Failure, 60000);
-        QVERIFY2(controller->errorMessage().startsWith("SqliteError: "),
+        QVERIFY2(controller->errorMessage().startsWith("broken.jwlibrary: SqliteError: "),
                  qPrintable(controller->errorMessage()));
+        QCOMPARE(controller->failedInput(), broken);
         QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 
@@ -686,10 +761,12 @@ class MergeControllerTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
         const QString folder = QFileInfo(controller->pendingOutputPath()).path();
         QCOMPARE(entries(_temp), QStringList{QFileInfo(folder).fileName()});
-        // The engine's work folder and the lock file that marks it as a running merge's.
+        // The window's lock on its folder, the engine's work folder and the lock file that
+        // marks it as a running merge's.
         const QStringList work = entries(folder);
-        QCOMPARE(work.size(), 2);
-        QVERIFY2(work.at(0).startsWith("quorvel_") && work.at(1) == work.at(0) + ".lock",
+        QCOMPARE(work.size(), 3);
+        QVERIFY2(work.at(0) == ".quorvel.lock" && work.at(1).startsWith("quorvel_") &&
+                     work.at(2) == work.at(1) + ".lock",
                  qPrintable(work.join(", ")));
 
         // No event is processed from here on: the wait for the worker is all there is.
@@ -898,7 +975,9 @@ class MergeControllerTest : public QObject {
                  QStringLiteral("2 records were added and 0 were refreshed from your older "
                                 "backups."));
         const QVariantMap note = controller->conflictAt(0);
-        QCOMPARE(note, conflictCardData(controller->report()->conflicts[0], true));
+        QVariantMap expected = conflictCardData(controller->report()->conflicts[0], true);
+        expected["changed"] = false;  // the review has changed nothing yet
+        QCOMPARE(note, expected);
         QCOMPARE(note["outcome"].toString(), QStringLiteral("incoming"));
         QCOMPARE(note["outcomeText"].toString(), QStringLiteral("The newest version was kept."));
         QCOMPARE(note["existing"].toMap()["stateText"].toString(), QStringLiteral("Replaced"));
@@ -986,6 +1065,121 @@ class MergeControllerTest : public QObject {
         QCOMPARE(QString::fromStdString(contents.text()), notes);
     }
 
+    // A choice sticks: the user keeps the desktop's first note, then answers "newest for the
+    // rest". The laptop, merged last, brings the first note again: the version the user turned
+    // down is not asked about and changes nothing; a version never seen is asked about, against
+    // "Your choice", although the rest goes by the newest rule. The review says what the merged
+    // backup holds.
+    void aChoiceSticksThroughALaterBackup_data() {
+        QTest::addColumn<bool>("unseen");
+        QTest::newRow("the turned-down version again") << false;
+        QTest::newRow("a version never seen") << true;
+    }
+
+    void aChoiceSticksThroughALaterBackup() {
+        QFETCH(bool, unseen);
+        auto controller = _controller();
+        controller->setAskOnConflict(true);
+        _add(*controller, {_base3, _desktop3, unseen ? _laptopUnseen3 : _laptopRejected3});
+        controller->startMerge();
+
+        QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
+        QCOMPARE(controller->pendingConflict()["incoming"].toMap()["backup"].toString(),
+                 QStringLiteral("02_Desktop.jwlibrary"));
+        QCOMPARE(textOf(controller->pendingConflict()["incoming"]),
+                 QStringLiteral("first on the desktop"));
+        QCOMPARE(controller->pendingConflict()["existing"].toMap()["choice"].toBool(), false);
+        controller->answerConflict(MergeController::KeepIncoming);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
+        QCOMPARE(textOf(controller->pendingConflict()["incoming"]),
+                 QStringLiteral("second on the desktop"));
+        controller->answerConflict(MergeController::NewestForRest);
+        if (unseen) {
+            QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
+            const QVariantMap card = controller->pendingConflict();
+            QCOMPARE(card["incoming"].toMap()["backup"].toString(),
+                     QStringLiteral("03_Laptop_own.jwlibrary"));
+            QCOMPARE(card["existing"].toMap()["backup"].toString(),
+                     QStringLiteral("02_Desktop.jwlibrary"));
+            QCOMPARE(card["existing"].toMap()["choice"].toBool(), true);
+            controller->answerConflict(MergeController::KeepExisting);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phase() != MergeController::Processing, 60000);
+        QCOMPARE(controller->errorMessage(), QString());
+        QCOMPARE(controller->phase(), MergeController::Success);
+
+        test::OpenedBackup merged =
+            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
+        QCOMPARE(QString::fromStdString(
+                     test::scalar(merged.db, "SELECT Content FROM Note WHERE Guid = 'note-1';")
+                         .text()),
+                 QStringLiteral("first on the desktop"));
+        // The first card says what was chosen there, and that a later conflict met the note
+        // again, with what the merged backup holds.
+        const QVariantMap first = controller->conflictAt(0);
+        QCOMPARE(first["outcomeText"].toString(),
+                 QStringLiteral("You kept the version from 02_Desktop.jwlibrary."));
+        int last = -1;  // the laptop's conflict on the first note
+        for (int i = 0; i < controller->conflictCount(); ++i) {
+            const QVariantMap card = controller->conflictAt(i);
+            if (card["incoming"].toMap()["backup"].toString().startsWith("03_") &&
+                textOf(card["existing"]).startsWith("first")) {
+                last = i;
+            }
+        }
+        QVERIFY(last > 1);
+        QCOMPARE(first["laterText"].toString(),
+                 QStringLiteral("Conflict %1 met this record again: your merged backup holds "
+                                "the version from 02_Desktop.jwlibrary.")
+                     .arg(last + 1));
+        QCOMPARE(controller->conflictAt(last)["outcomeText"].toString(),
+                 unseen ? QStringLiteral("You kept the version from 02_Desktop.jwlibrary.")
+                        : QStringLiteral("The version you chose earlier, from "
+                                         "02_Desktop.jwlibrary, stayed."));
+    }
+
+    // The review changes the outcome: a conflict settled by the newest rule is turned the
+    // other way, the merge runs again without asking, and the new result holds the choice.
+    void theReviewChangesTheOutcome() {
+        auto controller = _controller();
+        _add(*controller, {_phone, _tablet});
+        controller->startMerge();
+        QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Success, 60000);
+        QCOMPARE(controller->conflictCount(), 1);
+        QCOMPARE(controller->conflictAt(0)["outcome"].toString(), QStringLiteral("incoming"));
+        QVERIFY(controller->hasUnsavedResult());
+        const QVariantList kinds = controller->conflictKinds();
+        QCOMPARE(kinds.size(), 1);
+        QCOMPARE(kinds[0].toMap()["kind"].toString(), QStringLiteral("note"));
+        QCOMPARE(controller->conflictIndexes("note"), QVariantList{0});
+        QCOMPARE(controller->conflictIndexes("highlight"), QVariantList{});
+
+        controller->applyReviewChanges();  // nothing changed: nothing happens
+        QCOMPARE(controller->phase(), MergeController::Success);
+        controller->changeInReview(0, MergeController::KeepExisting);
+        QCOMPARE(controller->reviewChangeCount(), 1);
+        QCOMPARE(controller->conflictAt(0)["outcome"].toString(), QStringLiteral("existing"));
+        QCOMPARE(controller->conflictAt(0)["changed"].toBool(), true);
+        // Picking what the merge kept takes the change back; picking again makes it anew.
+        controller->changeInReview(0, MergeController::KeepIncoming);
+        QCOMPARE(controller->reviewChangeCount(), 0);
+        controller->changeInReview(0, MergeController::KeepExisting);
+
+        controller->applyReviewChanges();
+        QCOMPARE(controller->phase(), MergeController::Processing);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Success, 60000);
+        QCOMPARE(controller->reviewChangeCount(), 0);
+        QCOMPARE(controller->conflictAt(0)["outcome"].toString(), QStringLiteral("existing"));
+        QCOMPARE(controller->conflictAt(0)["outcomeText"].toString(),
+                 QStringLiteral("You kept the version from tablet.jwlibrary."));
+        test::OpenedBackup merged =
+            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
+        QCOMPARE(QString::fromStdString(
+                     test::scalar(merged.db, "SELECT Content FROM Note WHERE Guid = 'note-1';")
+                         .text()),
+                 QStringLiteral("God loved the world so much"));
+    }
+
     void totalsTexts_data() {
         QTest::addColumn<qint64>("added");
         QTest::addColumn<qint64>("updated");
@@ -1001,7 +1195,7 @@ class MergeControllerTest : public QObject {
             << "0 records were added and 0 were refreshed from your older backups.";
         QTest::newRow("one of each")
             << qint64(1) << qint64(1) << false << false
-            << "1 records were added and 1 were refreshed from your older backups. Everything "
+            << "1 record was added and 1 was refreshed from your older backups. Everything "
                "else was already up to date.";
         QTest::newRow("a conflict alone")
             << qint64(0) << qint64(0) << false << true
@@ -1133,7 +1327,10 @@ class MergeControllerTest : public QObject {
     void showInFolderOpensTheFolderOfTheSave() {
         auto controller = _succeeded(mergedBytes);
         QStringList opened;
-        controller->setFolderOpener([&](const QString& folder) { opened.append(folder); });
+        controller->setFolderOpener([&](const QString& folder) {
+            opened.append(folder);
+            return true;
+        });
         controller->showSavedInFolder();
         QCOMPARE(opened, QStringList{});  // nothing saved yet
         const QString folder = _dir.filePath("shown");
@@ -1143,6 +1340,134 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->savedPath(), folder + "/merged.jwlibrary");
         controller->showSavedInFolder();
         QCOMPARE(opened, QStringList{folder});
+
+        // Where no file manager answers, the user learns where the file is instead of nothing.
+        controller->setFolderOpener([](const QString&) { return false; });
+        QSignalSpy notices(controller.get(), &MergeController::noticeRequested);
+        controller->showSavedInFolder();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.at(0).at(0).toString().endsWith(QDir::toNativeSeparators(folder)),
+                 qPrintable(notices.at(0).at(0).toString()));
+    }
+
+    // The merged backup never replaces one of the backups it was made from, whatever name
+    // leads to it: the same path, another spelling of it, or a hard link.
+    void anInputIsNeverASaveTarget_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("same path") << "same";
+        QTest::newRow("other spelling") << "dots";
+        QTest::newRow("hard link") << "link";
+    }
+
+    void anInputIsNeverASaveTarget() {
+        QFETCH(QString, how);
+        const QString folder = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        const QString input = folder + "/phone.jwlibrary";
+        QVERIFY(QFile::copy(_older, input));
+        const QByteArray before = readAll(input);
+        auto controller = _controller(writing(mergedBytes));
+        _add(*controller, {input, _newer});
+        controller->startMerge();
+        QTRY_COMPARE(controller->phase(), MergeController::Success);
+
+        QString target = input;
+        if (how == "dots") {
+            target = folder + "/sub/../phone.jwlibrary";
+        } else if (how == "link") {
+            target = folder + "/linked.jwlibrary";
+            std::error_code error;
+            fs::create_hard_link(pathFromUtf8(input.toStdString()), pathFromUtf8(target.toStdString()),
+                                 error);
+            if (error) {
+                QSKIP("hard links are not available here");
+            }
+        }
+        _dialogs.saveAnswer = target;
+        QSignalSpy finished(controller.get(), &MergeController::saveFinished);
+        controller->saveResult();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QVERIFY(controller->savedPath().isNull());
+        QVERIFY(controller->hasUnsavedResult());
+        QCOMPARE(controller->saveError(),
+                 QStringLiteral("Could not save the merged backup: phone.jwlibrary is one of the "
+                                "backups being merged. Choose another name or folder."));
+        QCOMPARE(readAll(input), before);
+        QCOMPARE(readAll(target), before);
+    }
+
+    // Leaving a result behind removes it from the temporary folder: the next merge, a new
+    // merge, and the window going away alike; saving first keeps the saved copy.
+    void aResultLeftBehindIsRemoved_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("saveFirst");
+        QTest::newRow("start a new merge") << "reset" << false;
+        QTest::newRow("saved, then a new merge") << "reset" << true;
+        QTest::newRow("window closed") << "dispose" << false;
+        QTest::newRow("saved, then window closed") << "dispose" << true;
+    }
+
+    void aResultLeftBehindIsRemoved() {
+        QFETCH(QString, how);
+        QFETCH(bool, saveFirst);
+        const QString saved = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()) +
+                                            ".jwlibrary");
+        auto controller = _succeeded(mergedBytes);
+        const QString folder = QFileInfo(controller->resultPath()).path();
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(controller->hasUnsavedResult());
+        if (saveFirst) {
+            _dialogs.saveAnswer = saved;
+            controller->saveResult();
+            QVERIFY(!controller->hasUnsavedResult());
+        }
+        how == "reset" ? controller->reset() : controller->dispose();
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(QFileInfo::exists(saved), saveFirst);
+        QVERIFY(!controller->hasUnsavedResult());
+    }
+
+    // "Try again" after a failure goes back to the list with every file, so that the one
+    // that failed can be removed and the others merged again.
+    // A merge that fails on one of several backups names it, and the list marks it after
+    // "Try again" until it is removed.
+    void aFailureNamesTheBackupItCameFrom() {
+        const fs::path bad = pathFromUtf8(_dir.filePath("bad database.jwlibrary").toStdString());
+        test::writeZip(bad, {{"userData.db", "this is no database, only text of some length"}});
+        const QString badPath = qpath(bad);
+        auto controller = _controller();
+        _add(*controller, {_older, badPath, _newer});
+        QCOMPARE(controller->files().size(), 3);
+        controller->startMerge();
+        QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Failure, 30000);
+        QVERIFY2(controller->errorMessage().startsWith("bad database.jwlibrary: SqliteError: "),
+                 qPrintable(controller->errorMessage()));
+        QCOMPARE(controller->failedInput(), badPath);
+        controller->retry();
+        QCOMPARE(controller->files(), (QStringList{_older, badPath, _newer}));
+        QCOMPARE(controller->failedInput(), badPath);
+        controller->removeFile(badPath);
+        QVERIFY(controller->failedInput().isNull());
+        controller->startMerge();
+        QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Success, 30000);
+    }
+
+    void retryKeepsTheList() {
+        auto controller = _controller([](const MergeRequest&, const auto&, auto) -> MergeReport {
+            throw QuorvelError(ErrorKind::State, "stop");
+        });
+        _add(*controller, {_older, _newer, _third});
+        controller->retry();  // nothing to retry yet
+        QCOMPARE(controller->phase(), MergeController::Idle);
+        controller->startMerge();
+        QTRY_COMPARE(controller->phase(), MergeController::Failure);
+        QVERIFY(controller->failedInput().isNull());
+        controller->retry();
+        QCOMPARE(controller->phase(), MergeController::Idle);
+        QCOMPARE(controller->files(), (QStringList{_older, _newer, _third}));
+        QVERIFY(controller->errorMessage().isNull());
+        QVERIFY(controller->canMerge());
     }
 
     void aFailedSaveShowsWhyAndKeepsTheSuccessView_data() {
@@ -1172,7 +1497,7 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->phase(), MergeController::Success);
         QVERIFY(controller->savedPath().isNull());
         const QString prefix =
-            "Could not save the merged backup: Could not write " + folder + "/" + target + ": ";
+            "Could not save the merged backup: Cannot write " + folder + "/" + target + ": ";
         QVERIFY2(controller->saveError().startsWith(prefix), qPrintable(controller->saveError()));
         QVERIFY2(controller->saveError().size() > prefix.size(),
                  qPrintable(controller->saveError()));  // the reason follows
@@ -1185,6 +1510,95 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->savedPath(), folder + "/saved.jwlibrary");
         QVERIFY(controller->saveError().isNull());
         QCOMPARE(readAll(folder + "/saved.jwlibrary"), mergedBytes);
+    }
+
+    // A save over a good backup never leaves a broken one behind a success: whichever write of
+    // the save fails, as on a full disk or a failing one, the backup there keeps its bytes, the
+    // view says why, and nothing is left beside it.
+    void aSaveThatFailsAnywhereKeepsTheTarget_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << ENOSPC << QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QTest::newRow("input/output error") << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+    }
+
+    void aSaveThatFailsAnywhereKeepsTheTarget() {
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        const QString folder = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/good backup.jwlibrary";
+        const QByteArray good = "the user's good backup";
+        auto controller = _succeeded(QByteArray(3 << 20, 'm'));  // a few blocks of a copy
+        _dialogs.saveAnswer = target;
+
+        // How many write points one save passes.
+        writeFile(target, good);
+        std::uint64_t points = 0;
+        {
+            ScopedFaultInjection counting;
+            controller->saveResult();
+            points = FaultInjection::calls();
+        }
+        QCOMPARE(controller->savedPath(), target);
+        QVERIFY(points >= 4);  // at least create, write, sync and rename
+
+        for (std::uint64_t n = 1; n <= points; ++n) {
+            for (const auto repeat : {FaultInjection::Repeat::Once, FaultInjection::Repeat::FromThenOn}) {
+                writeFile(target, good);
+                {
+                    ScopedFaultInjection failing(n, code, repeat);
+                    controller->saveResult();
+                }
+                const QString where = QStringLiteral("write point %1").arg(n);
+                QVERIFY2(controller->saveError().startsWith(
+                             "Could not save the merged backup: Cannot write " + target + ": "),
+                         qPrintable(where + ": " + controller->saveError()));
+                QVERIFY2(controller->saveError().endsWith(reason),
+                         qPrintable(where + ": " + controller->saveError()));
+                QVERIFY2(readAll(target) == good, qPrintable(where));
+                // A disk that keeps failing may refuse the removal of the copy too; the next
+                // save into that folder removes it.
+                if (repeat == FaultInjection::Repeat::Once) {
+                    QVERIFY2(entries(folder) == QStringList{"good backup.jwlibrary"},
+                             qPrintable(where + ": " + entries(folder).join(", ")));
+                }
+            }
+        }
+        QCOMPARE(controller->phase(), MergeController::Success);
+    }
+
+    // The road that once replaced a good backup with 4,096 broken bytes: saving over it on a
+    // real file system with too little room. The save fails, says why, and the backup stays.
+    void aSaveOntoAFullDiskKeepsTheBackupThere() {
+#ifdef __linux__
+        const QString small = _dir.filePath("small disk");
+        QVERIFY(QDir().mkpath(small));
+        if (::mount("tmpfs", small.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+            QSKIP(qPrintable("cannot mount a small file system here: " +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        const auto unmount = qScopeGuard(
+            [&] { ::umount2(small.toLocal8Bit().constData(), MNT_DETACH); });
+        const QString target = small + "/good backup.jwlibrary";
+        const QByteArray good(16000, 'g');
+        writeFile(target, good);
+        auto controller = _succeeded(QByteArray(200000, 'm'));
+        _dialogs.saveAnswer = target;
+        QSignalSpy finished(controller.get(), &MergeController::saveFinished);
+        controller->saveResult();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(controller->saveError(), "Could not save the merged backup: Cannot write " +
+                                              target + ": " +
+                                              QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QVERIFY(controller->savedPath().isNull());
+        QVERIFY(controller->hasUnsavedResult());
+        QCOMPARE(readAll(target), good);
+        QCOMPARE(entries(small), QStringList{"good backup.jwlibrary"});
+#else
+        QSKIP("small file systems are mounted on Linux only");
+#endif
     }
 
     void lateDialogAnswersChangeNothing_data() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/paths.h"
 #include "presentation/state/merge_controller.h"
 
 namespace quorvel::testing {
@@ -27,6 +28,7 @@ struct ScriptedMerge {
     std::shared_ptr<std::atomic<int>> gate = std::make_shared<std::atomic<int>>(0);
     MergeReport report;
     std::string error;  // when set, the merge fails with a StateError of this message
+    std::string errorInput;  // and, when set, the error came from this input (UTF-8 path)
     // Met once the last step is sent, before the end, and settled as the engine settles them:
     // under the Ask policy by the request's resolver (until it answers NewestForRest), else by
     // the newest rule. They go into the report with their outcome.
@@ -78,7 +80,8 @@ struct ScriptedMerge {
     }
 
     MergeRunner runner() const {
-        return [steps = steps, gate = gate, report = report, error = error, conflicts = conflicts,
+        return [steps = steps, gate = gate, report = report, error = error, errorInput = errorInput,
+                conflicts = conflicts,
                 seen = seen](const MergeRequest& request, const auto& onProgress, auto cancel) {
             struct Ending {
                 Seen& seen;
@@ -121,7 +124,11 @@ struct ScriptedMerge {
                 result.conflicts.push_back(settled(conflict, choice));
             }
             if (!error.empty()) {
-                throw QuorvelError(ErrorKind::State, error);
+                QuorvelError failure(ErrorKind::State, error);
+                if (!errorInput.empty()) {
+                    failure.attachInput(pathFromUtf8(errorInput));
+                }
+                throw failure;
             }
             QFile out(QString::fromStdString(request.outputPath));
             if (out.open(QIODevice::WriteOnly)) {

@@ -13,8 +13,7 @@ BackupCheck checkBackup(const std::filesystem::path& path,
                         const std::filesystem::path& scratchFolder) {
     BackupCheck check;
     try {
-        const JwLibraryArchive archive;
-        archive.extractNamed(path, scratchFolder, {"userData.db", "manifest.json"});
+        detail::unpackInputDatabase(*ArchiveInput::open(path), scratchFolder);
     } catch (const QuorvelError& error) {
         // The reader's own failures mean the content is no archive; a file that cannot be read
         // or written says nothing about what it holds.
@@ -30,7 +29,9 @@ BackupCheck checkBackup(const std::filesystem::path& path,
     }
     check.verdict = BackupCheck::Verdict::Backup;
     try {
-        check.lastModified = detail::openSource(path, scratchFolder)->lastModified;
+        const auto source = detail::openSource(path, scratchFolder);
+        check.lastModified = source->lastModified;
+        check.recencySource = source->recencySource;
     } catch (const std::exception&) {
         // A database or manifest the merge cannot read either: it fails there, with its reason.
     }

@@ -166,7 +166,8 @@ class BookmarkMerger : public TableMerger {
         Conflict result;
         result.kind = ConflictKind::Bookmark;
         result.table = "Bookmark";
-        result.identity = "slot " + std::to_string(slot);
+        result.identity =
+            "slot " + std::to_string(slot) + " in location " + _displayText(publication);
         result.place = context.place(publication);
         result.newest = ConflictSide::Existing;
         result.existing = context.versionFrom(held.origin);

@@ -1,6 +1,8 @@
 #include "domain/merge/conflict.h"
 
 #include <array>
+#include <string>
+#include <unordered_map>
 
 namespace quorvel {
 
@@ -89,6 +91,37 @@ std::optional<ConflictPolicy> parseConflictPolicy(std::string_view name) {
             return policy;
     }
     return std::nullopt;
+}
+
+std::vector<ConflictDecision> decisionsOf(const std::vector<Conflict>& conflicts) {
+    std::vector<ConflictDecision> decisions;
+    for (const Conflict& conflict : conflicts) {
+        if (conflict.decider != ConflictDecider::User)
+            continue;
+        int kept = conflict.existing.source;
+        if (conflict.outcome == ConflictOutcome::KeptIncoming) {
+            kept = conflict.incoming.source;
+        } else if (conflict.outcome == ConflictOutcome::KeptBoth) {
+            kept = -1;
+        } else if (kept < 0) {
+            // An existing version of unknown origin is named by no input; any number but -1
+            // and the incoming input's keeps it.
+            kept = conflict.incoming.source == -2 ? -3 : -2;
+        }
+        decisions.push_back({conflict.table, conflict.identity, conflict.incoming.source, kept});
+    }
+    return decisions;
+}
+
+void linkLaterConflicts(std::vector<Conflict>& conflicts) {
+    // Walked from the end, the last conflict seen of a record is its last of all.
+    std::unordered_map<std::string, std::size_t> last;
+    for (std::size_t i = conflicts.size(); i-- > 0;) {
+        Conflict& conflict = conflicts[i];
+        const auto [entry, first] =
+            last.try_emplace(conflict.table + '\x01' + conflict.identity, i);
+        conflict.laterConflict = first ? std::nullopt : std::optional<std::size_t>(entry->second);
+    }
 }
 
 std::string_view conflictKindLabel(ConflictKind kind) {

@@ -4,6 +4,7 @@
 // and a bookmark that finds no free slot. Every one is recorded in the report with both
 // versions and what the merge kept, whatever the policy.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,17 +47,28 @@ struct ConflictPlace {
     bool operator==(const ConflictPlace&) const = default;
 };
 
+// What a version's time is.
+enum class ConflictTimeSource {
+    Record,  // the record's own: a note's LastModified
+    Backup,  // the date of the backup it came from
+};
+
 // One version of a conflicting record.
 struct ConflictVersion {
     std::string backup;  // the file name of the backup it came from
     std::string device;  // that backup's device name, from its manifest
-    // When it was last changed: a note's LastModified as stored; for the other kinds, which
-    // keep no time of their own, the backup's time ("YYYY-MM-DDTHH:MM:SSZ").
+    // When it was last changed: a note's LastModified as stored, when it is a valid timestamp;
+    // otherwise, and for the other kinds, which keep no time of their own, the backup's time
+    // ("YYYY-MM-DDTHH:MM:SSZ"). Empty when the backup is unknown.
     std::string time;
     std::string title;  // a note's or a bookmark's title; empty for the other kinds
     // What the user sees: a note's content, a field's value, a bookmark's snippet, or for a
     // highlight its colour, version and ranges ("colour 2 · version 3 · paragraph 4: words 1-12").
     std::string text;
+    // The index of the backup it came from among the merge's inputs, in the order the caller
+    // gave them; -1 when unknown (a merge into a bare database).
+    int source = -1;
+    ConflictTimeSource timeSource = ConflictTimeSource::Backup;  // what `time` is
 
     bool operator==(const ConflictVersion&) const = default;
 };
@@ -76,15 +88,20 @@ enum class ConflictOutcome {
 enum class ConflictDecider {
     NewestRule,      // the newest version, by policy or by "the newest for all that remain"
     KeepBothPolicy,  // the keep-both policy, for a note
-    User,            // the resolver's answer
+    User,            // the resolver's answer, or a decision handed to the merge
+    // The user decided the record earlier in this merge; the version they chose then stays,
+    // because this incoming one is one they saw then or because nobody is asked.
+    EarlierChoice,
 };
 
 // One conflict as the report keeps it.
 struct Conflict {
     ConflictKind kind = ConflictKind::Note;
     std::string table;  // "Note", "UserMark", "InputField" or "Bookmark"
-    // The record's identity: a note's or a highlight's GUID, an input field's "<TextTag>", a
-    // bookmark's "slot <n>" (the place names its location or publication).
+    // The record's identity, unique within its table in the merged database: a note's or a
+    // highlight's GUID, an input field's "<TextTag> in location <n>", a bookmark's "slot <n> in
+    // location <n>" (n: the LocationId of the field's document or the bookmark's publication in
+    // the merged database; the place names it).
     std::string identity;
     ConflictPlace place;
     ConflictVersion existing;
@@ -93,8 +110,30 @@ struct Conflict {
     bool canKeepBoth = false;                      // true for notes
     ConflictOutcome outcome = ConflictOutcome::KeptExisting;
     ConflictDecider decider = ConflictDecider::NewestRule;
+    // The existing version is the one the user chose for this record earlier in this merge
+    // (what a window labels "Your choice").
+    bool existingIsChoice = false;
+    // The index in the report's conflicts of the last conflict met after this one on the same
+    // record (same table and identity), whose outcome is what the merged database holds; none
+    // when this is the record's last. Set once every input is merged (linkLaterConflicts).
+    std::optional<std::size_t> laterConflict;
 
     bool operator==(const Conflict&) const = default;
+};
+
+// A decision to apply to a conflict without asking: to the conflict on the record (table,
+// identity) whose incoming version comes from the input `incomingSource` (an index into the
+// merge's inputs as the caller gave them). `keptSource` names the input whose version stays:
+// `incomingSource` keeps the incoming version; -1 keeps both (notes only; elsewhere the
+// existing stays); any other number keeps the existing version. Applied under every policy,
+// before anything else settles the conflict; the record then counts as decided by the user.
+struct ConflictDecision {
+    std::string table;
+    std::string identity;
+    int incomingSource = -1;
+    int keptSource = -1;
+
+    bool operator==(const ConflictDecision&) const = default;
 };
 
 // An answer of the resolver.
@@ -102,14 +141,27 @@ enum class ConflictChoice {
     KeepExisting,
     KeepIncoming,
     KeepBoth,       // notes only; for other kinds it counts as the newest
-    NewestForRest,  // this one and every later conflict of the merge: the newest
+    // This one and every later conflict of the merge: the newest, except on records the user
+    // decided earlier in the merge, which keep the version chosen then and are still asked
+    // about versions the user has not seen.
+    NewestForRest,
 };
 
 // Decides one conflict under the Ask policy. Called on the merge's thread with the conflict as
-// it will be recorded (outcome and decider not yet set); may block. When the merge's cancel
-// flag is set while it waits, it should return at once (with any answer): the merge then ends
-// as cancelled without using the answer. May throw to fail the merge.
+// it will be recorded (outcome and decider not yet set; existingIsChoice set); may block. When the
+// merge's cancel flag is set while it waits, it should return at once (with any answer): the merge
+// then ends as cancelled without using the answer. May throw to fail the merge.
 using ConflictResolver = std::function<ConflictChoice(const Conflict& conflict)>;
+
+// The decisions that the user's answers among `conflicts` (those with decider User) amount to,
+// in their order. A merge of the same inputs in the same order handed them under the Newest
+// policy asks nothing and, when the merge that recorded `conflicts` asked, keeps what it kept
+// and records the same conflicts.
+std::vector<ConflictDecision> decisionsOf(const std::vector<Conflict>& conflicts);
+
+// Sets laterConflict of every conflict to the last one after it on the same record, and clears
+// it for the last of each record.
+void linkLaterConflicts(std::vector<Conflict>& conflicts);
 
 // "Note", "Highlight", "Input field", "Bookmark".
 std::string_view conflictKindLabel(ConflictKind kind);

@@ -119,7 +119,8 @@ class InputFieldMerger : public TableMerger {
         Conflict result;
         result.kind = ConflictKind::InputField;
         result.table = "InputField";
-        result.identity = _displayText(textTag);
+        // A text tag names a field within its document only.
+        result.identity = _displayText(textTag) + " in location " + _displayText(location);
         result.place = context.place(location);
         result.newest = ConflictSide::Existing;
         result.existing = context.versionFrom(known.origin);

@@ -17,6 +17,7 @@
 #include "infrastructure/crypto/crypto.h"
 #include "infrastructure/platform/clock.h"
 #include "infrastructure/platform/file_lock.h"
+#include "infrastructure/platform/leftovers.h"
 
 namespace quorvel {
 
@@ -34,13 +35,6 @@ namespace {
 
 // Merges that changed fewer rows than this skip the VACUUM rewrite.
 constexpr std::int64_t kVacuumThreshold = 200;
-
-// The files of an input that are unpacked for the merge: its database, with whatever journal
-// came with it, and its manifest. The rest stays in its archive.
-bool isUnpackedName(const std::string& name) {
-    return name == "userData.db" || name == "userData.db-wal" || name == "userData.db-shm" ||
-           name == "userData.db-journal" || name == "manifest.json";
-}
 
 // Tables a repair statement reads besides those it changes. A statement whose subquery names a
 // table the destination lacks would fail, so it runs only when those exist too.
@@ -105,33 +99,6 @@ class WorkFolder {
     fs::path _lockPath;
     std::optional<FileLock> _lock;
 };
-
-// Deletes the work folders in `workRoot` (and their lock files) that no running merge holds:
-// those left by a merge whose process died. Never fails; what cannot be deleted stays.
-void removeAbandonedWorkFolders(const fs::path& workRoot) noexcept {
-    try {
-        std::error_code error;
-        std::vector<fs::path> folders;
-        for (fs::directory_iterator entry(workRoot, error), end; !error && entry != end;
-             entry.increment(error)) {
-            const std::string name = fileNameUtf8(entry->path());
-            std::error_code typeError;
-            if (name.rfind("quorvel_", 0) == 0 && entry->is_directory(typeError)) {
-                folders.push_back(entry->path());
-            }
-        }
-        for (const fs::path& folder : folders) {
-            fs::path lockPath = folder;
-            lockPath += ".lock";
-            if (auto lock = FileLock::tryAcquire(lockPath)) {
-                removeAllNoThrow(folder);
-                removeAllNoThrow(lockPath);
-            }
-        }
-    } catch (const std::exception&) {
-        // Leftovers that cannot be looked at are no reason to fail a merge.
-    }
-}
 
 // Runs the repair statements of every merger, in order, on the tables the destination has;
 // returns how many rows they removed or unlinked.
@@ -233,7 +200,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     // Refused before any work, not once the inputs are unpacked.
     detail::_requireResolver(_options.conflictPolicy, _options.resolveConflict);
     for (const fs::path& input : inputPaths) {
-        requireRegularFile(input);
+        attributingErrorsTo(input, [&] { requireRegularFile(input); });
         if (sameFile(input, outputPath)) {
             throw QuorvelError(
                 ErrorKind::Argument,
@@ -268,14 +235,16 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
         _progress("Reading " + fileNameUtf8(inputPaths[i]),
                   0.05 + 0.15 * static_cast<double>(i) / static_cast<double>(n));
         const fs::path folder = work.path() / ("src_" + std::to_string(i));
-        std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(inputPaths[i]);
-        if (input->files().empty()) {
-            throw QuorvelError(ErrorKind::Format,
-                               "Archive contained no files: " + pathToUtf8(inputPaths[i]));
-        }
-        input->extract(folder, [](const std::string& name) { return isUnpackedName(name); });
-        sources.push_back(detail::openSource(inputPaths[i], folder));
-        sources.back()->archive = std::move(input);
+        attributingErrorsTo(inputPaths[i], [&] {
+            std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(inputPaths[i]);
+            if (input->files().empty()) {
+                throw QuorvelError(ErrorKind::Format,
+                                   "Archive contained no files: " + pathToUtf8(inputPaths[i]));
+            }
+            detail::unpackInputDatabase(*input, folder);
+            sources.push_back(detail::openSource(inputPaths[i], folder));
+            sources.back()->archive = std::move(input);
+        });
     }
 
     // The newest input is the base; the others follow newest first. Ties keep the order given.
@@ -319,16 +288,21 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     context->base = &base;
     // The base's other files pass into the merged backup as they are.
     for (const auto& [name, member] : base.archive->files()) {
-        if (!isUnpackedName(name))
+        if (!detail::inputDatabaseFiles().contains(name))
             context->passedFiles.try_emplace(name, MergeContext::PassedFile{base.archive, name});
     }
-    context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict);
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        context->setSourceIndex(*sources[i], static_cast<int>(i));
+    context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict,
+                               _options.decisions);
     const auto random = _options.random ? _options.random : secureRandom();
     context->random = random;
     const auto mergers = detail::tableMergers(random);
     std::vector<detail::LookupIndex> lookups;
     for (const auto& merger : mergers) {
-        merger->loadBase(*context);
+        // The destination is still the base's database as it came: what cannot be read is the
+        // base's fault.
+        attributingErrorsTo(pathFromUtf8(base.path), [&] { merger->loadBase(*context); });
         for (detail::LookupIndex& index : merger->lookupIndexes())
             lookups.push_back(std::move(index));
     }
@@ -345,11 +319,13 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
                   0.25 + 0.55 * static_cast<double>(k) / static_cast<double>(m));
         destination.exec("BEGIN;");
         try {
-            SourceMaps maps;
-            for (const auto& merger : mergers) {
-                merger->merge(*context, source, maps);
-            }
-            destination.exec("COMMIT;");
+            attributingErrorsTo(pathFromUtf8(source.path), [&] {
+                SourceMaps maps;
+                for (const auto& merger : mergers) {
+                    merger->merge(*context, source, maps);
+                }
+                destination.exec("COMMIT;");
+            });
         } catch (...) {
             try {
                 destination.exec("ROLLBACK;");
@@ -360,6 +336,8 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
         }
     }
 
+    // Only once every input is merged is the last conflict on each record known.
+    linkLaterConflicts(report.conflicts);
     for (const std::string& index : temporaryIndexes)
         destination.exec("DROP INDEX " + sqlite::quoteIdentifier(index) + ";");
     // The sources' databases have given all they hold; they make room before the destination
@@ -515,8 +493,8 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
 }
 
 void removeAbandonedMergeFiles(const fs::path& folder) noexcept {
-    removeAbandonedWorkFolders(folder);
-    removeAbandonedPartials(folder);
+    removeLeftovers(folder,
+                    {LeftoverKind::WorkFolder, LeftoverKind::WorkLock, LeftoverKind::PartialFile});
 }
 
 namespace detail {

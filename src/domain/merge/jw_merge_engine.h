@@ -37,6 +37,10 @@ struct MergeOptions {
     ConflictPolicy conflictPolicy = ConflictPolicy::Newest;
     // Decides each conflict under the Ask policy (required there; unused otherwise).
     ConflictResolver resolveConflict;
+    // Decisions applied without asking, under every policy, to the conflicts they match (see
+    // ConflictDecision): those of an earlier merge of the same inputs (decisionsOf its report)
+    // make a merge under Newest repeat what the user chose then.
+    std::vector<ConflictDecision> decisions;
 };
 
 // Merges two or more .jwlibrary backups into one. The newest input (by its database's
@@ -56,7 +60,10 @@ public:
     // which is deleted before returning, on success and on failure. Fails with an argument
     // error for fewer than two inputs or an output that is one of the inputs, and otherwise
     // with the error that stopped it (format, type, state, SQLite, file system, cancelled); on
-    // failure nothing is written at `outputPath`.
+    // failure nothing is written at `outputPath`. An error raised while checking, opening,
+    // unpacking or reading one input, or while merging one input into the base, carries that
+    // input's path (QuorvelError::input); errors about the output, the work folder, the merged
+    // result or its packing carry none, and neither does a Cancelled error.
     MergeReport merge(const std::vector<std::filesystem::path>& inputPaths,
                       const std::filesystem::path& outputPath,
                       const std::filesystem::path& workRoot);
@@ -69,10 +76,10 @@ private:
     MergeOptions _options;
 };
 
-// Deletes what merges whose process died left in `folder`: work folders "quorvel_*" (with their
-// lock files) and partial archives ".quorvel-*.partial" that no running merge holds. Every merge
-// does this for its work root and its output's folder as it starts. Never fails: what cannot be
-// deleted stays.
+// Deletes what merges whose process died left in `folder`: work folders "quorvel_<ms>" (with
+// their lock files) and partial archives ".quorvel-*.partial" that no running merge holds (the
+// rows of those kinds in infrastructure/platform/leftovers.h). Every merge does this for its
+// work root and its output's folder as it starts. Never fails: what cannot be deleted stays.
 void removeAbandonedMergeFiles(const std::filesystem::path& folder) noexcept;
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "domain/merge/merge_context.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -43,6 +44,29 @@ std::string_view storageClassName(const Value& value) {
                                             std::string(storageClassName(value)) + ".");
 }
 
+// The key of a record among the conflicts: its table and identity.
+std::string recordKey(std::string_view table, std::string_view identity) {
+    std::string key;
+    key.reserve(table.size() + 1 + identity.size());
+    key.append(table).append(1, kKeySeparator).append(identity);
+    return key;
+}
+
+// What the user sees of a version: its title and text.
+std::uint64_t versionDigest(const ConflictVersion& version) {
+    const std::hash<std::string_view> hash;
+    return mix(mix(0xcbf29ce484222325ULL, hash(version.title)), hash(version.text));
+}
+
+bool contains(const std::vector<std::uint64_t>& digests, std::uint64_t digest) {
+    return std::find(digests.begin(), digests.end(), digest) != digests.end();
+}
+
+void remember(std::vector<std::uint64_t>& digests, std::uint64_t digest) {
+    if (!contains(digests, digest))
+        digests.push_back(digest);
+}
+
 }  // namespace
 
 void _requireResolver(ConflictPolicy policy, const ConflictResolver& resolver) {
@@ -52,51 +76,111 @@ void _requireResolver(ConflictPolicy policy, const ConflictResolver& resolver) {
     }
 }
 
-void MergeContext::setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver) {
+void MergeContext::setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver,
+                                     std::vector<ConflictDecision> decisions) {
     _requireResolver(policy, resolver);
     _conflictPolicy = policy;
     _resolver = std::move(resolver);
     _newestForRest = false;
+    _decided.clear();
+    _decisions.clear();
+    for (ConflictDecision& decision : decisions) {
+        std::string key = recordKey(decision.table, decision.identity);
+        _decisions[std::move(key)].push_back(std::move(decision));
+    }
+}
+
+void MergeContext::setSourceIndex(const Source& source, int index) {
+    _sourceIndexes[&source] = index;
+    _versions.erase(&source);
 }
 
 ConflictOutcome MergeContext::settle(Conflict conflict) {
-    const ConflictOutcome newest = conflict.newest == ConflictSide::Existing
-                                       ? ConflictOutcome::KeptExisting
-                                       : ConflictOutcome::KeptIncoming;
-    conflict.outcome = newest;
+    conflict.outcome = conflict.newest == ConflictSide::Existing ? ConflictOutcome::KeptExisting
+                                                                 : ConflictOutcome::KeptIncoming;
     conflict.decider = ConflictDecider::NewestRule;
-    if (_conflictPolicy == ConflictPolicy::KeepBoth && conflict.canKeepBoth) {
-        conflict.outcome = ConflictOutcome::KeptBoth;
-        conflict.decider = ConflictDecider::KeepBothPolicy;
-    } else if (_conflictPolicy == ConflictPolicy::Ask && !_newestForRest) {
+    const std::string key = recordKey(conflict.table, conflict.identity);
+    const auto decided = _decided.find(key);
+    const bool earlierChoice = decided != _decided.end();
+    conflict.existingIsChoice = earlierChoice;
+    const std::uint64_t incoming = versionDigest(conflict.incoming);
+    const auto keepChoice = [&conflict] {
+        conflict.outcome = ConflictOutcome::KeptExisting;
+        conflict.decider = ConflictDecider::EarlierChoice;
+    };
+    const auto decideBy = [&conflict](ConflictOutcome outcome) {
+        conflict.outcome = outcome;
+        conflict.decider = ConflictDecider::User;
+    };
+    bool asked = false;
+
+    if (const ConflictDecision* decision = decisionFor(key, conflict.incoming.source)) {
+        decideBy(decision->keptSource == conflict.incoming.source ? ConflictOutcome::KeptIncoming
+                 : decision->keptSource == -1 && conflict.canKeepBoth
+                     ? ConflictOutcome::KeptBoth
+                     : ConflictOutcome::KeptExisting);
+    } else if (earlierChoice && contains(decided->second, incoming)) {
+        keepChoice();
+    } else if (_conflictPolicy == ConflictPolicy::Ask && _resolver &&
+               (earlierChoice || !_newestForRest)) {
         checkCancelled();
         const ConflictChoice choice = _resolver(conflict);
         // The resolver returns at once when the merge is cancelled while it waits; its answer
         // then counts for nothing.
         checkCancelled();
+        asked = true;
         switch (choice) {
             case ConflictChoice::KeepExisting:
-                conflict.outcome = ConflictOutcome::KeptExisting;
-                conflict.decider = ConflictDecider::User;
+                decideBy(ConflictOutcome::KeptExisting);
                 break;
             case ConflictChoice::KeepIncoming:
-                conflict.outcome = ConflictOutcome::KeptIncoming;
-                conflict.decider = ConflictDecider::User;
+                decideBy(ConflictOutcome::KeptIncoming);
                 break;
             case ConflictChoice::KeepBoth:
                 if (conflict.canKeepBoth) {
-                    conflict.outcome = ConflictOutcome::KeptBoth;
-                    conflict.decider = ConflictDecider::User;
+                    decideBy(ConflictOutcome::KeptBoth);
+                } else if (earlierChoice) {
+                    keepChoice();
                 }
                 break;
             case ConflictChoice::NewestForRest:
                 _newestForRest = true;
+                // The newest rule settles only records the user has not decided.
+                if (earlierChoice)
+                    keepChoice();
                 break;
         }
+    } else if (earlierChoice) {
+        keepChoice();
+    } else if (_conflictPolicy == ConflictPolicy::KeepBoth && conflict.canKeepBoth) {
+        conflict.outcome = ConflictOutcome::KeptBoth;
+        conflict.decider = ConflictDecider::KeepBothPolicy;
+    }
+
+    if (conflict.decider == ConflictDecider::User) {
+        std::vector<std::uint64_t>& seen = _decided[key];
+        remember(seen, versionDigest(conflict.existing));
+        remember(seen, incoming);
+    } else if (asked && earlierChoice) {
+        remember(decided->second, incoming);
     }
     const ConflictOutcome outcome = conflict.outcome;
     report.conflicts.push_back(std::move(conflict));
     return outcome;
+}
+
+const ConflictDecision* MergeContext::decisionFor(const std::string& record,
+                                                  int incomingSource) const {
+    if (_decisions.empty())
+        return nullptr;
+    const auto found = _decisions.find(record);
+    if (found == _decisions.end())
+        return nullptr;
+    for (const ConflictDecision& decision : found->second) {
+        if (decision.incomingSource == incomingSource)
+            return &decision;
+    }
+    return nullptr;
 }
 
 ConflictPlace MergeContext::place(const Value& locationId) {
@@ -135,6 +219,9 @@ const ConflictVersion& MergeContext::versionFrom(const Source* origin) {
         entry->second.backup = origin->fileName();
         entry->second.device = origin->deviceName;
         entry->second.time = formatUtcSeconds(origin->lastModified);
+        const auto index = _sourceIndexes.find(origin);
+        if (index != _sourceIndexes.end())
+            entry->second.source = index->second;
     }
     return entry->second;
 }

@@ -92,35 +92,59 @@ public:
     // Numbers 0 to 15 for new GUIDs; empty: the system's secure random source.
     std::function<int()> random;
 
-    // How conflicts are settled from now on. Ask needs a resolver (see _requireResolver).
-    void setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver = {});
+    // How conflicts are settled from now on: `decisions` first, then the policy. Ask needs a
+    // resolver (see _requireResolver). Forgets the records decided so far.
+    void setConflictPolicy(ConflictPolicy policy, ConflictResolver resolver = {},
+                           std::vector<ConflictDecision> decisions = {});
 
-    // Settles `conflict` under the policy: the newest rule, keep-both for a conflict that can
-    // keep both, or the resolver's answer (after which a cancel that came while it waited
-    // ends the merge). Records the conflict with its outcome in the report and returns the
-    // outcome; KeptBoth only for a conflict that can keep both.
+    // Names `source` the input at `index` in the merge's inputs as the caller gave them: the
+    // versions that come from it carry that index. Call before the first conflict.
+    void setSourceIndex(const Source& source, int index);
+
+    // Settles `conflict` (its versions as versionFrom makes them) and records it with its
+    // outcome in the report; returns the outcome, KeptBoth only for a conflict that can keep
+    // both. In this order:
+    // - a decision handed to setConflictPolicy for its record and incoming input;
+    // - on a record the user decided earlier in this merge (by an answer or a decision), an
+    //   incoming version the user saw then keeps the existing one (EarlierChoice);
+    // - under Ask, the resolver's answer (after which a cancel that came while it waited ends
+    //   the merge); after "the newest for the rest" only records the user decided are asked;
+    // - on a record the user decided, the existing version, their choice (EarlierChoice);
+    // - keep-both for a conflict that can keep both under that policy; else the newest rule.
+    // A record counts as decided once the user's answer or a decision settled a conflict on it;
+    // the versions it remembers are compared by title and text.
     ConflictOutcome settle(Conflict conflict);
 
     // Where the destination's location `locationId` sits, read once per location; empty for
     // NULL or a location the destination lacks.
     ConflictPlace place(const sqlite::Value& locationId);
 
-    // A version that came from `origin`: its file name, device name and time; all empty when
-    // the origin is unknown. Made once per backup.
+    // A version that came from `origin`: its file name, device name, time (the backup's) and
+    // input index; empty and -1 when the origin is unknown. Made once per backup.
     const ConflictVersion& versionFrom(const Source* origin);
 
     // A new random GUID in the lowercase 8-4-4-4-12 form of a version 4 UUID.
     std::string newGuid();
 
 private:
+    // The decision for the conflict on `record` (recordKey) whose incoming version comes from
+    // the input `incomingSource`, if one was handed over.
+    const ConflictDecision* decisionFor(const std::string& record, int incomingSource) const;
+
     std::unordered_map<std::string, sqlite::Statement> _statements;
     std::optional<std::set<std::string>> _tables;
     CancelFlag _cancel;
     ConflictPolicy _conflictPolicy = ConflictPolicy::Newest;
     ConflictResolver _resolver;
     bool _newestForRest = false;
+    // Table, kKeySeparator, identity -> the decisions for that record.
+    std::unordered_map<std::string, std::vector<ConflictDecision>> _decisions;
+    // Table, kKeySeparator, identity of each record the user decided -> digests of the versions
+    // of it they have seen (kept and rejected).
+    std::unordered_map<std::string, std::vector<std::uint64_t>> _decided;
     std::unordered_map<std::int64_t, ConflictPlace> _places;
     std::unordered_map<const Source*, ConflictVersion> _versions;
+    std::unordered_map<const Source*, int> _sourceIndexes;
 };
 
 // The id counter of one table: the largest id in use, and the next one to hand out.

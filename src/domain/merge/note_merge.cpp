@@ -238,14 +238,23 @@ class NoteMerger : public TableMerger {
             const Row& existing = rows.front();
             result.existing.title = _displayText(existing.at(0));
             result.existing.text = _displayText(existing.at(1));
-            result.existing.time = _displayText(existing.at(2));
+            recordTime(result.existing, existing.at(2));
             result.place = context.place(existing.at(3).isNull() ? location : existing.at(3));
         }
         result.incoming = context.versionFrom(&source);
         result.incoming.title = _displayText(columns.get(row, kTitle));
         result.incoming.text = _displayText(columns.get(row, kContent));
-        result.incoming.time = _displayText(columns.get(row, kLastModified));
+        recordTime(result.incoming, columns.get(row, kLastModified));
         return result;
+    }
+
+    // A version's time is the note's LastModified as stored when that is a timestamp; else
+    // the backup's, as versionFrom made it.
+    static void recordTime(ConflictVersion& version, const Value& lastModified) {
+        if (!_parseTs(lastModified))
+            return;
+        version.time = lastModified.text();
+        version.timeSource = ConflictTimeSource::Record;
     }
 
 

@@ -17,6 +17,18 @@ std::string Source::fileName() const {
     return fileNameUtf8(pathFromUtf8(path));
 }
 
+const std::set<std::string>& inputDatabaseFiles() {
+    static const std::set<std::string> kNames = {"userData.db", "userData.db-wal",
+                                                 "userData.db-shm", "userData.db-journal",
+                                                 "manifest.json"};
+    return kNames;
+}
+
+std::vector<fs::path> unpackInputDatabase(const ArchiveInput& input, const fs::path& folder) {
+    return input.extract(
+        folder, [](const std::string& name) { return inputDatabaseFiles().contains(name); });
+}
+
 std::unique_ptr<Source> openSource(const fs::path& path, const fs::path& folder) {
     auto source = std::make_unique<Source>();
     source->path = pathToUtf8(path);
@@ -36,6 +48,7 @@ std::unique_ptr<Source> openSource(const fs::path& path, const fs::path& folder)
         source->deviceName = manifest.deviceName;
         if (const auto parsed = manifest.parsedLastModified()) {
             source->lastModified = *parsed;
+            source->recencySource = RecencySource::Manifest;
         }
     }
     source->tables = _tableNames(source->db);
@@ -46,6 +59,7 @@ std::unique_ptr<Source> openSource(const fs::path& path, const fs::path& folder)
             const std::string text = value.isNull() ? std::string() : value.textForm();
             if (const auto parsed = parseTimestamp(text)) {
                 source->lastModified = *parsed;
+                source->recencySource = RecencySource::Database;
             }
         }
     }

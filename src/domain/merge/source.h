@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/time.h"
+#include "domain/merge/backup_check.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
 #include "infrastructure/sqlite/database.h"
 
@@ -21,6 +23,7 @@ struct Source {
     sqlite::Database db;             // its userData.db, read-only
     std::set<std::string> tables;    // the tables of db
     Instant lastModified{};          // recency by which the inputs are ordered
+    RecencySource recencySource = RecencySource::File;  // where lastModified came from
     std::int64_t schemaVersion = 14;
     std::string deviceName;          // from its manifest; empty without one
     bool closed = false;             // db was closed early (the base)
@@ -29,6 +32,17 @@ struct Source {
     std::string fileName() const;
     bool hasTable(std::string_view name) const { return tables.contains(std::string(name)); }
 };
+
+// The files of an input that are unpacked to read it, by a merge and by the check of a backup
+// alike, so that both see the same recency: its database with whatever journal came with it
+// (a write-ahead log may hold its newest rows) and its manifest. The rest stays in its archive.
+const std::set<std::string>& inputDatabaseFiles();
+
+// Unpacks the inputDatabaseFiles() of `input` into `folder` (created with its parents), under
+// the names ArchiveInput::extract gives; returns the paths written, possibly none. Fails as
+// ArchiveInput::extract does.
+std::vector<std::filesystem::path> unpackInputDatabase(const ArchiveInput& input,
+                                                       const std::filesystem::path& folder);
 
 // Opens the input `path` whose archive was extracted into `folder`: its database read-only,
 // its manifest's schema version, and its recency (the database's LastModified, else the

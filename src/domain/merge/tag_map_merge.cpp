@@ -145,6 +145,9 @@ class TagMapMerger : public TableMerger {
                     insert.run(params, row);
                     _keys.insert(std::move(key));
                     ++counts.added;
+                    // Putting an item in its playlist is part of that playlist item.
+                    if (target->column == kPlaylistItem)
+                        ++context.report.countsSeenAs("TagMap", std::nullopt).added;
                 };
                 assign(Value(mapped->second));
                 if (target->column == kNote) {

@@ -65,6 +65,10 @@ class TagMerger : public TableMerger {
             _idsByKey.insert_or_assign(std::move(key), newId);
             maps.tags[sourceId] = newId;
             ++counts.added;
+            // A tag of type 2 is what the app shows as a playlist.
+            if (const Value& type = columns.get(row, kType);
+                type.isInteger() && type.integer() == 2)
+                ++context.report.countsSeenAs("Tag", ItemKind::Playlists).added;
         });
     }
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <utility>
 
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "infrastructure/archive/zip_writer.h"
-#include "infrastructure/platform/file_lock.h"
 #include "infrastructure/platform/file_names.h"
+#include "infrastructure/platform/leftovers.h"
+#include "infrastructure/platform/pending_file.h"
 
 namespace quorvel {
 
@@ -62,45 +62,6 @@ std::string lastComponent(std::string name) {
     const auto slash = name.rfind('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
-
-std::string randomSuffix() {
-    std::random_device device;
-    std::uniform_int_distribution<unsigned> digit(0, 15);
-    std::string text;
-    for (int i = 0; i < 12; ++i)
-        text += "0123456789abcdef"[digit(device)];
-    return text;
-}
-
-// A temporary file that is deleted unless it was renamed into place.
-// The file is locked from before it is created until it is renamed or deleted.
-class PendingFile {
-  public:
-    explicit PendingFile(fs::path path) : _path(std::move(path)) {
-        auto lock = FileLock::tryAcquire(_path);
-        if (!lock) {
-            throw QuorvelError(ErrorKind::FileSystem,
-                               "Cannot write " + pathToUtf8(_path) + ": another process holds it");
-        }
-        _lock.emplace(std::move(*lock));
-    }
-    ~PendingFile() {
-        if (!_committed) {
-            std::error_code ignored;
-            fs::remove(_path, ignored);
-        }
-    }
-    const fs::path& path() const { return _path; }
-    void commitTo(const fs::path& target) {
-        renameFile(_path, target);
-        _committed = true;
-    }
-
-  private:
-    fs::path _path;
-    std::optional<FileLock> _lock;
-    bool _committed = false;
-};
 
 // Opens `archiveFile` with the reader; fails as `ArchiveInput::open` describes.
 zip_t* openReader(const fs::path& archiveFile) {
@@ -391,8 +352,7 @@ void JwLibraryArchive::pack(const std::vector<PackEntry>& entries, const fs::pat
     if (!parent.empty()) {
         createDirectories(parent);
     }
-    // A short fixed-length name, so that any output name that fits the folder also fits here.
-    PendingFile pending(parent / pathFromUtf8(".quorvel-" + randomSuffix() + ".partial"));
+    PendingFile pending(outputFile);
     FilePtr out = openFile(pending.path(), "wb");
     ZipWriter writer(out.get(), pending.path(), parent.empty() ? fs::path(".") : parent);
     writer.addFiles(
@@ -403,31 +363,11 @@ void JwLibraryArchive::pack(const std::vector<PackEntry>& entries, const fs::pat
     if (beforeReplace) {
         beforeReplace();
     }
-    pending.commitTo(outputFile);
+    pending.commit();
 }
 
 void removeAbandonedPartials(const fs::path& folder) noexcept {
-    try {
-        std::error_code error;
-        for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-             entry.increment(error)) {
-            const std::string name = pathToUtf8(entry->path().filename());
-            if (name.rfind(".quorvel-", 0) != 0 || name.size() < 17 ||
-                name.compare(name.size() - 8, 8, ".partial") != 0) {
-                continue;
-            }
-            std::error_code typeError;
-            if (!entry->is_regular_file(typeError))
-                continue;
-            // Held: a packer is writing it. Free: its packer is gone.
-            if (auto lock = FileLock::tryAcquire(entry->path())) {
-                std::error_code ignored;
-                fs::remove(entry->path(), ignored);
-            }
-        }
-    } catch (const std::exception&) {
-        // Leftovers that cannot be looked at stay; they are no reason to fail a merge.
-    }
+    removeLeftovers(folder, {LeftoverKind::PartialFile});
 }
 
 }  // namespace quorvel

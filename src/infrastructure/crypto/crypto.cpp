@@ -150,6 +150,29 @@ std::string sha256Hex(std::string_view bytes) {
     return digest.hex();
 }
 
+struct Sha256::State {
+    DigestContext digest;
+    bool finished = false;
+};
+
+Sha256::Sha256() : _state(std::make_unique<State>()) {}
+Sha256::~Sha256() = default;
+
+void Sha256::update(const void* data, std::size_t size) {
+    if (_state->finished) {
+        throw QuorvelError(ErrorKind::State, "SHA-256 digest already finished.");
+    }
+    _state->digest.update(data, size);
+}
+
+std::string Sha256::finishHex() {
+    if (_state->finished) {
+        throw QuorvelError(ErrorKind::State, "SHA-256 digest already finished.");
+    }
+    _state->finished = true;
+    return _state->digest.hex();
+}
+
 RandomSource secureRandom() {
     return [] { return static_cast<int>(randomByte() & 0x0F); };
 }

@@ -20,15 +20,28 @@ namespace quorvel {
 std::optional<FileLock> FileLock::tryAcquire(const std::filesystem::path& path) {
     // Making the lock file is a write like any other.
     faultPoint("open", path);
+    return lockFile(path, true);
+}
+
+std::optional<FileLock> FileLock::tryAcquireExisting(const std::filesystem::path& path) {
+    return lockFile(path, false);
+}
+
+std::optional<FileLock> FileLock::lockFile(const std::filesystem::path& path, bool create) {
 #ifdef _WIN32
     // Sharing everything, so that the holder itself may write, rename and delete the file
     // through other handles while it is locked.
-    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (!create && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)) {
+            return std::nullopt;
+        }
         raiseFileError("Cannot lock", path,
-                       std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+                       std::error_code(static_cast<int>(error), std::system_category()));
     }
     // Windows locks are mandatory for the bytes they cover, so the lock covers one byte far
     // beyond any content: writes of the file's own holder stay possible.
@@ -46,8 +59,11 @@ std::optional<FileLock> FileLock::tryAcquire(const std::filesystem::path& path) 
     }
     return FileLock(handle);
 #else
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
     if (fd < 0) {
+        if (!create && (errno == ENOENT || errno == ENOTDIR)) {
+            return std::nullopt;
+        }
         raiseFileError("Cannot lock", path, errno);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

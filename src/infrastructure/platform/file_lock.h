@@ -17,6 +17,12 @@ class FileLock {
     // holds the lock. Fails with a FileSystem error when the file cannot be opened or created.
     static std::optional<FileLock> tryAcquire(const std::filesystem::path& path);
 
+    // Locks the file already at `path`, never making one: for looking at another holder's lock
+    // file without leaving one behind. None when there is no file there (nor its folder) or
+    // someone else holds the lock. Changes nothing on disk, so it passes no write point. Fails
+    // with a FileSystem error when the file is there but cannot be opened.
+    static std::optional<FileLock> tryAcquireExisting(const std::filesystem::path& path);
+
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
@@ -33,6 +39,7 @@ class FileLock {
     using Handle = int;
 #endif
     explicit FileLock(Handle handle) : _handle(handle) {}
+    static std::optional<FileLock> lockFile(const std::filesystem::path& path, bool create);
     Handle _handle;
     bool _held = true;
 };

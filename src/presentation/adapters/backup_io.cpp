@@ -3,20 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include "base/error.h"
+#include "base/paths.h"
 #include "domain/settings/preference_store.h"
+#include "infrastructure/archive/verified_copy.h"
+#include "infrastructure/platform/leftovers.h"
 
 namespace quorvel {
 namespace {
 
 const QString backupExtension = QStringLiteral("jwlibrary");
-
-[[noreturn]] void fail(const QString& message) {
-    throw QuorvelError(ErrorKind::FileSystem, message.toStdString());
-}
 
 }  // namespace
 
@@ -25,32 +22,13 @@ bool hasBackupExtension(const QString& path) {
 }
 
 void replaceFileAtomically(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
-    }
-    // QSaveFile writes beside the target and renames over it on commit; on any failure the
-    // temporary file is removed and the target stays untouched.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
-    }
-    constexpr qint64 chunk = 1 << 20;
-    QByteArray buffer;
-    while (!in.atEnd()) {
-        buffer = in.read(chunk);
-        if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
-        }
-        if (out.write(buffer) != buffer.size()) {
-            out.cancelWriting();
-            fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
-        }
-    }
-    if (!out.commit()) {
-        fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
-    }
+    // Through the core's own writer, which syncs the copy and reads it back before it replaces
+    // anything: a file system that takes the bytes without storing them (a full disk behind a
+    // cache) fails here instead of leaving a broken backup behind a success.
+    const std::filesystem::path to = pathFromUtf8(target.toStdString());
+    // A copy that a save cut short by a dying disk or process could not remove goes first.
+    removeLeftovers(to.parent_path(), {LeftoverKind::PartialFile});
+    copyFileVerified(pathFromUtf8(source.toStdString()), to);
 }
 
 void BackupIo::pickBackupFiles(std::function<void(QStringList)> done) {

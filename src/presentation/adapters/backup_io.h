@@ -77,8 +77,10 @@ class BackupIo {
 // Whether `path`, in lower case, ends with ".jwlibrary".
 bool hasBackupExtension(const QString& path);
 
-// Copies `source` to `target` through a temporary file beside `target` that is then renamed
-// over it. Throws a QuorvelError of kind FileSystem on failure, leaving `target` as it was.
+// Copies `source` to `target` through a temporary file beside `target` that is written, synced,
+// read back and checked against `source` (size and SHA-256), then renamed over it (see
+// copyFileVerified). Throws a QuorvelError of kind FileSystem on failure ("Cannot write <path>:
+// <reason>"), leaving `target` as it was and nothing beside it.
 void replaceFileAtomically(const QString& source, const QString& target);
 
 }  // namespace quorvel

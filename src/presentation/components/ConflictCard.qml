@@ -10,6 +10,9 @@ Item {
 
     property var conflict: ({})
     property bool interactive: false
+    // After the merge, in the review: each version not kept can be kept instead, and a note's
+    // two versions both; `answered` carries the answer as while the merge asked.
+    property bool reviewable: false
     readonly property bool wide: width >= 600
     // Side by side the panes share one height, so that their feet line up, and their texts take
     // what the rest of the card, about `_chrome` pixels, leaves of its height; one above the
@@ -133,6 +136,17 @@ Item {
                 }
             }
 
+            Text {
+                objectName: "conflictLater"
+                visible: !card.interactive && text !== ""
+                width: parent.width
+                text: card.conflict.laterText || ""
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.color.onSurface
+                wrapMode: Text.Wrap
+            }
+
             Grid {
                 id: versions
                 width: parent.width
@@ -148,6 +162,7 @@ Item {
                     version: card.conflict.existing || ({})
                     removedSide: true
                     interactive: card.interactive
+                    reviewable: card.reviewable
                     maxTextHeight: card._maxText
                     startAtTop: card._titleChanged
                     onKeepClicked: card.answered(MergeController.KeepExisting)
@@ -160,10 +175,20 @@ Item {
                     height: card.wide ? Math.max(implicitHeight, existingPane.implicitHeight) : implicitHeight
                     version: card.conflict.incoming || ({})
                     interactive: card.interactive
+                    reviewable: card.reviewable
                     maxTextHeight: card._maxText
                     startAtTop: card._titleChanged
                     onKeepClicked: card.answered(MergeController.KeepIncoming)
                 }
+            }
+
+            TextButton {
+                objectName: "reviewKeepBothButton"
+                visible: card.reviewable && !card.interactive && card.conflict.canKeepBoth === true
+                         && card.conflict.outcome !== "both"
+                glyph: Icons.keepBoth
+                text: qsTr("Keep both")
+                onClicked: card.answered(MergeController.KeepBoth)
             }
 
             Flow {

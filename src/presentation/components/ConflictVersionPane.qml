@@ -15,6 +15,9 @@ Rectangle {
     // ones (the incoming version).
     property bool removedSide: false
     property bool interactive: false
+    // After the merge: a version that was not kept offers "Keep this one" all the same, to
+    // change the outcome in the review.
+    property bool reviewable: false
     // The text area is at most this tall; the pane grows up to it with its text.
     property real maxTextHeight: 240
     // Whether the text starts at its top even when its first change lies further down (the
@@ -57,6 +60,20 @@ Rectangle {
     color: Theme.color.surfaceContainerLow
     border.width: _kept ? 2 : 1
     border.color: _kept ? Theme.success : Theme.color.outlineVariant
+
+    // The pane takes the keyboard on its own, so that Tab brings a whole version into view and
+    // the arrow keys scroll its text.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: version.backup || ""
+    Keys.onUpPressed: textArea.contentY = Math.max(0, textArea.contentY - 3 * bodyMetrics.lineSpacing)
+    Keys.onDownPressed: textArea.contentY = Math.max(0, Math.min(textArea.contentHeight - textArea.height,
+                                                               textArea.contentY + 3 * bodyMetrics.lineSpacing))
+
+    FocusRing {
+        shown: pane.activeFocus
+        radiusOfParent: pane.radius
+    }
 
     onVersionChanged: Qt.callLater(_scrollToChange)
     onStartAtTopChanged: Qt.callLater(_scrollToChange)
@@ -101,9 +118,18 @@ Rectangle {
                 objectName: "newestTag"
                 visible: pane.version.newest === true
                 glyph: Icons.newest
-                text: "Newest"
+                text: pane.version.badge || ""
                 color: Theme.color.primaryContainer
                 textColor: Theme.color.onPrimaryContainer
+            }
+
+            Tag {
+                objectName: "choiceTag"
+                visible: pane.version.choice === true
+                glyph: Icons.check
+                text: qsTr("Your choice")
+                color: Theme.color.tertiaryContainer
+                textColor: Theme.color.onTertiaryContainer
             }
         }
 
@@ -207,10 +233,25 @@ Rectangle {
             onClicked: pane.keepClicked()
         }
 
+        TextButton {
+            id: reviewKeepButton
+            objectName: "reviewKeepButton"
+            visible: pane.reviewable && !pane.interactive && pane._decided && !pane._kept
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: Icons.check
+            text: qsTr("Keep this one")
+            onClicked: pane.keepClicked()
+        }
+
         Rectangle {
             objectName: "stateTag"
             visible: !pane.interactive && pane._decided
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: reviewKeepButton.visible ? reviewKeepButton.left : parent.right
+            anchors.rightMargin: reviewKeepButton.visible ? 8 : 0
             radius: height / 2
             color: pane._kept ? Theme.withAlpha(Theme.success, 0.14) : "transparent"
             border.width: pane._kept ? 0 : 1

@@ -16,8 +16,8 @@ T.Button {
     padding: 8
     activeFocusOnTab: true
     // Space presses a button by itself; Return and Enter do the same here, as on a dialog.
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
+    Keys.onReturnPressed: if (control.visible && control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.visible && control.enabled) control.clicked()
     Accessible.onPressAction: control.clicked()
     Accessible.name: control.toolTipText
 

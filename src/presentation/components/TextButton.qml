@@ -17,8 +17,8 @@ T.Button {
     font.weight: Font.Medium
     activeFocusOnTab: true
     // Space presses a button by itself; Return and Enter do the same here, as on a dialog.
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
+    Keys.onReturnPressed: if (control.visible && control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.visible && control.enabled) control.clicked()
     Accessible.name: control.text
     Accessible.onPressAction: control.clicked()
 

@@ -1,19 +1,28 @@
 import QtQuick
 import Quorvel
 
-// The conflicts of the last merge, one at a time and read only: each card shows both versions
-// and which one was kept. Previous and next move through them; `closed` leads back to the
-// summary.
+// The conflicts of the last merge, one at a time: each card shows both versions and which one
+// was kept, and lets the user keep another one instead. A row of filters shows one kind at a
+// time, so that a few notes are not lost among thousands of highlights. "Apply my changes"
+// merges again with the user's choices; `closed` leads back to the summary.
 Item {
     id: view
 
     required property MergeController controller
+    // The kind shown ("" for all) and the place among the conflicts of that kind.
+    property string kind: ""
     property int index: 0
-    readonly property int count: controller.conflictCount
+    readonly property var indexes: {
+        void controller.conflictCount;
+        return controller.conflictIndexes(kind);
+    }
+    readonly property int count: indexes.length
 
     signal closed()
 
     objectName: "conflictReview"
+
+    onKindChanged: index = 0
 
     // The keyboard starts at the way back.
     Component.onCompleted: backButton.forceActiveFocus()
@@ -75,16 +84,82 @@ Item {
         }
     }
 
+    // One kind at a time, shown only where the merge met more than one kind.
+    Flow {
+        id: filters
+        objectName: "reviewFilters"
+        anchors.top: header.bottom
+        anchors.topMargin: visible ? 8 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: visible ? implicitHeight : 0
+        visible: view.controller.conflictKinds.length > 1
+        spacing: 8
+
+        ChoiceChip {
+            objectName: "reviewFilterAll"
+            text: qsTr("All (%1)").arg(view.controller.conflictCount)
+            checked: view.kind === ""
+            onClicked: view.kind = ""
+        }
+
+        Repeater {
+            model: view.controller.conflictKinds
+
+            ChoiceChip {
+                required property var modelData
+
+                objectName: "reviewFilter_" + modelData.kind
+                text: qsTr("%1 (%2)").arg(modelData.label).arg(modelData.count)
+                checked: view.kind === modelData.kind
+                onClicked: view.kind = modelData.kind
+            }
+        }
+    }
+
     ConflictCard {
         objectName: "reviewCard"
-        anchors.top: header.bottom
+        anchors.top: filters.bottom
         anchors.topMargin: 16
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: applyBar.top
+        anchors.bottomMargin: applyBar.visible ? 12 : 0
+        reviewable: true
         // Read again whenever the controller changes, so that a new report is never shown with
-        // an old card.
-        conflict: view.controller.hasReport && view.index < view.count
-                  ? view.controller.conflictAt(view.index) : ({})
+        // an old card, and a change shows at once.
+        conflict: {
+            void view.controller.reviewChangeCount;
+            return view.controller.hasReport && view.index < view.count
+                   ? view.controller.conflictAt(view.indexes[view.index]) : ({});
+        }
+        onAnswered: (answer) => view.controller.changeInReview(view.indexes[view.index], answer)
+    }
+
+    // The way to make the changes count: merged again, with every choice applied.
+    Row {
+        id: applyBar
+        objectName: "applyBar"
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        height: visible ? applyButton.implicitHeight : 0
+        visible: view.controller.reviewChangeCount > 0
+        spacing: 12
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: view.controller.reviewChangeCount === 1 ? qsTr("1 change")
+                                                          : qsTr("%1 changes").arg(view.controller.reviewChangeCount)
+            font.pixelSize: 14
+            color: Theme.color.onSurfaceVariant
+        }
+
+        FilledButton {
+            id: applyButton
+            objectName: "applyChangesButton"
+            glyph: Icons.merge
+            text: qsTr("Apply my changes")
+            onClicked: view.controller.applyReviewChanges()
+        }
     }
 }

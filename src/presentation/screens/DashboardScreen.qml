@@ -18,6 +18,16 @@ Rectangle {
     // A one-shot notice of the controller for the bottom of the window.
     signal noticeRequested(string text)
 
+    // Runs `leave` at once when no merged backup waits unsaved; otherwise asks first, and runs
+    // it once the result is saved or the user discards it (never on Cancel).
+    function askBeforeLeaving(leave) {
+        if (!mergeController.hasUnsavedResult) {
+            leave();
+            return;
+        }
+        unsavedDialog.ask(leave);
+    }
+
     objectName: "dashboardScreen"
     color: Theme.color.surface
 
@@ -34,6 +44,13 @@ Rectangle {
                 screen.noticeRequested(text);
             }
         }
+        onNoticeRequested: (text) => screen.noticeRequested(text)
+        onSaveFinished: (saved) => unsavedDialog.saveEnded(saved)
+    }
+
+    UnsavedResultDialog {
+        id: unsavedDialog
+        onSaveRequested: mergeController.saveResult()
     }
 
     Shortcut {
@@ -145,7 +162,10 @@ Rectangle {
 
     Component {
         id: successView
-        SuccessView { controller: mergeController }
+        SuccessView {
+            controller: mergeController
+            onNewMergeRequested: screen.askBeforeLeaving(() => mergeController.reset())
+        }
     }
 
     Component {

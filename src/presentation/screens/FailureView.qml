@@ -1,7 +1,8 @@
 import QtQuick
 import Quorvel
 
-// The dashboard after a failed merge or save: why it failed, and the way to start again.
+// The dashboard after a failed merge or save: why it failed, which backup it came from when it
+// came from one, and the way back to the list to mend it.
 Item {
     id: view
 
@@ -61,6 +62,55 @@ Item {
                 wrapMode: TextEdit.Wrap
             }
 
+            // The backup the failure came from, so that the user knows which one to remove.
+            Rectangle {
+                objectName: "failedInputNotice"
+                visible: view.controller.failedInput !== ""
+                width: parent.width
+                height: failedInputColumn.implicitHeight + 24
+                radius: 12
+                color: Theme.withAlpha(Theme.color.error, 0.10)
+                border.color: Theme.withAlpha(Theme.color.error, 0.4)
+                border.width: 1
+
+                Icon {
+                    id: failedInputIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Icons.archive
+                    color: Theme.color.error
+                }
+
+                Column {
+                    id: failedInputColumn
+                    anchors.left: failedInputIcon.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+
+                    Text {
+                        objectName: "failedInputName"
+                        width: parent.width
+                        text: view.controller.fileNameOf(view.controller.failedInput)
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: Theme.color.onSurface
+                        elide: Text.ElideMiddle
+                    }
+
+                    Text {
+                        width: parent.width
+                        text: qsTr("This backup could not be merged. Go back to the list to remove it, then merge the others.")
+                        font.pixelSize: 13
+                        color: Theme.color.onSurfaceVariant
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Your original backup files were not changed."
@@ -75,7 +125,7 @@ Item {
                 glyph: Icons.refresh
                 fontSize: 18
                 text: "Try again"
-                onClicked: view.controller.reset()
+                onClicked: view.controller.retry()
             }
         }
     }

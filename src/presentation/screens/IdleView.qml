@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // The dashboard while files are chosen: heading, the add tile, the file list with the newest
@@ -134,27 +135,33 @@ Item {
 
                     required property string modelData
                     required property int index
-                    // Read afresh at every notification of the controller: a file changed on disk
-                    // shows its new date at the next rebuild.
-                    readonly property string dateText: {
+                    // The date the merge ranks the file by, read afresh at every notification of
+                    // the controller, with where it comes from for its tooltip.
+                    readonly property var date: {
                         void view.controller.files;
-                        return view.controller.modifiedDateText(modelData);
+                        void view.controller.newestPath;
+                        return view.controller.fileDate(modelData);
                     }
+                    readonly property string dateText: date.text
                     readonly property bool newest: view.controller.newestPath === modelData
+                    readonly property bool failed: view.controller.failedInput === modelData
 
                     objectName: "fileRow" + index
                     width: ListView.view.width
                     height: rowColumn.implicitHeight + 24
                     radius: 12
-                    color: Theme.withAlpha(Theme.color.primary, 0.06)
+                    color: failed ? Theme.withAlpha(Theme.color.error, 0.08)
+                                  : Theme.withAlpha(Theme.color.primary, 0.06)
+                    border.width: failed ? 1 : 0
+                    border.color: Theme.withAlpha(Theme.color.error, 0.5)
 
                     Icon {
                         id: archiveIcon
                         anchors.left: parent.left
                         anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        glyph: Icons.archive
-                        color: Theme.color.primary
+                        glyph: row.failed ? Icons.error : Icons.archive
+                        color: row.failed ? Theme.color.error : Theme.color.primary
                     }
 
                     Column {
@@ -207,6 +214,37 @@ Item {
                             text: row.dateText
                             font.pixelSize: 13
                             color: Theme.color.onSurfaceVariant
+                            Accessible.description: row.date.source
+
+                            HoverHandler {
+                                id: dateHover
+                            }
+
+                            Controls.ToolTip {
+                                objectName: "fileDateSource"
+                                visible: dateHover.hovered && row.date.source !== ""
+                                delay: 600
+                                text: row.date.source
+                                contentItem: Text {
+                                    text: row.date.source
+                                    font.pixelSize: 12
+                                    color: Theme.color.inverseOnSurface
+                                }
+                                background: Rectangle {
+                                    radius: 4
+                                    color: Theme.color.inverseSurface
+                                }
+                            }
+                        }
+
+                        Text {
+                            objectName: "fileFailed"
+                            visible: row.failed
+                            width: parent.width
+                            text: qsTr("The last merge stopped at this backup.")
+                            font.pixelSize: 13
+                            color: Theme.color.error
+                            wrapMode: Text.Wrap
                         }
 
                         Text {

@@ -19,7 +19,22 @@ Item {
         return top < height && top + saveButton.height > 0 ? height - top : 0;
     }
 
+    // "Start a new merge": the owner asks first when the result was never saved.
+    signal newMergeRequested()
+
     objectName: "successView"
+
+    // The save button goes once the file is saved; the keyboard moves on to the way to save
+    // another copy instead of staying with a button nobody sees.
+    Connections {
+        target: view.controller
+
+        function onChanged() {
+            if (saveButton.activeFocus && view.controller.savedPath !== "") {
+                saveAnotherButton.forceActiveFocus(Qt.TabFocusReason);
+            }
+        }
+    }
 
     Loader {
         objectName: "reviewLoader"
@@ -193,6 +208,8 @@ Item {
 
                         // The dash on its own, so that the wrapped lines of the warning hang
                         // under its first word.
+                        // Each warning takes the keyboard in turn, so that Tab brings every
+                        // one of them into view on the way to the save button.
                         Item {
                             required property string modelData
                             required property int index
@@ -201,8 +218,14 @@ Item {
                             objectName: "warningLine" + index
                             width: warningColumn.width
                             height: warningText.implicitHeight
+                            activeFocusOnTab: true
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData
+
+                            FocusRing {
+                                shown: parent.activeFocus
+                                radiusOfParent: 4
+                            }
 
                             Text {
                                 id: dash
@@ -302,12 +325,29 @@ Item {
                     wrapMode: TextEdit.WrapAnywhere
                 }
 
-                TextButton {
-                    objectName: "showInFolderButton"
+                // Side by side where they fit, one above the other in a narrow window.
+                Grid {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    glyph: Icons.folder
-                    text: "Show in folder"
-                    onClicked: view.controller.showSavedInFolder()
+                    columns: showButton.implicitWidth + saveAnotherButton.implicitWidth + columnSpacing
+                             <= parent.width ? 2 : 1
+                    columnSpacing: 8
+                    rowSpacing: 4
+
+                    TextButton {
+                        id: showButton
+                        objectName: "showInFolderButton"
+                        glyph: Icons.folder
+                        text: qsTr("Show in folder")
+                        onClicked: view.controller.showSavedInFolder()
+                    }
+
+                    TextButton {
+                        id: saveAnotherButton
+                        objectName: "saveAnotherButton"
+                        glyph: Icons.save
+                        text: qsTr("Save another copy")
+                        onClicked: view.controller.saveResult()
+                    }
                 }
             }
 
@@ -316,7 +356,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Start a new merge"
                 font.pixelSize: 16
-                onClicked: view.controller.reset()
+                onClicked: view.newMergeRequested()
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "presentation/state/conflict_view.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -122,10 +123,32 @@ QVariantList sideOf(const std::vector<DiffSegment>& diff, DiffSegment::Kind mark
     return list;
 }
 
+// What the merge's rule calls the version it prefers, by the rule the merge follows for the
+// kind: notes by their edit time, highlights by their version counter, the rest by the date of
+// the backup they came from.
+QString newestLabel(ConflictKind kind) {
+    switch (kind) {
+        case ConflictKind::Highlight:
+            return QCoreApplication::translate("ConflictCard", "Higher version");
+        case ConflictKind::InputField:
+        case ConflictKind::Bookmark:
+            return QCoreApplication::translate("ConflictCard", "Newest backup");
+        case ConflictKind::Note:
+            break;
+    }
+    return QCoreApplication::translate("ConflictCard", "Newest");
+}
+
 QVariantMap versionData(const ConflictVersion& version, const std::vector<DiffSegment>& titles,
                         const std::vector<DiffSegment>& texts, DiffSegment::Kind mark,
-                        bool newest) {
-    const QString date = conflictTimeText(version.time);
+                        bool newest, const QString& badge, bool choice) {
+    const QString time = conflictTimeText(version.time);
+    // The record's own time says when it was edited; a backup's only when the backup was made.
+    const QString date =
+        time.isEmpty() ? time
+        : version.timeSource == ConflictTimeSource::Record
+            ? QCoreApplication::translate("ConflictCard", "edited %1").arg(time)
+            : QCoreApplication::translate("ConflictCard", "backup of %1").arg(time);
     QStringList details;
     if (!version.device.empty()) {
         details.append(fromUtf8(version.device));
@@ -139,6 +162,8 @@ QVariantMap versionData(const ConflictVersion& version, const std::vector<DiffSe
         {QStringLiteral("date"), date},
         {QStringLiteral("details"), details.join(QStringLiteral(" · "))},
         {QStringLiteral("newest"), newest},
+        {QStringLiteral("badge"), newest ? badge : QString()},
+        {QStringLiteral("choice"), choice},
         {QStringLiteral("title"), sideOf(titles, mark)},
         {QStringLiteral("text"), sideOf(texts, mark)},
     };
@@ -151,6 +176,13 @@ QString outcomeText(const Conflict& conflict) {
     }
     const ConflictVersion& kept =
         conflict.outcome == ConflictOutcome::KeptExisting ? conflict.existing : conflict.incoming;
+    if (conflict.decider == ConflictDecider::EarlierChoice) {
+        return (bookmark ? QCoreApplication::translate(
+                               "ConflictCard", "The bookmark you chose earlier, from %1, stayed.")
+                         : QCoreApplication::translate(
+                               "ConflictCard", "The version you chose earlier, from %1, stayed."))
+            .arg(fromUtf8(kept.backup));
+    }
     if (conflict.decider == ConflictDecider::User) {
         return (bookmark ? QStringLiteral("You kept the bookmark from %1.")
                          : QStringLiteral("You kept the version from %1."))
@@ -161,6 +193,16 @@ QString outcomeText(const Conflict& conflict) {
                    ? QStringLiteral("The bookmark already in this slot was kept.")
                    : QStringLiteral("The bookmark from %1 took this slot.")
                          .arg(fromUtf8(kept.backup));
+    }
+    // Each kind by the rule the merge follows for it.
+    switch (conflict.kind) {
+        case ConflictKind::Highlight:
+            return QCoreApplication::translate("ConflictCard", "The higher version was kept.");
+        case ConflictKind::InputField:
+            return QCoreApplication::translate("ConflictCard",
+                                               "The version from the newest backup was kept.");
+        default:
+            break;
     }
     return QStringLiteral("The newest version was kept.");
 }
@@ -224,22 +266,23 @@ QString conflictTimeText(const std::string& time) {
 
 QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
     const bool existingNewest = conflict.newest == ConflictSide::Existing;
+    const QString badge = newestLabel(conflict.kind);
     QVariantMap existing;
     QVariantMap incoming;
     if (conflict.kind == ConflictKind::Bookmark) {
         existing = versionData(conflict.existing, unmarked(conflict.existing.title),
                                unmarked(conflict.existing.text), DiffSegment::Kind::Removed,
-                               existingNewest);
+                               existingNewest, badge, conflict.existingIsChoice);
         incoming = versionData(conflict.incoming, unmarked(conflict.incoming.title),
                                unmarked(conflict.incoming.text), DiffSegment::Kind::Added,
-                               !existingNewest);
+                               !existingNewest, badge, false);
     } else {
         const auto titles = wordDiff(conflict.existing.title, conflict.incoming.title);
         const auto texts = wordDiff(conflict.existing.text, conflict.incoming.text);
         existing = versionData(conflict.existing, titles, texts, DiffSegment::Kind::Removed,
-                               existingNewest);
+                               existingNewest, badge, conflict.existingIsChoice);
         incoming = versionData(conflict.incoming, titles, texts, DiffSegment::Kind::Added,
-                               !existingNewest);
+                               !existingNewest, badge, false);
     }
     QVariantMap data{
         {QStringLiteral("kind"), kindKey(conflict.kind)},

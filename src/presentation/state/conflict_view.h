@@ -37,8 +37,11 @@ QString conflictTimeText(const std::string& time);
 //   canKeepBoth  whether "Keep both" may be answered
 //   newest       "existing" or "incoming"
 //   existing, incoming   one map per version:
-//       backup, device, date (conflictTimeText), details ("device · date"),
-//       newest (bool), title and text (lists of segments {kind: "same" | "removed" | "added",
+//       backup, device, date ("edited <conflictTimeText>" for the record's own time, "backup
+//       of <conflictTimeText>" for its backup's), details ("device · date"), newest (bool),
+//       badge (what the merge's rule calls the version it prefers: "Newest" for notes, "Higher
+//       version" for highlights, "Newest backup" for the rest; "" on the other side), choice
+//       (the version the user chose earlier in this merge), title and text (lists of segments {kind: "same" | "removed" | "added",
 //       text}: the existing version holds the words it loses, the incoming one those it brings;
 //       two bookmarks are two records, so theirs are all "same")
 // With `decided`, the outcome as well:

@@ -7,11 +7,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -19,10 +19,12 @@
 #include <variant>
 
 #include "base/error.h"
+#include "base/files.h"
 #include "base/paths.h"
 #include "domain/merge/backup_check.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "infrastructure/crypto/crypto.h"
+#include "infrastructure/platform/leftovers.h"
 #include "presentation/qml_services.h"
 #include "presentation/state/conflict_view.h"
 
@@ -137,7 +139,9 @@ struct MergeController::Worker {
     std::unique_ptr<TaskThread> thread;
     std::shared_ptr<std::atomic<bool>> cancel;
     std::shared_ptr<ConflictExchange> conflicts;
-    QString folder;          // the merge's own folder in the temporary folder
+    // The merge's own folder in the temporary folder, held (locked) for as long as the worker
+    // or the result that came of it needs it.
+    std::shared_ptr<OwnedFolder> folder;
     bool cancelled = false;  // then its folder goes once the thread has ended
 };
 
@@ -155,6 +159,7 @@ struct MergeController::WorkerMessage {
     };
     struct Error {
         QString message;
+        QString input;  // the input it came from, null for none
     };
     // An error that escaped the worker's own handling: its description first.
     struct ErrorReport {
@@ -182,11 +187,15 @@ MergeReport runMergeEngine(const MergeRequest& request,
         removeAbandonedMergeFiles(folder);
         std::filesystem::remove(folder, ignored);  // only when nothing is left in it
     }
+    // The result and check folders of windows that are gone, whole; a live window holds its
+    // own locked.
+    removeLeftovers(workRoot.parent_path(), {LeftoverKind::ResultFolder, LeftoverKind::CheckFolder});
 
     MergeOptions options;  // a fresh settings object: the defaults, device name "Quorvel"
     options.cancel = std::move(cancel);
     options.conflictPolicy = request.conflictPolicy;
     options.resolveConflict = request.resolveConflict;
+    options.decisions = request.decisions;
     JwMergeEngine engine(onProgress, std::move(options));
     std::vector<std::filesystem::path> inputs;
     for (const std::string& path : request.inputPaths) {
@@ -225,23 +234,53 @@ QString MergeController::percentText() const {
 QString MergeController::summaryCountsText(std::int64_t added, std::int64_t updated) {
     QStringList parts;
     if (added > 0) {
-        parts.append(QStringLiteral("%1 added").arg(added));
+        parts.append(tr("%1 added").arg(added));
     }
     if (updated > 0) {
-        parts.append(QStringLiteral("%1 updated").arg(updated));
+        parts.append(tr("%1 updated").arg(updated));
     }
     return parts.join(QStringLiteral(", "));
 }
+
+namespace {
+
+// The summary's line labels: what a person calls the things of each kind.
+QString itemLabel(ItemKind kind) {
+    switch (kind) {
+        case ItemKind::Notes:
+            return MergeController::tr("Notes");
+        case ItemKind::Highlights:
+            return MergeController::tr("Highlights");
+        case ItemKind::Bookmarks:
+            return MergeController::tr("Bookmarks");
+        case ItemKind::InputFields:
+            return MergeController::tr("Input fields");
+        case ItemKind::Tags:
+            return MergeController::tr("Tags");
+        case ItemKind::TaggedItems:
+            return MergeController::tr("Tagged items");
+        case ItemKind::Playlists:
+            return MergeController::tr("Playlists");
+        case ItemKind::PlaylistItems:
+            return MergeController::tr("Playlist items");
+    }
+    return QString::fromUtf8(itemKindLabel(kind).data(),
+                             static_cast<qsizetype>(itemKindLabel(kind).size()));
+}
+
+}  // namespace
 
 QVariantList MergeController::summaries() const {
     QVariantList list;
     if (!_report) {
         return list;
     }
-    for (const CategorySummary& summary : _report->categorySummaries()) {
+    // What a person counts: fifteen highlights are fifteen, however many text ranges they
+    // cover; tags and the items they are put on are told apart.
+    for (const ItemCount& count : _report->itemCounts()) {
         list.append(QVariantMap{
-            {QStringLiteral("label"), QString::fromStdString(summary.label)},
-            {QStringLiteral("counts"), summaryCountsText(summary.added, summary.updated)},
+            {QStringLiteral("label"), itemLabel(count.kind)},
+            {QStringLiteral("counts"), summaryCountsText(count.added, count.updated)},
         });
     }
     return list;
@@ -250,8 +289,8 @@ QVariantList MergeController::summaries() const {
 qint64 MergeController::totalAdded() const {
     qint64 total = 0;
     if (_report) {
-        for (const CategorySummary& summary : _report->categorySummaries()) {
-            total += summary.added;
+        for (const ItemCount& count : _report->itemCounts()) {
+            total += count.added;
         }
     }
     return total;
@@ -260,8 +299,8 @@ qint64 MergeController::totalAdded() const {
 qint64 MergeController::totalUpdated() const {
     qint64 total = 0;
     if (_report) {
-        for (const CategorySummary& summary : _report->categorySummaries()) {
-            total += summary.updated;
+        for (const ItemCount& count : _report->itemCounts()) {
+            total += count.updated;
         }
     }
     return total;
@@ -281,13 +320,18 @@ QString MergeController::totalsText() const {
     if (!_report) {
         return {};
     }
-    QString text = QStringLiteral("%1 records were added and %2 were refreshed from your older "
-                                  "backups.")
-                       .arg(totalAdded())
-                       .arg(totalUpdated());
+    const qint64 added = totalAdded();
+    const qint64 updated = totalUpdated();
+    // Whole sentences for each number, so that each reads right for one and for many.
+    const QString addedPart = added == 1 ? tr("1 record was added") : tr("%1 records were added").arg(added);
+    const QString updatedPart = updated == 1
+                                    ? tr("1 was refreshed from your older backups.")
+                                    : tr("%1 were refreshed from your older backups.").arg(updated);
+    QString text = tr("%1 and %2", "the added part, then the refreshed part")
+                       .arg(addedPart, updatedPart);
     // Where versions differed or something was dropped, not all the rest was up to date.
     if (_report->conflicts.empty() && _report->warnings.empty()) {
-        text += QStringLiteral(" Everything else was already up to date.");
+        text += QLatin1Char(' ') + tr("Everything else was already up to date.");
     }
     return text;
 }
@@ -310,9 +354,131 @@ QVariantMap MergeController::conflictAt(int index) {
     }
     std::optional<QVariantMap>& card = _conflictCards.at(static_cast<std::size_t>(index));
     if (!card) {
-        card = conflictCardData(_report->conflicts[static_cast<std::size_t>(index)], true);
+        Conflict conflict = _report->conflicts[static_cast<std::size_t>(index)];
+        const auto change = _reviewChanges.find(index);
+        if (change != _reviewChanges.end()) {
+            conflict.outcome = change->second;
+            conflict.decider = ConflictDecider::User;
+        }
+        card = conflictCardData(conflict, true);
+        (*card)[QStringLiteral("changed")] = change != _reviewChanges.end();
+        if (change != _reviewChanges.end()) {
+            const ConflictVersion& kept = change->second == ConflictOutcome::KeptIncoming
+                                              ? conflict.incoming
+                                              : conflict.existing;
+            (*card)[QStringLiteral("outcomeText")] =
+                change->second == ConflictOutcome::KeptBoth
+                    ? tr("Your change: both versions will be kept, as two notes, once you apply "
+                         "your changes.")
+                    : tr("Your change: the version from %1 will be kept once you apply your "
+                         "changes.")
+                          .arg(QString::fromStdString(kept.backup));
+        }
+        // A later backup brought the record again: what this card kept may not be what the
+        // merged backup holds, so the card says what it does hold.
+        if (conflict.laterConflict && *conflict.laterConflict < _report->conflicts.size()) {
+            const Conflict& last = _report->conflicts[*conflict.laterConflict];
+            const ConflictVersion& held = last.outcome == ConflictOutcome::KeptIncoming
+                                              ? last.incoming
+                                              : last.existing;
+            (*card)[QStringLiteral("laterText")] =
+                last.outcome == ConflictOutcome::KeptBoth
+                    ? tr("Conflict %1 met this record again: your merged backup holds both of "
+                         "its versions there.")
+                          .arg(*conflict.laterConflict + 1)
+                    : tr("Conflict %1 met this record again: your merged backup holds the "
+                         "version from %2.")
+                          .arg(*conflict.laterConflict + 1)
+                          .arg(QString::fromStdString(held.backup));
+        }
     }
     return *card;
+}
+
+namespace {
+
+// The kinds of conflict in the order the review lists them, with their keys and labels.
+struct ConflictKindEntry {
+    ConflictKind kind;
+    const char* key;
+    const char* label;
+};
+constexpr ConflictKindEntry kConflictKinds[] = {
+    {ConflictKind::Note, "note", QT_TRANSLATE_NOOP("MergeController", "Notes")},
+    {ConflictKind::Highlight, "highlight", QT_TRANSLATE_NOOP("MergeController", "Highlights")},
+    {ConflictKind::InputField, "inputField",
+     QT_TRANSLATE_NOOP("MergeController", "Input fields")},
+    {ConflictKind::Bookmark, "bookmark", QT_TRANSLATE_NOOP("MergeController", "Bookmarks")},
+};
+
+}  // namespace
+
+QVariantList MergeController::conflictKinds() const {
+    QVariantList list;
+    if (!_report) {
+        return list;
+    }
+    for (const ConflictKindEntry& entry : kConflictKinds) {
+        const auto count = std::count_if(
+            _report->conflicts.begin(), _report->conflicts.end(),
+            [&](const Conflict& conflict) { return conflict.kind == entry.kind; });
+        if (count > 0) {
+            list.append(QVariantMap{{QStringLiteral("kind"), QLatin1String(entry.key)},
+                                    {QStringLiteral("label"), tr(entry.label)},
+                                    {QStringLiteral("count"), static_cast<int>(count)}});
+        }
+    }
+    return list;
+}
+
+QVariantList MergeController::conflictIndexes(const QString& kind) const {
+    QVariantList list;
+    if (!_report) {
+        return list;
+    }
+    std::optional<ConflictKind> wanted;
+    for (const ConflictKindEntry& entry : kConflictKinds) {
+        if (kind == QLatin1String(entry.key)) {
+            wanted = entry.kind;
+        }
+    }
+    for (std::size_t i = 0; i < _report->conflicts.size(); ++i) {
+        if (!wanted || _report->conflicts[i].kind == *wanted) {
+            list.append(static_cast<int>(i));
+        }
+    }
+    return list;
+}
+
+void MergeController::changeInReview(int index, ConflictAnswer answer) {
+    if (_phase != Success || index < 0 || index >= conflictCount()) {
+        return;
+    }
+    const Conflict& conflict = _report->conflicts[static_cast<std::size_t>(index)];
+    ConflictOutcome outcome;
+    switch (answer) {
+        case KeepExisting:
+            outcome = ConflictOutcome::KeptExisting;
+            break;
+        case KeepIncoming:
+            outcome = ConflictOutcome::KeptIncoming;
+            break;
+        case KeepBoth:
+            if (!conflict.canKeepBoth) {
+                return;
+            }
+            outcome = ConflictOutcome::KeptBoth;
+            break;
+        default:
+            return;
+    }
+    if (outcome == conflict.outcome) {
+        _reviewChanges.erase(index);
+    } else {
+        _reviewChanges[index] = outcome;
+    }
+    _conflictCards.at(static_cast<std::size_t>(index)).reset();
+    emit changed();
 }
 
 QStringList MergeController::conflictSummaries() const {
@@ -367,6 +533,40 @@ QString MergeController::friendlyDate(const QDateTime& time) {
 QString MergeController::modifiedDateText(const QString& path) {
     const std::optional<QDateTime> time = modifiedTimeOrNull(path);
     return time ? friendlyDate(*time) : QString();
+}
+
+QVariantMap MergeController::fileDate(const QString& path) const {
+    QVariantMap date{{QStringLiteral("text"), QString()}, {QStringLiteral("source"), QString()}};
+    if (!QFileInfo::exists(path)) {
+        return date;
+    }
+    const auto found = _recency.constFind(path);
+    if (found == _recency.constEnd()) {
+        // Not read as a backup (yet): the file's own time is all there is.
+        const std::optional<QDateTime> time = modifiedTimeOrNull(path);
+        if (time) {
+            date[QStringLiteral("text")] = friendlyDate(*time);
+            date[QStringLiteral("source")] = tr("The date the file was last changed");
+        }
+        return date;
+    }
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          found->time_since_epoch())
+                          .count();
+    date[QStringLiteral("text")] = friendlyDate(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+    switch (_recencySource.value(path, RecencySource::File)) {
+        case RecencySource::Database:
+            date[QStringLiteral("source")] =
+                tr("When the study data in this backup was last changed, as its database says");
+            break;
+        case RecencySource::Manifest:
+            date[QStringLiteral("source")] = tr("When this backup was made, as its manifest says");
+            break;
+        case RecencySource::File:
+            date[QStringLiteral("source")] = tr("The date the file was last changed");
+            break;
+    }
+    return date;
 }
 
 QString MergeController::dateStamp(const QDate& date) {
@@ -487,15 +687,17 @@ void MergeController::_continueAdding() {
             } catch (...) {
                 // Any failure to read counts as no digest.
             }
-            {
-                // Not "Quorvel-": a merge starting meanwhile clears such folders it finds.
-                QTemporaryDir scratch(
-                    QDir(tempFolder).filePath(QStringLiteral("quorvel-check-XXXXXX")));
-                if (scratch.isValid()) {
-                    const BackupCheck backup = checkBackup(toPath(path), toPath(scratch.path()));
-                    check.isBackup = backup.verdict != BackupCheck::Verdict::NotBackup;
-                    check.lastModified = backup.lastModified;
-                }
+            try {
+                // Held while the backup is looked at, so that nobody takes it for a dead
+                // window's; removed with what the check unpacked when it ends.
+                const OwnedFolder scratch = OwnedFolder::create(
+                    toPath(tempFolder), LeftoverKind::CheckFolder, OwnedFolder::AtEnd::Remove);
+                const BackupCheck backup = checkBackup(toPath(path), scratch.path());
+                check.isBackup = backup.verdict != BackupCheck::Verdict::NotBackup;
+                check.lastModified = backup.lastModified;
+                check.recencySource = backup.recencySource;
+            } catch (const std::exception&) {
+                // No scratch folder: the file is listed unchecked, for the merge to say why.
             }
             task->post([self, path, check] {
                 if (self) {
@@ -541,6 +743,7 @@ void MergeController::_applyCheck(const QString& path, const FileCheck& check) {
     }
     if (check.lastModified && _files.contains(path)) {
         _recency.insert(path, *check.lastModified);
+        _recencySource.insert(path, check.recencySource);
     }
     _continueAdding();
 }
@@ -551,6 +754,10 @@ void MergeController::removeFile(const QString& path) {
     }
     _hashes.remove(path);
     _recency.remove(path);
+    _recencySource.remove(path);
+    if (path == _failedInput) {
+        _failedInput = QString();
+    }
     emit changed();
 }
 
@@ -566,6 +773,26 @@ void MergeController::startMerge() {
     if (!canMerge()) {
         return;
     }
+    _start(_files, {}, _askOnConflict ? ConflictPolicy::Ask : ConflictPolicy::Newest);
+}
+
+void MergeController::applyReviewChanges() {
+    if (_phase != Success || !_report || _reviewChanges.empty()) {
+        return;
+    }
+    // What the user answered before, then what they changed now: a change replaces the
+    // answer given to the same conflict.
+    std::vector<Conflict> decided = _report->conflicts;
+    for (const auto& [index, outcome] : _reviewChanges) {
+        Conflict& conflict = decided.at(static_cast<std::size_t>(index));
+        conflict.outcome = outcome;
+        conflict.decider = ConflictDecider::User;
+    }
+    _start(_mergedInputs, decisionsOf(decided), ConflictPolicy::Newest);
+}
+
+void MergeController::_start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
+                             ConflictPolicy policy) {
     const std::uint64_t generation = ++_generation;
     _dropResult();
     _phase = Processing;
@@ -574,6 +801,9 @@ void MergeController::startMerge() {
     _errorMessage = QString();
     _savedPath = QString();
     _saveError = QString();
+    _failedInput = QString();
+    _mergedInputs = inputs;
+    _reviewChanges.clear();
     _report.reset();
     _pendingConflict.reset();
     _pendingCard.clear();
@@ -585,25 +815,30 @@ void MergeController::startMerge() {
     const QString tempFolder = _env.tempFolder ? _env.tempFolder() : QDir::tempPath();
     const QDate today = _env.today ? _env.today() : QDate::currentDate();
     // A folder of its own, so that a worker that is still stopping can never write over the
-    // result of a later merge.
-    QTemporaryDir folder(QDir(tempFolder).filePath(QStringLiteral("Quorvel-XXXXXX")));
-    if (!folder.isValid()) {
-        _fail(QStringLiteral("Could not start the merge: ") + folder.errorString());
+    // result of a later merge; locked while this window needs it, so that what a window that
+    // died left there is removed at the next start.
+    std::shared_ptr<OwnedFolder> owned;
+    try {
+        owned = std::make_shared<OwnedFolder>(
+            OwnedFolder::create(toPath(tempFolder), LeftoverKind::ResultFolder));
+    } catch (const QuorvelError& error) {
+        _fail(tr("Could not start the merge: %1").arg(QString::fromStdString(error.message())));
         return;
     }
-    folder.setAutoRemove(false);
-    const QString outputPath = QDir(folder.path())
+    const QString folderPath = QString::fromStdString(pathToUtf8(owned->path()));
+    const QString outputPath = QDir(folderPath)
                                    .filePath(QStringLiteral("Quorvel_merged_") + dateStamp(today) +
                                              QStringLiteral(".jwlibrary"));
     _pendingOutputPath = outputPath;
 
     MergeRequest request;
-    for (const QString& file : std::as_const(_files)) {
+    for (const QString& file : inputs) {
         request.inputPaths.push_back(file.toStdString());
     }
     request.outputPath = QDir::toNativeSeparators(outputPath).toStdString();
-    request.workRoot = QDir::toNativeSeparators(folder.path()).toStdString();
-    request.conflictPolicy = _askOnConflict ? ConflictPolicy::Ask : ConflictPolicy::Newest;
+    request.workRoot = QDir::toNativeSeparators(folderPath).toStdString();
+    request.conflictPolicy = policy;
+    request.decisions = std::move(decisions);
 
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     auto conflicts = std::make_shared<ConflictExchange>();
@@ -633,8 +868,14 @@ void MergeController::startMerge() {
                     },
                     cancel);
                 send({WorkerMessage::Done{std::move(report)}});
+            } catch (const QuorvelError& error) {
+                // The window lists several backups: an error that came from one names it.
+                send({WorkerMessage::Error{
+                    QString::fromStdString(describeErrorForUser(error)),
+                    error.input() ? QString::fromStdString(pathToUtf8(*error.input()))
+                                  : QString()}});
             } catch (const std::exception& error) {
-                send({WorkerMessage::Error{QString::fromStdString(describeError(error))}});
+                send({WorkerMessage::Error{QString::fromStdString(describeError(error)), QString()}});
             } catch (...) {
                 send({WorkerMessage::ErrorReport{}});
             }
@@ -643,7 +884,7 @@ void MergeController::startMerge() {
             [this, generation] { _workerEnded(generation); });
     thread->start();
     _workers.push_back(std::make_unique<Worker>(
-        Worker{generation, std::move(thread), std::move(cancel), conflicts, folder.path()}));
+        Worker{generation, std::move(thread), std::move(cancel), conflicts, std::move(owned)}));
 }
 
 void MergeController::_receive(std::uint64_t generation, const WorkerMessage& message) {
@@ -667,13 +908,18 @@ void MergeController::_receive(std::uint64_t generation, const WorkerMessage& me
     _pendingConflict.reset();
     _pendingCard.clear();
     if (const auto* done = std::get_if<WorkerMessage::Done>(&message.value)) {
+        for (const std::unique_ptr<Worker>& worker : _workers) {
+            if (worker->generation == generation) {
+                _resultFolder = worker->folder;
+            }
+        }
         _resultPath = outputPath;
         _report = done->report;
         _conflictCards.assign(_report->conflicts.size(), std::nullopt);
         _phase = Success;
         emit changed();
     } else if (const auto* error = std::get_if<WorkerMessage::Error>(&message.value)) {
-        _fail(error->message);
+        _fail(error->message, error->input);
     } else if (const auto* escaped = std::get_if<WorkerMessage::ErrorReport>(&message.value)) {
         _fail(escaped->items.isEmpty() ? QStringLiteral("Unknown error") : escaped->items.first());
     }
@@ -690,10 +936,10 @@ void MergeController::_workerEnded(std::uint64_t generation) {
     _workers.erase(found);
     // The thread has left its work; waiting lets it finish ending before it is deleted.
     worker->thread->wait();
-    if (worker->cancelled) {
-        QDir(worker->folder).removeRecursively();
-    } else {
-        QDir().rmdir(worker->folder);  // only when empty: a failed merge left nothing in it
+    // Unless it holds the result on screen, the folder is of no more use: a cancelled merge's
+    // leftovers or a failed merge's empty folder.
+    if (worker->folder != _resultFolder) {
+        worker->folder->removeNow();
     }
     // This runs in a call queued by the thread's own signal, so it is deleted afterwards.
     worker->thread.release()->deleteLater();
@@ -732,6 +978,7 @@ void MergeController::cancelMerge() {
     _progressMessage = QStringLiteral("");
     _errorMessage = QString();
     _report.reset();
+    _reviewChanges.clear();
     _resultPath = QString();
     emit changed();
 }
@@ -781,24 +1028,37 @@ void MergeController::_saveTo(std::uint64_t generation, const QString& source,
                               const std::optional<QString>& target) {
     // An answer that comes after the controller moved on to another merge, or back to an
     // empty list, must not write that merge's file, nor any other.
-    if (!target || generation != _generation || _phase != Success || source != _resultPath) {
+    if (generation != _generation || _phase != Success || source != _resultPath) {
         return;
     }
     BackupIo* io = _backupIo();
-    if (io == nullptr) {
+    if (!target || io == nullptr) {
+        emit saveFinished(false);
         return;
+    }
+    const auto failSave = [this](const QString& reason) {
+        _saveError = tr("Could not save the merged backup: %1").arg(reason);
+        emit changed();
+        emit saveFinished(false);
+    };
+    // The merge's own inputs are never replaced by its result, whatever name leads to them.
+    for (const QString& input : std::as_const(_mergedInputs)) {
+        if (sameFile(toPath(*target), toPath(input))) {
+            failSave(tr("%1 is one of the backups being merged. Choose another name or folder.")
+                         .arg(fileNameOf(input)));
+            return;
+        }
     }
     try {
         io->saveMergedFile(source, *target);
     } catch (const QuorvelError& error) {
-        _saveError = QStringLiteral("Could not save the merged backup: ") +
-                     QString::fromStdString(error.message());
-        emit changed();
+        failSave(QString::fromStdString(error.message()));
         return;
     }
     _savedPath = *target;
     _saveError = QString();
     emit changed();
+    emit saveFinished(true);
 }
 
 void MergeController::showSavedInFolder() {
@@ -806,10 +1066,12 @@ void MergeController::showSavedInFolder() {
         return;
     }
     const QString folder = QFileInfo(_savedPath).absolutePath();
-    if (_openFolder) {
-        _openFolder(folder);
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const bool opened =
+        _openFolder ? _openFolder(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!opened) {
+        emit noticeRequested(
+            tr("Could not open the folder. Your merged backup is in %1")
+                .arg(QDir::toNativeSeparators(folder)));
     }
 }
 
@@ -820,12 +1082,31 @@ void MergeController::reset() {
     _files.clear();
     _hashes.clear();
     _recency.clear();
+    _recencySource.clear();
     _progress = 0;
     _progressMessage = QStringLiteral("");
     _report.reset();
+    _reviewChanges.clear();
     _errorMessage = QString();
     _savedPath = QString();
     _saveError = QString();
+    _failedInput = QString();
+    _dropResult();
+    emit changed();
+}
+
+void MergeController::retry() {
+    if (_phase != Failure) {
+        return;
+    }
+    _phase = Idle;
+    _progress = 0;
+    _progressMessage = QStringLiteral("");
+    _errorMessage = QString();
+    // _failedInput stays, so that the list can mark the backup until it is removed or merged.
+    // A failed save leaves the report of a merge whose file is gone; it is of no more use.
+    _report.reset();
+    _reviewChanges.clear();
     _dropResult();
     emit changed();
 }
@@ -834,25 +1115,25 @@ void MergeController::_dropResult() {
     // The merged file of the last merge lives in a folder of its own in the temporary folder;
     // once the user has moved on to another merge it is of no more use there (a saved copy
     // stays where it was saved).
-    if (!_resultPath.isNull()) {
-        QDir(QFileInfo(_resultPath).path()).removeRecursively();
+    if (_resultFolder) {
+        _resultFolder->removeNow();
+        _resultFolder.reset();
     }
     _resultPath = QString();
 }
 
 void MergeController::dispose() {
     _stopWorker();
+    // The window that could still save the result is going; nobody else knows the file.
+    _dropResult();
     // The engine removes its work folder only when it gets to stop, so the process must not
     // end under it; a worker stuck beyond the bound is not worth a window that never closes.
     const QDeadlineTimer deadline(kStopWaitMs);
     for (std::unique_ptr<Worker>& worker : _workers) {
         if (worker->thread->wait(deadline)) {
-            if (worker->cancelled) {
-                QDir(worker->folder).removeRecursively();
-            } else {
-                QDir().rmdir(worker->folder);
-            }
+            worker->folder->removeNow();
         } else {
+            // Its folder is let go unlocked with it, for the next start to remove.
             TaskThread* thread = worker->thread.release();
             thread->deleteWhenDone();
             if (thread->isFinished()) {
@@ -864,8 +1145,9 @@ void MergeController::dispose() {
     disconnect(this, &MergeController::changed, nullptr, nullptr);
 }
 
-void MergeController::_fail(const QString& message) {
+void MergeController::_fail(const QString& message, const QString& input) {
     _errorMessage = message;
+    _failedInput = input;
     _phase = Failure;
     emit changed();
 }

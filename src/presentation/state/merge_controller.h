@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,10 +21,13 @@
 #include <vector>
 
 #include "base/time.h"
+#include "domain/merge/backup_check.h"
 #include "domain/merge/merge_report.h"
 #include "presentation/adapters/backup_io.h"
 
 namespace quorvel {
+
+class OwnedFolder;
 
 // What a merge worker is asked to do: a copy of the chosen files, the output file, the folder
 // in which the engine makes its work folder, and how conflicts are settled.
@@ -32,6 +36,9 @@ struct MergeRequest {
     std::string outputPath;               // UTF-8
     std::string workRoot;                 // UTF-8
     ConflictPolicy conflictPolicy = ConflictPolicy::Newest;
+    // Applied before the policy, asking nothing: the user's answers of an earlier run of the
+    // same inputs, with what they changed in its review.
+    std::vector<ConflictDecision> decisions;
     // Under Ask: asks the user, called on the worker's thread; blocks until the user answers,
     // and returns at once once the merge is cancelled. Unset under the other policies.
     ConflictResolver resolveConflict;
@@ -93,6 +100,8 @@ class MergeController : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(QString savedPath READ savedPath NOTIFY changed)
     Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
+    Q_PROPERTY(bool hasUnsavedResult READ hasUnsavedResult NOTIFY changed)
+    Q_PROPERTY(QString failedInput READ failedInput NOTIFY changed)
     Q_PROPERTY(QString dropRejection READ dropRejection NOTIFY changed)
     Q_PROPERTY(QString resultPath READ resultPath NOTIFY changed)
     Q_PROPERTY(QString newestPath READ newestPath NOTIFY changed)
@@ -102,6 +111,8 @@ class MergeController : public QObject {
     Q_PROPERTY(QString totalsText READ totalsText NOTIFY changed)
     Q_PROPERTY(int conflictCount READ conflictCount NOTIFY changed)
     Q_PROPERTY(QStringList conflictSummaries READ conflictSummaries NOTIFY changed)
+    Q_PROPERTY(int reviewChangeCount READ reviewChangeCount NOTIFY changed)
+    Q_PROPERTY(QVariantList conflictKinds READ conflictKinds NOTIFY changed)
 
   public:
     enum MergePhase { Idle, Processing, Success, Failure };
@@ -123,9 +134,9 @@ class MergeController : public QObject {
     ~MergeController() override;
 
     void setEnvironment(Environment environment) { _env = std::move(environment); }
-    // What `showSavedInFolder` calls with the folder; by default the system's file manager opens
-    // it. Tests replace it.
-    void setFolderOpener(std::function<void(const QString& folder)> open) {
+    // What `showSavedInFolder` calls with the folder, true when it could open it; by default the
+    // system's file manager opens it. Tests replace it.
+    void setFolderOpener(std::function<bool(const QString& folder)> open) {
         _openFolder = std::move(open);
     }
 
@@ -160,11 +171,37 @@ class MergeController : public QObject {
     Q_INVOKABLE QVariantMap conflictAt(int index);
     // The report's `conflictSummaryLines`.
     QStringList conflictSummaries() const;
+    // The kinds of conflict the report holds, in the order of ConflictKind, each as a map
+    // {kind: "note" | "highlight" | "inputField" | "bookmark", label ("Notes"), count}.
+    QVariantList conflictKinds() const;
+    // The indexes of the report's conflicts of `kind` (a key above), all of them for "".
+    Q_INVOKABLE QVariantList conflictIndexes(const QString& kind) const;
+
+    // The review's changes: the user picks another outcome for conflict `index` (KeepExisting,
+    // KeepIncoming, or KeepBoth where the conflict can keep both); picking what the merge kept
+    // takes the change back. `conflictAt` shows a changed conflict with the outcome picked.
+    // Nothing changes in the merged backup until `applyReviewChanges`.
+    Q_INVOKABLE void changeInReview(int index, quorvel::MergeController::ConflictAnswer answer);
+    int reviewChangeCount() const { return static_cast<int>(_reviewChanges.size()); }
+    // Merges the same inputs again, asking nothing: every answer the user gave (while the merge
+    // asked, or earlier in the review) and every change of the review is applied by the engine,
+    // the rest is settled by the newest rule. Leads through the progress view to a new summary.
+    // Does nothing without changes or outside the success view.
+    Q_INVOKABLE void applyReviewChanges();
     // Texts below are null when they hold nothing.
     QString errorMessage() const { return _errorMessage; }
     QString savedPath() const { return _savedPath; }
     // Why the last attempt to save the merged backup failed; the success view shows it.
     QString saveError() const { return _saveError; }
+    // Whether a merged backup waits in the temporary folder that the user has not saved yet:
+    // leaving it (a new merge, closing the window) throws it away.
+    bool hasUnsavedResult() const {
+        return _phase == Success && _savedPath.isNull() && !_resultPath.isNull();
+    }
+    // The listed backup the last failed merge came from; null when it came from none of them.
+    // It stays through `retry`, so that the list can mark it, until it is removed or another
+    // merge starts.
+    QString failedInput() const { return _failedInput; }
     QString dropRejection() const { return _dropRejection; }
     QString resultPath() const { return _resultPath; }
     QString pendingOutputPath() const { return _pendingOutputPath; }
@@ -208,13 +245,18 @@ class MergeController : public QObject {
     // Opens the save dialog, unless a dialog is open already, and writes the merged backup
     // where the user chose. A failed write keeps the success view and sets `saveError`.
     Q_INVOKABLE void saveResult();
-    // Opens the folder the merged backup was saved in; does nothing before it was saved.
+    // Opens the folder the merged backup was saved in; does nothing before it was saved. When the
+    // system cannot open it, a notice says where the file is.
     Q_INVOKABLE void showSavedInFolder();
-    // Back to an empty idle controller; a merge still running is cancelled first.
+    // Back to an empty idle controller; a merge still running is cancelled first. The merged
+    // backup of the last merge is deleted from the temporary folder, saved or not.
     Q_INVOKABLE void reset();
+    // From a failure back to the list, with every file still in it, so that a bad one can be
+    // removed and the rest merged again. Does nothing in another phase.
+    Q_INVOKABLE void retry();
     // Cancels a running merge, waits at most `kStopWaitMs` milliseconds in all for every merge
-    // thread the controller owns to end, removes the folders of the cancelled ones, and drops
-    // every listener. A thread still running after that is let go with its folder: it deletes
+    // thread the controller owns to end, removes the folders of the cancelled ones and of the
+    // last merge's result (the window that showed it is going), and drops every listener. A thread still running after that is let go with its folder: it deletes
     // itself when it ends. Called by the destructor too; blocks the window's thread while it
     // waits.
     void dispose();
@@ -226,6 +268,11 @@ class MergeController : public QObject {
     Q_INVOKABLE static QString folderOf(const QString& path);
     // The file's local modification date as "Jan 7, 2025", or "" when it cannot be read.
     Q_INVOKABLE static QString modifiedDateText(const QString& path);
+    // The date by which the merge ranks a listed file, as the list shows it: {text: "Jan 7,
+    // 2025" (local), source: where it comes from, as a sentence for the tooltip}; the database's
+    // LastModified, else the manifest's date, else the file's modification time. Empty texts for
+    // a file that is gone or whose time cannot be read.
+    Q_INVOKABLE QVariantMap fileDate(const QString& path) const;
 
     static QString friendlyDate(const QDateTime& time);
     static QString formatPercent(double progress);
@@ -235,6 +282,11 @@ class MergeController : public QObject {
   signals:
     void changed();
     void addingDone();
+    // A save begun by `saveResult` has ended: `saved` when the merged backup now lies where the
+    // user chose, false when the dialog was cancelled or the save failed (see `saveError`).
+    void saveFinished(bool saved);
+    // A one-shot notice for the bottom of the window.
+    void noticeRequested(const QString& text);
 
   private:
     struct AddBatch {
@@ -249,6 +301,7 @@ class MergeController : public QObject {
         std::optional<QString> digest;
         bool isBackup = true;
         std::optional<Instant> lastModified;  // the engine's recency
+        RecencySource recencySource = RecencySource::File;
     };
     struct WorkerMessage;
     struct Worker;
@@ -261,13 +314,16 @@ class MergeController : public QObject {
     void _stopWorker();
     void _saveTo(std::uint64_t generation, const QString& source,
                  const std::optional<QString>& target);
-    void _fail(const QString& message);
+    void _fail(const QString& message, const QString& input = QString());
+    // Starts a merge of `inputs` with `decisions`; `startMerge` and `applyReviewChanges`.
+    void _start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
+                ConflictPolicy policy);
     // Deletes the folder of the last merge's result and forgets it.
     void _dropResult();
 
     BackupIo* _io = nullptr;
     Environment _env;
-    std::function<void(const QString&)> _openFolder;
+    std::function<bool(const QString&)> _openFolder;
     MergePhase _phase = Idle;
     QStringList _files;
     double _progress = 0;
@@ -275,6 +331,8 @@ class MergeController : public QObject {
     std::optional<MergeReport> _report;
     // The decided conflicts' card data, made when first asked for.
     std::vector<std::optional<QVariantMap>> _conflictCards;
+    // The review's changes by conflict index, as the outcome the user picked.
+    std::map<int, ConflictOutcome> _reviewChanges;
     bool _askOnConflict = false;
     std::optional<Conflict> _pendingConflict;
     QVariantMap _pendingCard;
@@ -282,10 +340,16 @@ class MergeController : public QObject {
     QString _savedPath;
     QString _dropRejection;
     QString _resultPath;
+    // The locked folder that holds `_resultPath`, shared with its worker until that has ended.
+    std::shared_ptr<OwnedFolder> _resultFolder;
     QString _saveError;
     QString _pendingOutputPath;
+    QString _failedInput;
+    // The inputs of the merge whose result is shown: the merged backup is never saved over one.
+    QStringList _mergedInputs;
     QHash<QString, QString> _hashes;
     QHash<QString, Instant> _recency;
+    QHash<QString, RecencySource> _recencySource;
     std::uint64_t _generation = 0;
     // Every merge thread not yet ended, oldest first; the running merge's is the one of the
     // current generation while the phase is processing.

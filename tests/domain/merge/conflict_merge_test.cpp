@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -266,6 +268,9 @@ TEST(ConflictMerge, APlaceAndBothVersionsNameWhatTheUserSees) {
     EXPECT_EQ(mark.existing.text, "colour 1 · version 2 · verse 16: words 1-21");
     EXPECT_EQ(mark.incoming.text, "colour 3 · version 3 · verse 16: words 5-21");
     EXPECT_EQ(mark.existing.time, "2024-06-01T00:00:00Z");
+    EXPECT_EQ(mark.existing.timeSource, ConflictTimeSource::Backup);
+    EXPECT_EQ(mark.existing.source, 0);
+    EXPECT_EQ(mark.incoming.source, 1);
     EXPECT_EQ(mark.newest, ConflictSide::Incoming);
     EXPECT_FALSE(mark.canKeepBoth);
 
@@ -273,17 +278,20 @@ TEST(ConflictMerge, APlaceAndBothVersionsNameWhatTheUserSees) {
     EXPECT_EQ(note.kind, ConflictKind::Note);
     EXPECT_EQ(note.identity, "note-1");
     EXPECT_EQ(note.existing, (ConflictVersion{"tablet.jwlibrary", "Tablet", "2024-03-01T10:00:00Z",
-                                              "Love", "God loved the world so much"}));
+                                              "Love", "God loved the world so much", 0,
+                                              ConflictTimeSource::Record}));
     EXPECT_EQ(note.incoming.time, "2024-04-01T10:00:00Z");
+    EXPECT_EQ(note.incoming.timeSource, ConflictTimeSource::Record);
     EXPECT_TRUE(note.canKeepBoth);
 
     const Conflict& bookmark = report.conflicts[2];
     EXPECT_EQ(bookmark.kind, ConflictKind::Bookmark);
-    EXPECT_EQ(bookmark.identity, "slot 3");
+    EXPECT_EQ(bookmark.identity, "slot 3 in location 2");
     EXPECT_EQ(bookmark.place.title, "Study Bible");
     EXPECT_EQ(bookmark.existing.title, "Genesis 4");
     EXPECT_EQ(bookmark.incoming, (ConflictVersion{"phone.jwlibrary", "Phone", "2024-05-01T00:00:00Z",
-                                                  "John 3", "For God loved the world"}));
+                                                  "John 3", "For God loved the world", 1,
+                                                  ConflictTimeSource::Backup}));
     EXPECT_EQ(report.warnings,
               std::vector<std::string>{"Bookmark \"John 3\" from phone.jwlibrary was left out: all "
                                        "ten bookmark slots of Study Bible are taken."});
@@ -380,6 +388,269 @@ TEST(ConflictMerge, AskWithoutAResolverIsRefused) {
     JwMergeEngine engine([](double, const std::string&) {}, std::move(options));
     EXPECT_TRUE(failsWith([&] { engine.merge({dir / "a", dir / "b"}, dir / "out", dir / "work"); },
                           ErrorKind::Argument, "needs someone to answer"));
+}
+
+// A note whose LastModified is no timestamp shows the date of its backup instead.
+TEST(ConflictMerge, ANoteWithoutAValidTimeShowsItsBackupsDate) {
+    TempDir dir;
+    const auto tablet = BackupBuilder(Schema::Real16)
+                            .lastModified("2024-06-01T00:00:00Z")
+                            .sql(sharedRows(0) + noteRow(0, "Love", "tablet", "last week"))
+                            .build(dir / "tablet.jwlibrary");
+    const auto phone = BackupBuilder(Schema::Real16)
+                           .lastModified("2024-05-01T00:00:00Z")
+                           .sql(sharedRows(50) +
+                                noteRow(50, "Love", "phone", "2024-04-01T10:00:00Z"))
+                           .build(dir / "phone.jwlibrary");
+    JwMergeEngine engine([](double, const std::string&) {});
+    const MergeReport report =
+        engine.merge({phone, tablet}, dir / "merged.jwlibrary", dir / "work");
+
+    ASSERT_EQ(report.conflicts.size(), 1u);
+    const Conflict& note = report.conflicts.front();
+    EXPECT_EQ(note.existing.time, "2024-06-01T00:00:00Z");
+    EXPECT_EQ(note.existing.timeSource, ConflictTimeSource::Backup);
+    EXPECT_EQ(note.existing.source, 1);
+    EXPECT_EQ(note.incoming.time, "2024-04-01T10:00:00Z");
+    EXPECT_EQ(note.incoming.timeSource, ConflictTimeSource::Record);
+    EXPECT_EQ(note.incoming.source, 0);
+}
+
+// Every row of the tables that conflicts change, in the order of their ids, as text.
+std::string conflictRows(sqlite::Database& db) {
+    std::string text;
+    for (const std::string table :
+         {"UserMark", "BlockRange", "Note", "TagMap", "InputField", "Bookmark"}) {
+        text += table + ":\n";
+        for (const sqlite::Row& row : db.query("SELECT * FROM " + table + " ORDER BY rowid;")) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                text += row.at(i).textForm() + "|";
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// The same numbers for the GUIDs of kept copies in every run.
+std::function<int()> countingRandom() {
+    return [next = 0]() mutable { return next++ % 16; };
+}
+
+struct Merged {
+    MergeReport report;
+    std::vector<Conflict> asked;  // as the resolver saw them
+    std::string rows;             // conflictRows of the merged database
+};
+
+// Merges `inputs` under `policy` with `decisions`; the resolver gives `answers` in turn, then
+// the newest for the rest.
+Merged mergeAnswering(const TempDir& dir, const std::vector<std::filesystem::path>& inputs,
+                      ConflictPolicy policy, std::vector<ConflictChoice> answers,
+                      std::vector<ConflictDecision> decisions = {}) {
+    Merged merged;
+    MergeOptions options;
+    options.random = countingRandom();
+    options.conflictPolicy = policy;
+    options.decisions = std::move(decisions);
+    options.resolveConflict = [&merged, answers](const Conflict& conflict) {
+        merged.asked.push_back(conflict);
+        return merged.asked.size() <= answers.size() ? answers[merged.asked.size() - 1]
+                                                     : ConflictChoice::NewestForRest;
+    };
+    const auto output = dir / "merged.jwlibrary";
+    std::filesystem::remove(output);
+    JwMergeEngine engine([](double, const std::string&) {}, std::move(options));
+    merged.report = engine.merge(inputs, output, dir / "work");
+    OpenedBackup backup = openBackup(output);
+    merged.rows = conflictRows(backup.db);
+    return merged;
+}
+
+// Three backups of one highlight and one note, given in the order 01, 02, 03. 03 is the newest
+// (the base); 02 is merged into it, then 01. 03's highlight has the highest version, so the
+// newest rule prefers it to 02's; 01's is of its own colour and version. The note is edited
+// later in each older backup.
+struct ChoiceCase {
+    const char* name;
+    int color01;
+    int version01;
+    std::optional<ConflictChoice> third;  // the answer about 01's highlight; none: not asked
+    ConflictOutcome outcome;              // of the conflict on 01's highlight
+    ConflictDecider decider;
+    const char* marks;  // what the merged database holds
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+const ChoiceCase kChoiceCases[] = {
+    // 01 brings 03's highlight, which the user rejected: the newest rule would put it back.
+    {"TheRejectedVersionIsNotAskedAgain", 1, 4, {}, ConflictOutcome::KeptExisting,
+     ConflictDecider::EarlierChoice, "3/3/0"},
+    {"AnUnseenVersionIsAskedAfterNewestForRestAndTheChoiceKept", 6, 5,
+     ConflictChoice::KeepExisting, ConflictOutcome::KeptExisting, ConflictDecider::User, "3/3/0"},
+    {"AnUnseenVersionIsAskedAfterNewestForRestAndTaken", 6, 5, ConflictChoice::KeepIncoming,
+     ConflictOutcome::KeptIncoming, ConflictDecider::User, "6/5/0"},
+    {"NewestForRestAboutAnUnseenVersionKeepsTheChoice", 6, 5, ConflictChoice::NewestForRest,
+     ConflictOutcome::KeptExisting, ConflictDecider::EarlierChoice, "3/3/0"},
+};
+
+class ChoiceSticks : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChoiceSticks, AcrossTheBackupsAndInAReplay) {
+    const ChoiceCase& c = GetParam();
+    TempDir dir;
+    const auto build = [&](const char* name, const char* backupTime, int offset,
+                           const std::string& rows) {
+        return BackupBuilder(Schema::Real16)
+            .lastModified(backupTime)
+            .deviceName(name)
+            .sql(sharedRows(offset) + rows)
+            .build(dir / (std::string(name) + ".jwlibrary"));
+    };
+    const auto b01 = build("01", "2024-04-01T00:00:00Z", 100,
+                           highlightRow(100, c.color01, c.version01, 0) +
+                               noteRow(100, "Love", "from 01", "2024-05-01T00:00:00Z"));
+    const auto b02 = build("02", "2024-05-01T00:00:00Z", 50,
+                           highlightRow(50, 3, 3, 0) +
+                               noteRow(50, "Love", "from 02", "2024-04-01T00:00:00Z"));
+    const auto b03 = build("03", "2024-06-01T00:00:00Z", 0,
+                           highlightRow(0, 1, 4, 0) +
+                               noteRow(0, "Love", "from 03", "2024-03-01T00:00:00Z"));
+    const std::vector<std::filesystem::path> inputs = {b01, b02, b03};
+
+    // 02's highlight over 03's, then the newest for the rest at the note.
+    std::vector<ConflictChoice> answers = {ConflictChoice::KeepIncoming,
+                                           ConflictChoice::NewestForRest};
+    if (c.third)
+        answers.push_back(*c.third);
+    const Merged asked = mergeAnswering(dir, inputs, ConflictPolicy::Ask, answers);
+
+    const std::vector<Conflict>& conflicts = asked.report.conflicts;
+    ASSERT_EQ(conflicts.size(), 4u);
+    ASSERT_EQ(asked.asked.size(), c.third ? 3u : 2u);
+    // 02 into 03: the highlight, decided by the user; the note, by the newest rule.
+    EXPECT_EQ(conflicts[0].table, "UserMark");
+    EXPECT_EQ(conflicts[0].existing.source, 2);
+    EXPECT_EQ(conflicts[0].incoming.source, 1);
+    EXPECT_EQ(conflicts[0].decider, ConflictDecider::User);
+    EXPECT_EQ(conflicts[0].outcome, ConflictOutcome::KeptIncoming);
+    EXPECT_FALSE(conflicts[0].existingIsChoice);
+    EXPECT_EQ(conflicts[1].table, "Note");
+    EXPECT_EQ(conflicts[1].decider, ConflictDecider::NewestRule);
+    // 01: the highlight meets the user's choice; the note is still settled by the newest rule.
+    const Conflict& again = conflicts[2];
+    EXPECT_EQ(again.table, "UserMark");
+    EXPECT_EQ(again.existing.source, 1);
+    EXPECT_EQ(again.existing.text, conflicts[0].incoming.text);
+    EXPECT_EQ(again.incoming.source, 0);
+    EXPECT_TRUE(again.existingIsChoice);
+    EXPECT_EQ(again.outcome, c.outcome);
+    EXPECT_EQ(again.decider, c.decider);
+    if (c.third) {
+        EXPECT_TRUE(asked.asked[2].existingIsChoice);
+        EXPECT_EQ(asked.asked[2].incoming, again.incoming);
+    }
+    EXPECT_EQ(conflicts[3].table, "Note");
+    EXPECT_EQ(conflicts[3].decider, ConflictDecider::NewestRule);
+    EXPECT_EQ(conflicts[3].outcome, ConflictOutcome::KeptIncoming);
+    EXPECT_FALSE(conflicts[3].existingIsChoice);
+    // Each record's first conflict names the one that settled it last.
+    EXPECT_EQ(conflicts[0].laterConflict, std::optional<std::size_t>(2));
+    EXPECT_EQ(conflicts[1].laterConflict, std::optional<std::size_t>(3));
+    EXPECT_EQ(conflicts[2].laterConflict, std::nullopt);
+    EXPECT_EQ(conflicts[3].laterConflict, std::nullopt);
+    {
+        OpenedBackup merged = openBackup(dir / "merged.jwlibrary");
+        EXPECT_EQ(scalar(merged.db, kMarks), Value(c.marks));
+        EXPECT_EQ(scalar(merged.db, "SELECT Content FROM Note;"), Value("from 01"));
+    }
+
+    // The user's decisions replayed under the newest rule ask nothing and give the same merge.
+    const Merged replay =
+        mergeAnswering(dir, inputs, ConflictPolicy::Newest, {}, decisionsOf(conflicts));
+    EXPECT_TRUE(replay.asked.empty());
+    EXPECT_EQ(replay.report.conflicts, conflicts);
+    EXPECT_EQ(replay.rows, asked.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChoiceSticks, ::testing::ValuesIn(kChoiceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Decisions settle the conflicts they name, under every policy, without asking.
+TEST(ConflictMerge, DecisionsSettleTheirConflictsUnderEveryPolicy) {
+    const Scenario fields{
+        "INSERT INTO InputField (LocationId, TextTag, Value) VALUES (1, 'tt4', 'tablet 1'), "
+        "(2, 'tt4', 'tablet 2');",
+        "INSERT INTO InputField (LocationId, TextTag, Value) VALUES (51, 'tt4', 'phone 1'), "
+        "(52, 'tt4', 'phone 2');"};
+    const char* const orderedFields =
+        "SELECT group_concat(Value, ' | ') FROM "
+        "(SELECT Value FROM InputField ORDER BY LocationId);";
+    // The phone's backup is input 0, the tablet's (the base) input 1.
+    struct Case {
+        const char* name;
+        Scenario scenario;
+        ConflictPolicy policy;
+        ConflictDecision decision;
+        std::vector<ConflictDecider> deciders;  // of the conflicts, in order
+        const char* query;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"the older note under newest", kNoteEditedOnBoth, ConflictPolicy::Newest,
+         {"Note", "note-1", 0, 1}, {ConflictDecider::User}, kNotes,
+         "note-1=God loved the world so much#Study"},
+        {"both notes under ask", kNoteEditedOnBoth, ConflictPolicy::Ask, {"Note", "note-1", 0, -1},
+         {ConflictDecider::User}, kNotes,
+         "note-1=God loved the world so much that he gave#Study | "
+         "copy=God loved the world so much#Study"},
+        {"the incoming highlight under keep-both",
+         {highlightRow(0, 1, 3, 0), highlightRow(50, 1, 2, 5)}, ConflictPolicy::KeepBoth,
+         {"UserMark", "mark-1", 0, 0}, {ConflictDecider::User}, kMarks, "1/2/5"},
+        {"a decision about another backup's version", kNoteEditedOnBoth, ConflictPolicy::Newest,
+         {"Note", "note-1", 1, 1}, {ConflictDecider::NewestRule}, kNotes,
+         "note-1=God loved the world so much that he gave#Study"},
+        {"both of a field keep the existing", fields, ConflictPolicy::Newest,
+         {"InputField", "tt4 in location 1", 0, -1},
+         {ConflictDecider::User, ConflictDecider::NewestRule}, orderedFields,
+         "tablet 1 | tablet 2"},
+        // A text tag names a field within its document only: the field of the same tag in
+        // another document is another record.
+        {"one of two fields of one tag", fields, ConflictPolicy::Newest,
+         {"InputField", "tt4 in location 2", 0, 0},
+         {ConflictDecider::NewestRule, ConflictDecider::User}, orderedFields,
+         "tablet 1 | phone 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto tablet = BackupBuilder(Schema::Real16)
+                                .lastModified("2024-06-01T00:00:00Z")
+                                .sql(sharedRows(0) + c.scenario.tablet)
+                                .build(dir / "tablet.jwlibrary");
+        const auto phone = BackupBuilder(Schema::Real16)
+                               .lastModified("2024-05-01T00:00:00Z")
+                               .sql(sharedRows(50) + c.scenario.phone)
+                               .build(dir / "phone.jwlibrary");
+
+        const Merged merged = mergeAnswering(dir, {phone, tablet}, c.policy, {}, {c.decision});
+
+        EXPECT_TRUE(merged.asked.empty());
+        std::vector<ConflictDecider> deciders;
+        for (const Conflict& conflict : merged.report.conflicts) {
+            deciders.push_back(conflict.decider);
+            EXPECT_FALSE(conflict.existingIsChoice);
+            EXPECT_EQ(conflict.laterConflict, std::nullopt);
+        }
+        EXPECT_EQ(deciders, c.deciders);
+        OpenedBackup backup = openBackup(dir / "merged.jwlibrary");
+        std::string text = scalar(backup.db, c.query).textForm();
+        // A kept copy gets a GUID of its own; the expectation names it "copy".
+        const std::size_t copy = text.find(" | ");
+        if (c.query == kNotes && copy != std::string::npos)
+            text.replace(copy + 3, text.find('=', copy) - copy - 3, "copy");
+        EXPECT_EQ(text, c.expected);
+    }
 }
 
 }  // namespace

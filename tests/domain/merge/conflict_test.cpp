@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,79 @@ TEST(ConflictPolicyNames, ReadBackAndUnknownNames) {
     for (const char* unknown : {"", "Newest", "keep both", "keepboth", "ask ", "both"}) {
         EXPECT_EQ(parseConflictPolicy(unknown), std::nullopt) << '"' << unknown << '"';
     }
+}
+
+// A conflict on `identity` of `table` between versions of the inputs `existing` and
+// `incoming`, settled with `outcome` by `decider`.
+Conflict settled(const char* table, const char* identity, int existing, int incoming,
+                 ConflictOutcome outcome, ConflictDecider decider) {
+    Conflict conflict;
+    conflict.table = table;
+    conflict.identity = identity;
+    conflict.canKeepBoth = std::string(table) == "Note";
+    conflict.existing.source = existing;
+    conflict.incoming.source = incoming;
+    conflict.outcome = outcome;
+    conflict.decider = decider;
+    return conflict;
+}
+
+constexpr auto kUser = ConflictDecider::User;
+
+TEST(DecisionsOf, TheUsersAnswersInTheirOrder) {
+    const std::vector<Conflict> conflicts = {
+        settled("UserMark", "mark-1", 2, 1, kKeptIncoming, kUser),
+        settled("Note", "note-1", 2, 1, kKeptIncoming, ConflictDecider::NewestRule),
+        settled("Note", "note-1", 1, 0, kKeptBoth, kUser),
+        settled("UserMark", "mark-1", 1, 0, kKeptExisting, ConflictDecider::EarlierChoice),
+        settled("Note", "note-2", 2, 0, kKeptBoth, ConflictDecider::KeepBothPolicy),
+        settled("InputField", "tt4 in location 3", 2, 0, kKeptExisting, kUser),
+    };
+    EXPECT_EQ(decisionsOf(conflicts), (std::vector<ConflictDecision>{
+                                          {"UserMark", "mark-1", 1, 1},
+                                          {"Note", "note-1", 0, -1},
+                                          {"InputField", "tt4 in location 3", 0, 2},
+                                      }));
+}
+
+// An existing version of unknown origin is kept by a number that names neither keeping both
+// nor the incoming input.
+TEST(DecisionsOf, KeepingAnExistingVersionOfUnknownOrigin) {
+    for (int incoming : {-1, 0, 3}) {
+        const auto decisions =
+            decisionsOf({settled("Note", "note-1", -1, incoming, kKeptExisting, kUser)});
+        ASSERT_EQ(decisions.size(), 1u);
+        EXPECT_EQ(decisions[0].incomingSource, incoming);
+        EXPECT_NE(decisions[0].keptSource, -1) << incoming;
+        EXPECT_NE(decisions[0].keptSource, incoming);
+    }
+}
+
+TEST(LinkLaterConflicts, EachNamesTheLastOnItsRecord) {
+    struct Met {
+        const char* table;
+        const char* identity;
+        std::optional<std::size_t> later;
+    };
+    const std::vector<Met> met = {
+        {"UserMark", "a", 5},
+        {"Note", "a", 3},  // the same identity in another table is another record
+        {"UserMark", "b", std::nullopt},
+        {"Note", "a", std::nullopt},
+        {"UserMark", "a", 5},
+        {"UserMark", "a", std::nullopt},
+    };
+    std::vector<Conflict> conflicts;
+    for (const Met& m : met) {
+        Conflict conflict;
+        conflict.table = m.table;
+        conflict.identity = m.identity;
+        conflict.laterConflict = 9;  // what an earlier link left is replaced
+        conflicts.push_back(conflict);
+    }
+    linkLaterConflicts(conflicts);
+    for (std::size_t i = 0; i < met.size(); ++i)
+        EXPECT_EQ(conflicts[i].laterConflict, met[i].later) << "conflict " << i;
 }
 
 }  // namespace

@@ -494,6 +494,114 @@ TEST_F(MergeEngineTest, KeepsJournalFilesOfAWalDatabaseOutOfTheOutput) {
     EXPECT_TRUE(workRoot.list().empty());
 }
 
+// --- What a person sees in the report --------------------------------------------------------
+
+std::string itemText(const std::vector<ItemCount>& counts) {
+    std::string text;
+    for (const ItemCount& c : counts) {
+        text += std::string(itemKindLabel(c.kind)) + " +" + std::to_string(c.added) + " ~" +
+                std::to_string(c.updated) + "; ";
+    }
+    return text;
+}
+
+std::string categoryText(const std::vector<CategorySummary>& summaries) {
+    std::string text;
+    for (const CategorySummary& s : summaries) {
+        text += s.label + " +" + std::to_string(s.added) + " ~" + std::to_string(s.updated) + "; ";
+    }
+    return text;
+}
+
+// Fifteen highlights, each over one paragraph of one document.
+std::string fifteenHighlights() {
+    std::string sql =
+        "INSERT INTO Location (LocationId, DocumentId, KeySymbol, MepsLanguage, Type, "
+        "IssueTagNumber) VALUES (1, 100, 'w', 0, 0, 0);";
+    for (int i = 1; i <= 15; ++i) {
+        const std::string n = std::to_string(i);
+        sql +=
+            "INSERT INTO UserMark (UserMarkId, ColorIndex, LocationId, StyleIndex, UserMarkGuid, "
+            "Version) VALUES (" +
+            n + ", 1, 1, 0, 'mark-" + n +
+            "', 1);"
+            "INSERT INTO BlockRange (BlockRangeId, BlockType, Identifier, StartToken, EndToken, "
+            "UserMarkId) VALUES (" +
+            n + ", 1, " + n + ", 0, 3, " + n + ");";
+    }
+    return sql;
+}
+
+// Two tags, on fifteen documents between them. Tag 1 is the schema's own Favorite.
+std::string twoTagsOnFifteenPlaces() {
+    std::string sql =
+        "INSERT INTO Tag (TagId, Type, Name) VALUES (2, 1, 'Study'), (3, 1, 'Ministry');";
+    for (int i = 1; i <= 15; ++i) {
+        const std::string n = std::to_string(i);
+        const int tag = i <= 8 ? 2 : 3;
+        sql +=
+            "INSERT INTO Location (LocationId, DocumentId, KeySymbol, MepsLanguage, Type, "
+            "IssueTagNumber) VALUES (" +
+            n + ", " + std::to_string(100 + i) +
+            ", 'w', 0, 0, 0);"
+            "INSERT INTO TagMap (TagMapId, LocationId, TagId, Position) VALUES (" +
+            n + ", " + n + ", " + std::to_string(tag) + ", " +
+            std::to_string(tag == 2 ? i - 1 : i - 9) + ");";
+    }
+    return sql;
+}
+
+// The playlist "Family worship" with the items named, in that order.
+std::string playlist(const std::vector<std::string>& items) {
+    std::string sql = "INSERT INTO Tag (TagId, Type, Name) VALUES (2, 2, 'Family worship');";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string id = std::to_string(i + 1);
+        sql += "INSERT INTO PlaylistItem (PlaylistItemId, Label, Accuracy, EndAction) VALUES (" +
+               id + ", '" + items[i] +
+               "', 1, 0);"
+               "INSERT INTO TagMap (TagMapId, PlaylistItemId, TagId, Position) VALUES (" +
+               id + ", " + id + ", 2, " + std::to_string(i) + ");";
+    }
+    return sql;
+}
+
+TEST_F(MergeEngineTest, ItemCountsAreWhatAPersonSees) {
+    struct Case {
+        const char* name;
+        std::string incoming;  // the older input's rows, merged into the base
+        std::string base;
+        std::string items;       // itemText of the report's itemCounts
+        std::string categories;  // categoryText of its categorySummaries, as before
+    };
+    const std::vector<Case> cases{
+        {"fifteen highlights with a text range each", fifteenHighlights(), "",
+         "Highlights +15 ~0; ", "Highlights +30 ~0; Other data +1 ~0; "},
+        {"two tags with fifteen assignments", twoTagsOnFifteenPlaces(), "",
+         "Tags +2 ~0; Tagged items +15 ~0; ", "Tags +17 ~0; Other data +15 ~0; "},
+        {"a new playlist of three items", playlist({"Song 1", "Song 2", "Song 3"}), "",
+         "Playlists +1 ~0; Playlist items +3 ~0; ", "Tags +4 ~0; Playlists +3 ~0; "},
+        {"an item added to a playlist the base has", playlist({"Song 1", "Song 2"}),
+         playlist({"Song 1"}), "Playlist items +1 ~0; ", "Tags +1 ~0; Playlists +1 ~0; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const fs::path older = BackupBuilder()
+                                   .lastModified("2020-01-01T00:00:00Z")
+                                   .sql(c.incoming)
+                                   .build(caseDir / "older.jwlibrary");
+        const fs::path base = BackupBuilder()
+                                  .lastModified("2024-01-01T00:00:00Z")
+                                  .sql(c.base)
+                                  .build(caseDir / "base.jwlibrary");
+
+        const MergeRun run = runMerge({older, base}, caseDir / "out.jwlibrary", workRoot.path());
+
+        EXPECT_EQ(itemText(run.report.itemCounts()), c.items);
+        EXPECT_EQ(categoryText(run.report.categorySummaries()), c.categories);
+    }
+}
+
 // --- Failures ---------------------------------------------------------------------------------
 
 struct FailureCase {
@@ -850,14 +958,14 @@ void writeBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
         bytes[at + 3 - i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// The bytes of `database` with `damage` done to them. `Extra` is a table of the database that
-// no merger reads.
-std::string damaged(const fs::path& database, Damage damage) {
+// The bytes of `database` with `damage` done to them. A broken page is the root page of
+// `table`; by default `Extra`, a table of the database that no merger reads.
+std::string damaged(const fs::path& database, Damage damage, const std::string& table = "Extra") {
     std::int64_t extraRoot = 0;
     {
         auto db = sqlite::Database::open(database, sqlite::Database::Mode::ReadOnly);
-        extraRoot =
-            scalar(db, "SELECT rootpage FROM sqlite_master WHERE name = 'Extra';").integer();
+        extraRoot = scalar(db, "SELECT rootpage FROM sqlite_master WHERE name = '" + table + "';")
+                        .integer();
     }
     std::string bytes = readWholeFile(database);
     const std::size_t pageSize =
@@ -929,6 +1037,214 @@ TEST_F(MergeEngineTest, ADamagedBaseIsRebuiltOrRefusedNeverPacked) {
             }
             EXPECT_FALSE(fs::exists(output()));
         }
+        EXPECT_TRUE(workRoot.list().empty());
+    }
+}
+
+// --- Which input an error names ----------------------------------------------------------------
+
+// A bad input among sound ones: the error that stops the merge names it, whichever it is, while
+// its own text stays as it was.
+TEST_F(MergeEngineTest, AnErrorOfOneInputNamesThatInput) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const TempDir&)> makeBad;
+        ErrorKind kind;
+    };
+    const std::vector<Case> cases{
+        {"a database that is not SQLite",
+         [](const TempDir& d) {
+             return BackupBuilder()
+                 .databaseBytes(std::string(4096, 'x'))
+                 .build(d / "phone.jwlibrary");
+         },
+         ErrorKind::Sqlite},
+        {"a ZIP without userData.db",
+         [](const TempDir& d) {
+             return BackupBuilder().noDatabase().build(d / "tablet.jwlibrary");
+         },
+         ErrorKind::Format},
+        {"not a ZIP",
+         [](const TempDir& d) { return d.write("notes.jwlibrary", "just some text\n"); },
+         ErrorKind::Format},
+        {"a manifest that is not JSON",
+         [](const TempDir& d) {
+             return BackupBuilder().manifestText("{oops").build(d / "laptop.jwlibrary");
+         },
+         ErrorKind::Format},
+        {"a folder instead of a file",
+         [](const TempDir& d) {
+             fs::create_directories(d / "folder.jwlibrary");
+             return d / "folder.jwlibrary";
+         },
+         ErrorKind::Format},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const fs::path first =
+            BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(caseDir / "first.jwlibrary");
+        const fs::path bad = c.makeBad(caseDir);
+        const fs::path third =
+            BackupBuilder().lastModified("2024-03-01T00:00:00Z").build(caseDir / "third.jwlibrary");
+
+        const QuorvelError error = test::failure([&] {
+            runMerge({first, bad, third}, caseDir / "out.jwlibrary", workRoot.path());
+        });
+
+        EXPECT_EQ(error.kind(), c.kind) << error.describe();
+        ASSERT_TRUE(error.input().has_value()) << error.describe();
+        EXPECT_EQ(*error.input(), bad);
+        EXPECT_EQ(error.describe(), std::string(errorKindName(c.kind)) + ": " + error.message());
+        EXPECT_EQ(describeError(error), error.describe());
+        EXPECT_EQ(describeErrorForUser(error), fileNameUtf8(bad) + ": " + error.describe());
+        EXPECT_TRUE(workRoot.list().empty());
+    }
+}
+
+// Errors met while merging name the input being merged, or the base whose database the merge
+// reads its own rows from.
+TEST_F(MergeEngineTest, AnErrorWhileMergingNamesTheInputItCameFrom) {
+    const fs::path sound = dir / "sound.db";
+    BackupBuilder()
+        .lastModified("2024-01-01T00:00:00Z")
+        .row("Location", documentLocation(1, 100))
+        .sql("CREATE TABLE Extra (Id INTEGER PRIMARY KEY, Text TEXT);")
+        .writeDatabase(sound);
+    const fs::path brokenBase =
+        BackupBuilder()
+            .databaseBytes(damaged(sound, Damage::BrokenTablePage, "Location"))
+            .build(dir / "broken-base.jwlibrary");
+    const fs::path fullBase =
+        BackupBuilder()
+            .lastModified("2024-01-01T00:00:00Z")
+            .sql("INSERT INTO Tag (TagId, Type, Name) VALUES (" +
+                 std::to_string(std::numeric_limits<std::int64_t>::max()) + ", 1, 'A');")
+            .build(dir / "full-base.jwlibrary");
+    const fs::path older = BackupBuilder()
+                               .lastModified("2020-01-01T00:00:00Z")
+                               .sql("INSERT INTO Tag (TagId, Type, Name) VALUES (7, 1, 'B');")
+                               .build(dir / "older.jwlibrary");
+    // Merged before `older`, without trouble.
+    const fs::path clean =
+        BackupBuilder().lastModified("2021-01-01T00:00:00Z").build(dir / "clean.jwlibrary");
+
+    struct Case {
+        const char* name;
+        std::vector<fs::path> inputs;
+        fs::path named;
+        // The last step announced before the failure: every input was read by then.
+        std::string lastStep;
+    };
+    const std::vector<Case> cases{
+        {"the base's own rows cannot be read",
+         {older, brokenBase},
+         brokenBase,
+         "Reading broken-base.jwlibrary"},
+        {"no new id is left for a row of the input being merged",
+         {older, fullBase, clean},
+         older,
+         "Merging older.jwlibrary"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string lastStep;
+        JwMergeEngine engine([&](double, const std::string& text) { lastStep = text; },
+                             fixedOptions());
+        const QuorvelError error =
+            test::failure([&] { engine.merge(c.inputs, output(), workRoot.path()); });
+        ASSERT_TRUE(error.input().has_value()) << error.describe();
+        EXPECT_EQ(*error.input(), c.named) << error.describe();
+        EXPECT_EQ(lastStep, c.lastStep) << error.describe();
+        EXPECT_FALSE(fs::exists(output()));
+        EXPECT_TRUE(workRoot.list().empty());
+    }
+}
+
+// Failures of the output, of the merged result or of packing, and stop requests, belong to no
+// one input, even while an input is being read or merged.
+TEST_F(MergeEngineTest, AnErrorNotAboutOneInputNamesNone) {
+    const fs::path a = BackupBuilder()
+                           .lastModified("2020-01-01T00:00:00Z")
+                           .sql(
+                               "INSERT INTO IndependentMedia VALUES "
+                               "(1, 'a.jpg', 'a.jpg', 'image/jpeg', 'hash a');")
+                           .media("a.jpg", "jpeg bytes")
+                           .build(dir / "a.jwlibrary");
+    const fs::path b =
+        BackupBuilder().lastModified("2024-01-01T00:00:00Z").build(dir / "b.jwlibrary");
+    const fs::path sound = dir / "sound.db";
+    BackupBuilder()
+        .lastModified("2024-06-01T00:00:00Z")
+        .sql(
+            "CREATE TABLE Extra (Id INTEGER PRIMARY KEY, Text TEXT);"
+            "INSERT INTO Extra (Text) VALUES ('kept');")
+        .writeDatabase(sound);
+    // Damage no merger reads: it shows only when the merged result is checked.
+    const fs::path damagedBase = BackupBuilder()
+                                     .databaseBytes(damaged(sound, Damage::BrokenTablePage))
+                                     .build(dir / "damaged.jwlibrary");
+    const fs::path blocker = dir.write("blocker", "a file, not a folder");
+
+    struct Case {
+        const char* name;
+        std::vector<fs::path> inputs;
+        fs::path output;
+        ErrorKind kind;
+        // The step at which the merge is asked to stop; empty: it is not.
+        std::string stopAt;
+        std::function<void(MergeOptions&)> options;
+    };
+    const auto asGiven = [](MergeOptions&) {};
+    const std::vector<Case> cases{
+        {"the output's folder cannot be made",
+         {a, b},
+         blocker / "sub" / "out.jwlibrary",
+         ErrorKind::FileSystem,
+         "",
+         asGiven},
+        // The media merger looks at the flag for every row of the input being merged.
+        {"stopped while an input is merged",
+         {a, b},
+         output(),
+         ErrorKind::Cancelled,
+         "Merging a.jwlibrary",
+         asGiven},
+        {"the merged result fails its check",
+         {a, damagedBase},
+         output(),
+         ErrorKind::Format,
+         "",
+         asGiven},
+        {"the work before the output is replaced fails",
+         {a, b},
+         output(),
+         ErrorKind::FileSystem,
+         "",
+         [](MergeOptions& options) {
+             options.beforeOutputReplaced = [](const MergeReport&) {
+                 throw QuorvelError(ErrorKind::FileSystem, "Cannot write the report.");
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cancel = std::make_shared<std::atomic<bool>>(false);
+        MergeOptions options = fixedOptions();
+        options.cancel = cancel;
+        c.options(options);
+        JwMergeEngine engine(
+            [&](double, const std::string& text) {
+                if (text == c.stopAt)
+                    cancel->store(true);
+            },
+            options);
+        const QuorvelError error =
+            test::failure([&] { engine.merge(c.inputs, c.output, workRoot.path()); });
+        EXPECT_EQ(error.kind(), c.kind) << error.describe();
+        EXPECT_FALSE(error.input().has_value())
+            << error.describe() << " names " << pathToUtf8(error.input().value_or(""));
+        EXPECT_EQ(describeErrorForUser(error), error.describe());
         EXPECT_TRUE(workRoot.list().empty());
     }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -157,6 +159,143 @@ TEST(MergeReport, ATableKeepsTheCategoryItWasFiledUnder) {
               "Notes (3 added, 0 updated); Other data (1 added, 0 updated); ");
 }
 
+TEST(MergeReport, ItemKindLabels) {
+    const std::vector<std::pair<ItemKind, std::string>> labels{
+        {ItemKind::Notes, "Notes"},         {ItemKind::Highlights, "Highlights"},
+        {ItemKind::Bookmarks, "Bookmarks"}, {ItemKind::InputFields, "Input fields"},
+        {ItemKind::Tags, "Tags"},           {ItemKind::TaggedItems, "Tagged items"},
+        {ItemKind::Playlists, "Playlists"}, {ItemKind::PlaylistItems, "Playlist items"},
+    };
+    for (const auto& [kind, label] : labels) {
+        EXPECT_EQ(itemKindLabel(kind), label);
+    }
+}
+
+std::string describe(const std::vector<ItemCount>& counts) {
+    std::string text;
+    for (const ItemCount& c : counts) {
+        text += std::string(itemKindLabel(c.kind)) + " (" + std::to_string(c.added) + " added, " +
+                std::to_string(c.updated) + " updated); ";
+    }
+    return text;
+}
+
+// Rows a merger counted under `table` and also as something else a person sees.
+struct SeenAsBump {
+    const char* table;
+    std::optional<ItemKind> kind;
+    std::int64_t added;
+    std::int64_t updated;
+};
+
+struct ItemCase {
+    const char* name;
+    std::vector<Bump> bumps;
+    std::vector<SeenAsBump> seenAs;
+    std::vector<ItemCount> expected;
+};
+
+TEST(MergeReport, ItemCounts) {
+    const std::vector<ItemCase> cases{
+        {"fifteen highlights are fifteen, not their text ranges too",
+         {{"UserMark", ReportCategory::Highlights, 15, 0, 0},
+          {"BlockRange", ReportCategory::Highlights, 15, 0, 0}},
+         {},
+         {{ItemKind::Highlights, 15, 0}}},
+        {"two tags with fifteen assignments",
+         {{"Tag", ReportCategory::Tags, 2, 0, 0}, {"TagMap", ReportCategory::Tags, 15, 0, 0}},
+         {},
+         {{ItemKind::Tags, 2, 0}, {ItemKind::TaggedItems, 15, 0}}},
+        {"a new playlist of three items is no tag and tags nothing",
+         {{"Tag", ReportCategory::Tags, 1, 0, 0},
+          {"TagMap", ReportCategory::Tags, 3, 0, 0},
+          {"PlaylistItem", ReportCategory::Playlists, 3, 0, 0},
+          {"PlaylistItemLocationMap", ReportCategory::Playlists, 3, 0, 0},
+          {"PlaylistItemMarker", ReportCategory::Playlists, 2, 0, 0}},
+         {{"Tag", ItemKind::Playlists, 1, 0}, {"TagMap", std::nullopt, 3, 0}},
+         {{ItemKind::Playlists, 1, 0}, {ItemKind::PlaylistItems, 3, 0}}},
+        {"tags and playlists side by side",
+         {{"Tag", ReportCategory::Tags, 3, 0, 4},
+          {"TagMap", ReportCategory::Tags, 9, 0, 1},
+          {"PlaylistItem", ReportCategory::Playlists, 4, 0, 0}},
+         {{"Tag", ItemKind::Playlists, 1, 0}, {"TagMap", std::nullopt, 4, 0}},
+         {{ItemKind::Tags, 2, 0},
+          {ItemKind::TaggedItems, 5, 0},
+          {ItemKind::Playlists, 1, 0},
+          {ItemKind::PlaylistItems, 4, 0}}},
+        {"plumbing only: places, text ranges, media, links",
+         {{"Location", ReportCategory::Other, 40, 2, 0},
+          {"BlockRange", ReportCategory::Highlights, 6, 0, 0},
+          {"IndependentMedia", ReportCategory::Other, 3, 1, 0},
+          {"PlaylistItemIndependentMediaMap", ReportCategory::Playlists, 2, 0, 0},
+          {"PlaylistItemMarkerBibleVerseMap", ReportCategory::Playlists, 1, 0, 0},
+          {"PlaylistItemAccuracy", ReportCategory::Playlists, 1, 0, 0},
+          {"LastModified", ReportCategory::Other, 0, 1, 0}},
+         {},
+         {}},
+        {"every kind in its fixed order, whatever the order counted or the category filed",
+         {{"PlaylistItem", ReportCategory::Playlists, 1, 0, 0},
+          {"InputField", ReportCategory::Other, 2, 1, 0},
+          {"TagMap", ReportCategory::Tags, 3, 0, 0},
+          {"Bookmark", ReportCategory::Bookmarks, 0, 4, 0},
+          {"Tag", ReportCategory::Tags, 2, 0, 0},
+          {"UserMark", ReportCategory::Highlights, 5, 6, 0},
+          {"Note", ReportCategory::Other, 7, 8, 9}},
+         {{"Tag", ItemKind::Playlists, 1, 0}},
+         {{ItemKind::Notes, 7, 8},
+          {ItemKind::Highlights, 5, 6},
+          {ItemKind::Bookmarks, 0, 4},
+          {ItemKind::InputFields, 2, 1},
+          {ItemKind::Tags, 1, 0},
+          {ItemKind::TaggedItems, 3, 0},
+          {ItemKind::Playlists, 1, 0},
+          {ItemKind::PlaylistItems, 1, 0}}},
+        {"only skipped rows count for nothing",
+         {{"Note", ReportCategory::Notes, 0, 0, 12}, {"Tag", ReportCategory::Tags, 0, 0, 3}},
+         {},
+         {}},
+    };
+    for (const ItemCase& c : cases) {
+        MergeReport report;
+        for (const Bump& bump : c.bumps) {
+            TableCounts& counts = report.counts(bump.table, bump.category);
+            counts.added += bump.added;
+            counts.updated += bump.updated;
+            counts.skipped += bump.skipped;
+        }
+        for (const SeenAsBump& bump : c.seenAs) {
+            TableCounts& counts = report.countsSeenAs(bump.table, bump.kind);
+            counts.added += bump.added;
+            counts.updated += bump.updated;
+        }
+        const auto categoriesBefore = report.categorySummaries();
+        const auto tablesBefore = report.tables();
+        EXPECT_EQ(describe(report.itemCounts()), describe(c.expected)) << c.name;
+        EXPECT_EQ(report.itemCounts(), c.expected) << c.name;
+        // The rows seen as something else stay in their tables and categories.
+        EXPECT_EQ(report.categorySummaries(), categoriesBefore) << c.name;
+        EXPECT_EQ(report.tables(), tablesBefore) << c.name;
+    }
+}
+
+TEST(MergeReport, CountsSeenAsReturnsTheSameCountersForATableAndKind) {
+    MergeReport report;
+    report.counts("Tag").added = 3;
+    report.counts("TagMap").added = 4;
+    TableCounts& playlists = report.countsSeenAs("Tag", ItemKind::Playlists);
+    for (int i = 0; i < 50; ++i) {
+        report.countsSeenAs("Table" + std::to_string(i), std::nullopt).added = 1;
+    }
+    playlists.added += 1;
+    ++report.countsSeenAs("Tag", ItemKind::Playlists).added;
+    // The same table seen as nothing is a counter of its own.
+    report.countsSeenAs("TagMap", std::nullopt).added = 1;
+    EXPECT_EQ(&playlists, &report.countsSeenAs("Tag", ItemKind::Playlists));
+    EXPECT_EQ(describe(report.itemCounts()),
+              "Tags (1 added, 0 updated); Tagged items (3 added, 0 updated); Playlists (2 added, 0 "
+              "updated); ");
+}
+
 TEST(MergeReport, IsAPlainValue) {
     MergeReport report;
     report.counts("Note").added = 1;
@@ -167,6 +306,10 @@ TEST(MergeReport, IsAPlainValue) {
     copy.counts("Note").added = 2;
     EXPECT_EQ(report.counts("Note").added, 1);
     EXPECT_NE(copy, report);
+
+    MergeReport seen = report;
+    seen.countsSeenAs("Tag", ItemKind::Playlists).added = 1;
+    EXPECT_NE(seen, report);
 }
 
 }  // namespace

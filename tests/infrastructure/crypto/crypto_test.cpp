@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -59,6 +60,23 @@ TEST(Sha256, AMissingFileFailsWithItsPath) {
     const fs::path missing = dir / "absent.bin";
     EXPECT_TRUE(test::failsWith([&] { sha256FileHex(missing); }, ErrorKind::FileSystem,
                                 "Cannot open " + missing.string() + ": "));
+}
+
+// Bytes handed over in pieces of any size, none at all included, give the digest of the whole.
+TEST(Sha256, PiecesHashLikeTheWhole) {
+    for (const DigestCase& c : kKnownDigests) {
+        SCOPED_TRACE(c.name);
+        Sha256 digest;
+        std::size_t at = 0;
+        for (std::size_t piece = 0; at < c.input.size(); piece = piece * 3 + 1) {
+            const std::size_t size = std::min(piece, c.input.size() - at);
+            digest.update(c.input.data() + at, size);
+            at += size;
+        }
+        EXPECT_EQ(digest.finishHex(), c.hex);
+        EXPECT_TRUE(test::failsWith([&] { digest.finishHex(); }, ErrorKind::State, "finished"));
+        EXPECT_TRUE(test::failsWith([&] { digest.update("a", 1); }, ErrorKind::State, "finished"));
+    }
 }
 
 TEST(SecureRandom, GivesEveryValueFromZeroToFifteenAndNothingElse) {

@@ -37,5 +37,22 @@ TEST(FileLock, AFileThatCannotBeMadeFailsWithItsPath) {
                                 "Cannot lock " + path.string() + ": "));
 }
 
+// Looking at another holder's lock file never makes one: there is none to take where none is.
+TEST(FileLock, AnExistingLockFileIsTakenOnlyWhenThereAndFree) {
+    test::TempDir dir;
+    const fs::path path = dir / "owner.lock";
+    EXPECT_FALSE(FileLock::tryAcquireExisting(path).has_value());
+    EXPECT_FALSE(fs::exists(path)) << "no file is made";
+    EXPECT_FALSE(FileLock::tryAcquireExisting(dir / "missing" / "owner.lock").has_value());
+
+    auto held = FileLock::tryAcquire(path);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_FALSE(FileLock::tryAcquireExisting(path).has_value()) << "a held lock is refused";
+    held.reset();
+    auto taken = FileLock::tryAcquireExisting(path);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_FALSE(FileLock::tryAcquire(path).has_value()) << "taken like any other lock";
+}
+
 }  // namespace
 }  // namespace quorvel
