@@ -34,9 +34,9 @@ private:
     void _renderMergeViews(Run& run, FakeFileDialogs& dialogs, bool dark) {
         auto* controller = run.currentScreen()->findChild<MergeController*>();
         QVERIFY(controller != nullptr);
-        controller->addPaths(_backups);
-        QTRY_VERIFY(!controller->isAdding());
-        QTRY_COMPARE(controller->files().size(), 2);
+        controller->backups()->addPaths(_backups);
+        QTRY_VERIFY(!controller->backups()->isAdding());
+        QTRY_COMPARE(controller->backups()->files().size(), 2);
         _save(run, QStringLiteral("dashboard-files"), dark);
 
         ScriptedMerge merge;
@@ -52,14 +52,14 @@ private:
         controller->setEnvironment({[this] { return _dir.path(); }, {}, merge.runner()});
         controller->startMerge();
         merge.open(1);
-        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
+        QTRY_COMPARE(controller->session()->progressMessage(), QStringLiteral("Merging notes"));
         _save(run, QStringLiteral("merge-progress"), dark);
         merge.open(2);
-        QTRY_VERIFY(controller->hasPendingConflict());
+        QTRY_VERIFY(controller->session()->hasPendingConflict());
         _save(run, QStringLiteral("merge-conflict"), dark);
-        controller->answerConflict(MergeController::KeepIncoming);
-        QTRY_VERIFY(controller->hasPendingConflict());
-        controller->answerConflict(MergeController::KeepExisting);
+        controller->session()->answerConflict(MergeController::KeepIncoming);
+        QTRY_VERIFY(controller->session()->hasPendingConflict());
+        controller->session()->answerConflict(MergeController::KeepExisting);
         QTRY_VERIFY(_find(run, "successView") != nullptr);
         _save(run, QStringLiteral("merge-success"), dark);
         click(_find(run, "reviewButton"));

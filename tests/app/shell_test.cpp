@@ -527,14 +527,14 @@ private slots:
             {[&] { return temp.path(); },
              {},
              conflict ? MergeRunner(runMergeEngine) : heldRealEngine(inside)});
-        controller->addPaths(
+        controller->backups()->addPaths(
             conflict
                 ? QStringList{_dir.filePath("phone.jwlibrary"), _dir.filePath("tablet.jwlibrary")}
                 : QStringList{_dir.filePath("older.jwlibrary"), _dir.filePath("newer.jwlibrary")});
-        QTRY_VERIFY(!controller->isAdding());
+        QTRY_VERIFY(!controller->backups()->isAdding());
         controller->startMerge();
         if (conflict) {
-            QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(controller->session()->hasPendingConflict(), 60000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
         }

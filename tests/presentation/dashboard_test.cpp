@@ -115,8 +115,8 @@ class DashboardTest : public QObject {
     }
 
     void _add(const QStringList& paths) {
-        _controller()->addPaths(paths);
-        QTRY_VERIFY(!_controller()->isAdding());
+        _controller()->backups()->addPaths(paths);
+        QTRY_VERIFY(!_controller()->backups()->isAdding());
     }
 
     // A fresh copy of a fixture, so that its time can be set freely.
@@ -256,7 +256,7 @@ class DashboardTest : public QObject {
         _add({a, b});
         if (secondMissing) {
             QVERIFY(QFile::remove(b));
-            _controller()->removeFile(QStringLiteral("not listed"));  // rebuilds the rows
+            _controller()->backups()->removeFile(QStringLiteral("not listed"));  // rebuilds the rows
         }
         QTRY_COMPARE(countVisible(_screen(), "newestBadge"), badgeRow < 0 ? 0 : 1);
         // Both rows are made before they are looked at, however slowly the list builds them.
@@ -269,7 +269,7 @@ class DashboardTest : public QObject {
             return newer ? QStringLiteral("Jun 1, 2024") : QStringLiteral("Jan 1, 2024");
         };
         QCOMPARE(text(findItem(_item("fileRow0"), "fileDate")), databaseDate(newerFirst));
-        QCOMPARE(_controller()->fileDate(a)["source"].toString(),
+        QCOMPARE(_controller()->backups()->fileDate(a)["source"].toString(),
                  QStringLiteral("When the study data in this backup was last changed, as its "
                                 "database says"));
         QQuickItem* secondDate = findItem(_item("fileRow1"), "fileDate");
@@ -302,12 +302,12 @@ class DashboardTest : public QObject {
         const QString upper = _copy(_newer, "B.JWLIBRARY");
         _dropOnDashboard({QUrl::fromLocalFile(_older), QUrl::fromLocalFile(_dir.filePath("a.txt")),
                           QUrl::fromLocalFile(upper)});
-        QTRY_COMPARE(_controller()->files(), (QStringList{_older, upper}));
+        QTRY_COMPARE(_controller()->backups()->files(), (QStringList{_older, upper}));
         QObject* notice = _run->window()->findChild<QObject*>(QStringLiteral("notice"));
         QTRY_VERIFY(notice->property("shown").toBool());
         QCOMPARE(notice->property("text").toString(),
                  QStringLiteral("1 file was skipped - only .jwlibrary backups are supported."));
-        QVERIFY(_controller()->dropRejection().isNull());
+        QVERIFY(_controller()->backups()->dropRejection().isNull());
         // A second notice replaces the first at once.
         _dropOnDashboard({QUrl::fromLocalFile(_older)});
         QTRY_COMPARE(
@@ -335,7 +335,7 @@ class DashboardTest : public QObject {
         QCOMPARE(_item("progressRing")->property("value").toDouble(), 0.82);
         click(_item("cancelButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
-        QCOMPARE(_controller()->files(), (QStringList{_older, _newer}));
+        QCOMPARE(_controller()->backups()->files(), (QStringList{_older, _newer}));
         QVERIFY(_item("mergeButton")->isEnabled());
     }
 
@@ -397,7 +397,7 @@ class DashboardTest : public QObject {
         QTRY_VERIFY(_popupShown("unsavedDiscardButton"));
         click(_popup("unsavedDiscardButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
-        QCOMPARE(_controller()->files(), QStringList{});
+        QCOMPARE(_controller()->backups()->files(), QStringList{});
     }
 
     // A merged backup that was never saved is not thrown away without asking, neither by "Start
@@ -428,7 +428,7 @@ class DashboardTest : public QObject {
         _add({_older, _newer});
         click(_item("mergeButton"));
         QTRY_VERIFY(_item("successView") != nullptr);
-        const QString result = _controller()->resultPath();
+        const QString result = _controller()->result()->resultPath();
         QVERIFY(QFileInfo::exists(result));
         const QString saved =
             _dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(':', '-') +
@@ -456,7 +456,7 @@ class DashboardTest : public QObject {
             QTRY_COMPARE(!_run->window()->isVisible(), left);
         } else if (left) {
             QTRY_VERIFY(_item("idleView") != nullptr);
-            QCOMPARE(_controller()->files(), QStringList{});
+            QCOMPARE(_controller()->backups()->files(), QStringList{});
         }
         if (left) {
             if (!closing) {
@@ -560,12 +560,12 @@ class DashboardTest : public QObject {
         QCOMPARE(text(review), QStringLiteral("Review 1 conflict"));
         QCOMPARE(
             text(_item("conflictSummaryLine0")),
-            QString::fromStdString(conflictSummaryLines(_controller()->report()->conflicts)[0]));
+            QString::fromStdString(conflictSummaryLines(_controller()->result()->report()->conflicts)[0]));
         click(review);
         QTRY_VERIFY(_item("reviewCard") != nullptr && _item("reviewCard")->isVisible());
         QCOMPARE(text(_item("reviewPosition")), QStringLiteral("1 of 1"));
         QCOMPARE(text(_item("conflictOutcomeText")),
-                 _controller()->conflictAt(0)["outcomeText"].toString());
+                 _controller()->result()->conflictAt(0)["outcomeText"].toString());
         QVERIFY(!findItem(_item("reviewCard"), "keepButton")->isVisible());
         QVERIFY(!_item("reviewPreviousButton")->isEnabled());
         QVERIFY(!_item("reviewNextButton")->isEnabled());
@@ -578,8 +578,8 @@ class DashboardTest : public QObject {
         _useScript(merge);
         _add({_older, _newer});
         bool asked = false;
-        connect(_controller(), &MergeController::changed, this,
-                [&] { asked = asked || _controller()->hasPendingConflict(); });
+        connect(_controller()->session(), &MergeSession::pendingConflictChanged, this,
+                [&] { asked = asked || _controller()->session()->hasPendingConflict(); });
         click(_item("mergeButton"));
         QTRY_VERIFY(_item("successView") != nullptr);
         QVERIFY(!asked);
@@ -603,7 +603,7 @@ class DashboardTest : public QObject {
             QTRY_COMPARE(text(_item("reviewPosition")), QStringLiteral("%1 of 3").arg(index + 1));
             QCOMPARE(text(_item("conflictHeading")), headings[index]);
             QCOMPARE(text(_item("conflictOutcomeText")),
-                     _controller()->conflictAt(index)["outcomeText"].toString());
+                     _controller()->result()->conflictAt(index)["outcomeText"].toString());
             QCOMPARE(_item("reviewPreviousButton")->isEnabled(), index > 0);
             QCOMPARE(_item("reviewNextButton")->isEnabled(), index < 2);
         }
@@ -689,7 +689,7 @@ class DashboardTest : public QObject {
         }
         click(_item("tryAgainButton"));
         QTRY_VERIFY(_item("idleView") != nullptr);
-        QCOMPARE(_controller()->files(), (QStringList{_older, _newer}));
+        QCOMPARE(_controller()->backups()->files(), (QStringList{_older, _newer}));
         QCOMPARE(findItem(_item("fileRow0"), "fileFailed")->isVisible(), false);
         QCOMPARE(findItem(_item("fileRow1"), "fileFailed")->isVisible(), fromAnInput);
         QVERIFY(_item("mergeButton")->isEnabled());
@@ -712,7 +712,7 @@ class DashboardTest : public QObject {
         const QString saved = temp.filePath("My merged backup");
         _controller()->setEnvironment({[&] { return temp.path(); }, {}, runMergeEngine});
         _dropOnDashboard({QUrl::fromLocalFile(_older), QUrl::fromLocalFile(_newer)});
-        QTRY_COMPARE(_controller()->files().size(), 2);
+        QTRY_COMPARE(_controller()->backups()->files().size(), 2);
         QTRY_COMPARE(text(_item("mergeButton")), QStringLiteral("Merge 2 Backups"));
         click(_item("mergeButton"));
         QTRY_VERIFY_WITH_TIMEOUT(_item("successView") != nullptr, 60000);
@@ -724,7 +724,7 @@ class DashboardTest : public QObject {
         QCOMPARE(text(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
         QCOMPARE(selectAll(_item("savedText")), "Saved to:\n" + saved + ".jwlibrary");
         QStringList opened;
-        _controller()->setFolderOpener([&](const QString& folder) {
+        _controller()->result()->setFolderOpener([&](const QString& folder) {
             opened.append(folder);
             return true;
         });
@@ -746,7 +746,7 @@ class DashboardTest : public QObject {
         _activate(true);
         _dialogs.openAnswer = QStringList{_older, _newer};
         QTest::keyClick(_run->window(), Qt::Key_O, Qt::ControlModifier);
-        QTRY_COMPARE(_controller()->files().size(), 2);
+        QTRY_COMPARE(_controller()->backups()->files().size(), 2);
         QCOMPARE(_dialogs.opens, 1);
 
         QVERIFY(_tabTo(QStringLiteral("mergeButton")));
@@ -884,7 +884,7 @@ class DashboardTest : public QObject {
             QVERIFY(_tabTo(focus));
         }
         QTest::keyClick(_run->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_COMPARE(_controller()->files().size(), removes ? 1 : 2);
+        QTRY_COMPARE(_controller()->backups()->files().size(), removes ? 1 : 2);
         QCOMPARE(_dialogs.opens, removes ? 0 : 1);
     }
 

@@ -28,6 +28,7 @@
 #include "infrastructure/platform/leftovers.h"
 #include "presentation/adapters/qsettings_preference_store.h"
 #include "presentation/fake_file_dialogs.h"
+#include "presentation/notifications.h"
 #include "presentation/scripted_merge.h"
 #include "presentation/state/conflict_view.h"
 #include "presentation/state/merge_controller.h"
@@ -159,9 +160,9 @@ class MergeControllerTest : public QObject {
 
     // Adds `paths` and waits until the controller has read them.
     static void _add(MergeController& controller, const QStringList& paths, bool dropped = false) {
-        QSignalSpy done(&controller, &MergeController::addingDone);
-        dropped ? controller.addDroppedPaths(paths) : controller.addPaths(paths);
-        QTRY_VERIFY(!controller.isAdding());
+        QSignalSpy done(controller.backups(), &BackupList::addingDone);
+        dropped ? controller.backups()->addDroppedPaths(paths) : controller.backups()->addPaths(paths);
+        QTRY_VERIFY(!controller.backups()->isAdding());
     }
 
     // Adds the two backups and runs a merge that writes `bytes`, up to the success view.
@@ -291,7 +292,7 @@ class MergeControllerTest : public QObject {
         auto controller =
             _controller([](const MergeRequest&, const auto&, auto) { return MergeReport(); });
         _add(*controller, QStringList{_older, _newer}.mid(0, count));
-        QCOMPARE(controller->files().size(), count);
+        QCOMPARE(controller->backups()->files().size(), count);
         QCOMPARE(controller->canMerge(), canMerge);
         controller->startMerge();
         QCOMPARE(controller->phase(),
@@ -321,21 +322,22 @@ class MergeControllerTest : public QObject {
         QFETCH(QString, notice);
         auto controller = _controller();
         _add(*controller, paths);
-        QCOMPARE(controller->files(), listed);
-        QCOMPARE(controller->dropRejection(), notice);
+        QCOMPARE(controller->backups()->files(), listed);
+        QCOMPARE(controller->backups()->dropRejection(), notice);
         for (const QString& path : listed) {
-            QCOMPARE(controller->hashOf(path).size(), 64);
+            QCOMPARE(controller->backups()->hashOf(path).size(), 64);
         }
     }
 
     void laterCallsCompareWithEarlierOnes() {
         auto controller = _controller();
         _add(*controller, {_older});
-        QSignalSpy changed(controller.get(), &MergeController::changed);
+        const Notifications notified(*controller);
         _add(*controller, {_copyOfOlder});
-        QCOMPARE(controller->files(), QStringList{_older});
-        QCOMPARE(controller->dropRejection(), identicalOne);
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(controller->backups()->files(), QStringList{_older});
+        QCOMPARE(controller->backups()->dropRejection(), identicalOne);
+        // The notice alone changed: the list and what follows from it stay quiet.
+        QCOMPARE(notified.all(), QStringList{"dropRejectionChanged"});
     }
 
     void dropsKeepOnlyBackups_data() {
@@ -370,12 +372,12 @@ class MergeControllerTest : public QObject {
         QFile::copy(_newer, _dir.filePath("UPPER.JWLIBRARY"));
         auto controller = _controller();
         _add(*controller, listedBefore);
-        QCOMPARE(controller->dropRejection(), noticeBefore);
+        QCOMPARE(controller->backups()->dropRejection(), noticeBefore);
         _add(*controller, dropped, true);
-        QCOMPARE(controller->files(), listed);
-        QCOMPARE(controller->dropRejection(), notice);
-        controller->clearDropRejection();
-        QVERIFY(controller->dropRejection().isNull());
+        QCOMPARE(controller->backups()->files(), listed);
+        QCOMPARE(controller->backups()->dropRejection(), notice);
+        controller->backups()->clearDropRejection();
+        QVERIFY(controller->backups()->dropRejection().isNull());
     }
 
     void filesThatAreNoBackupsAreRefused_data() {
@@ -401,8 +403,8 @@ class MergeControllerTest : public QObject {
         QFETCH(QString, notice);
         auto controller = _controller();
         _add(*controller, paths);
-        QCOMPARE(controller->files(), listed);
-        QCOMPARE(controller->dropRejection(), notice);
+        QCOMPARE(controller->backups()->files(), listed);
+        QCOMPARE(controller->backups()->dropRejection(), notice);
         // The check leaves nothing behind in the temporary folder.
         QCOMPARE(entries(_temp), QStringList{});
     }
@@ -410,8 +412,8 @@ class MergeControllerTest : public QObject {
     void droppedFilesAreCheckedToo() {
         auto controller = _controller();
         _add(*controller, {_text, "/x/photo.jpg", _newer}, true);
-        QCOMPARE(controller->files(), QStringList{_newer});
-        QCOMPARE(controller->dropRejection(),
+        QCOMPARE(controller->backups()->files(), QStringList{_newer});
+        QCOMPARE(controller->backups()->dropRejection(),
                  QStringLiteral("1 file was skipped - only .jwlibrary backups are supported. "
                                 "notes.jwlibrary is not a JW Library backup."));
     }
@@ -452,11 +454,11 @@ class MergeControllerTest : public QObject {
         }
         auto controller = _controller();
         _add(*controller, copies);
-        QCOMPARE(controller->files(), copies);
-        QCOMPARE(controller->newestPath(), newest < 0 ? QString() : copies[newest]);
+        QCOMPARE(controller->backups()->files(), copies);
+        QCOMPARE(controller->backups()->newestPath(), newest < 0 ? QString() : copies[newest]);
         // The list shows the date the ranking used, and says where it comes from.
         for (int i = 0; i < copies.size(); ++i) {
-            const QVariantMap date = controller->fileDate(copies[i]);
+            const QVariantMap date = controller->backups()->fileDate(copies[i]);
             const QString source = date["source"].toString();
             const QString text = date["text"].toString();
             if (sources[i] == _timeOnly) {
@@ -477,11 +479,11 @@ class MergeControllerTest : public QObject {
         QVERIFY(QFile::copy(_newer, gone));
         auto controller = _controller();
         _add(*controller, {_older, gone, _third});
-        QCOMPARE(controller->newestPath(), gone);
+        QCOMPARE(controller->backups()->newestPath(), gone);
         QVERIFY(QFile::remove(gone));
-        QCOMPARE(controller->newestPath(), _third);
-        controller->removeFile(_third);
-        QCOMPARE(controller->newestPath(), _older);
+        QCOMPARE(controller->backups()->newestPath(), _third);
+        controller->backups()->removeFile(_third);
+        QCOMPARE(controller->backups()->newestPath(), _older);
     }
 
     void unreadableFilesAreAddedWithoutDigest() {
@@ -489,23 +491,25 @@ class MergeControllerTest : public QObject {
         const QString missing = _dir.filePath("missing.jwlibrary");
         const QString alsoMissing = _dir.filePath("also missing.jwlibrary");
         _add(*controller, {missing, alsoMissing, _older});
-        QCOMPARE(controller->files(), (QStringList{missing, alsoMissing, _older}));
-        QVERIFY(controller->hashOf(missing).isNull());
-        QVERIFY(controller->dropRejection().isNull());
+        QCOMPARE(controller->backups()->files(), (QStringList{missing, alsoMissing, _older}));
+        QVERIFY(controller->backups()->hashOf(missing).isNull());
+        QVERIFY(controller->backups()->dropRejection().isNull());
     }
 
     void removeThenAddAgain() {
         auto controller = _controller();
         _add(*controller, {_older, _newer});
-        QSignalSpy changed(controller.get(), &MergeController::changed);
-        controller->removeFile(_older);
-        QCOMPARE(controller->files(), QStringList{_newer});
-        QVERIFY(controller->hashOf(_older).isNull());
-        controller->removeFile(_dir.filePath("never listed.jwlibrary"));
-        QCOMPARE(changed.size(), 2);
+        const Notifications notified(*controller);
+        controller->backups()->removeFile(_older);
+        QCOMPARE(controller->backups()->files(), QStringList{_newer});
+        QVERIFY(controller->backups()->hashOf(_older).isNull());
+        controller->backups()->removeFile(_dir.filePath("never listed.jwlibrary"));
+        // One file left: the merge button goes off with the first removal.
+        QCOMPARE(notified.count("filesChanged"), 2);
+        QCOMPARE(notified.count("canMergeChanged"), 1);
         _add(*controller, {_copyOfOlder});
-        QCOMPARE(controller->files(), (QStringList{_newer, _copyOfOlder}));
-        QVERIFY(controller->dropRejection().isNull());
+        QCOMPARE(controller->backups()->files(), (QStringList{_newer, _copyOfOlder}));
+        QVERIFY(controller->backups()->dropRejection().isNull());
     }
 
     void pickedFilesAreFilteredAndAdded_data() {
@@ -522,20 +526,20 @@ class MergeControllerTest : public QObject {
         QFETCH(QStringList, listed);
         auto controller = _controller();
         _dialogs.openAnswer = answer;
-        controller->addFiles();
-        QTRY_VERIFY(!controller->isAdding());
+        controller->backups()->addFiles();
+        QTRY_VERIFY(!controller->backups()->isAdding());
         QCOMPARE(_dialogs.openTitle, QStringLiteral("Choose your backup files"));
         QCOMPARE(_dialogs.openExtension, QStringLiteral("jwlibrary"));
-        QCOMPARE(controller->files(), listed);
+        QCOMPARE(controller->backups()->files(), listed);
     }
 
     void realMergeReportsProgressInOrderAndSucceeds() {
         auto controller = _controller();
         _add(*controller, {_older, _newer});
         std::vector<Step> steps;
-        connect(controller.get(), &MergeController::changed, this, [&] {
+        connect(controller->session(), &MergeSession::progressChanged, this, [&] {
             if (controller->phase() == MergeController::Processing) {
-                steps.push_back({controller->progress(), controller->progressMessage()});
+                steps.push_back({controller->session()->progress(), controller->session()->progressMessage()});
             }
         });
         controller->startMerge();
@@ -551,19 +555,19 @@ class MergeControllerTest : public QObject {
             QVERIFY2(steps[i].progress >= steps[i - 1].progress, qPrintable(steps[i].message));
         }
         // The result lies in a folder of its own, directly in the temporary folder.
-        const QFileInfo result(controller->resultPath());
+        const QFileInfo result(controller->result()->resultPath());
         QCOMPARE(result.fileName(), mergedName);
         QCOMPARE(QFileInfo(result.path()).path(), _temp);
         QVERIFY2(result.dir().dirName().startsWith("Quorvel-"), qPrintable(result.path()));
-        QVERIFY(controller->pendingOutputPath().isNull());
-        QVERIFY(controller->hasReport());
-        QCOMPARE(controller->totalAdded(), 1);  // the older backup's note; the tag is the base's
+        QVERIFY(controller->session()->pendingOutputPath().isNull());
+        QVERIFY(controller->result()->hasReport());
+        QCOMPARE(controller->result()->totalAdded(), 1);  // the older backup's note; the tag is the base's
         // Only the output is left: the engine's work folder is gone.
         QCOMPARE(entries(_temp), QStringList{result.dir().dirName()});
         // Beside it, the lock that tells this window's folder from a dead window's.
         QCOMPARE(entries(result.path()), (QStringList{".quorvel.lock", mergedName}));
         test::OpenedBackup merged =
-            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
+            test::openBackup(pathFromUtf8(controller->result()->resultPath().toStdString()));
         QCOMPARE(test::countRows(merged.db, "Note"), 1);
         QCOMPARE(test::countRows(merged.db, "Tag") >= 1, true);
         QCOMPARE(merged.manifest().deviceName, std::string("Quorvel"));
@@ -574,7 +578,7 @@ class MergeControllerTest : public QObject {
         controller->startMerge();
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Success, 60000);
         QVERIFY(!QFileInfo::exists(firstFolder));
-        const QString secondFolder = QFileInfo(controller->resultPath()).path();
+        const QString secondFolder = QFileInfo(controller->result()->resultPath()).path();
         QCOMPARE(entries(_temp), QStringList{QFileInfo(secondFolder).fileName()});
         controller->reset();
         QVERIFY(!QFileInfo::exists(secondFolder));
@@ -607,7 +611,7 @@ class MergeControllerTest : public QObject {
         controller->startMerge();
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Success, 60000);
 
-        QStringList expected{QFileInfo(QFileInfo(controller->resultPath()).path()).fileName(),
+        QStringList expected{QFileInfo(QFileInfo(controller->result()->resultPath()).path()).fileName(),
                              "Quorvel-done01", "quorvel-notes",
                              QString::fromStdString(fileNameUtf8(living.path()))};
         expected.sort();
@@ -640,14 +644,15 @@ class MergeControllerTest : public QObject {
                 throw 42;
             });
         _add(*controller, {_older, _newer});
-        QSignalSpy changed(controller.get(), &MergeController::changed);
+        const Notifications notified(*controller);
         controller->startMerge();
         QTRY_COMPARE(controller->phase(), MergeController::Failure);
         QCOMPARE(controller->errorMessage(), message);
         // "Starting..." and then the failure, nothing between.
-        QCOMPARE(changed.size(), 2);
-        QVERIFY(controller->pendingOutputPath().isNull());
-        QCOMPARE(controller->files().size(), 2);
+        QCOMPARE(notified.count("progressChanged"), 1);
+        QCOMPARE(notified.count("phaseChanged"), 2);
+        QVERIFY(controller->session()->pendingOutputPath().isNull());
+        QCOMPARE(controller->backups()->files().size(), 2);
     }
 
     void realMergeOfABrokenInputFails() {
@@ -662,7 +667,7 @@ class MergeControllerTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() == MergeController::Failure, 60000);
         QVERIFY2(controller->errorMessage().startsWith("broken.jwlibrary: SqliteError: "),
                  qPrintable(controller->errorMessage()));
-        QCOMPARE(controller->failedInput(), broken);
+        QCOMPARE(controller->backups()->failedInput(), broken);
         QCOMPARE(QDir(_temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 
@@ -685,29 +690,31 @@ class MergeControllerTest : public QObject {
             });
         _add(*controller, {_older, _newer});
         controller->startMerge();
-        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
-        const QString partial = controller->pendingOutputPath();
+        QTRY_COMPARE(controller->session()->progressMessage(), QStringLiteral("Merging notes"));
+        const QString partial = controller->session()->pendingOutputPath();
         QCOMPARE(QFileInfo(partial).fileName(), mergedName);
         QVERIFY(QFile::exists(partial));
 
-        QSignalSpy changed(controller.get(), &MergeController::changed);
+        const Notifications notified(*controller);
         controller->cancelMerge();
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(notified.count("phaseChanged"), 1);
         QCOMPARE(controller->phase(), MergeController::Idle);
-        QCOMPARE(controller->files(), (QStringList{_older, _newer}));
-        QCOMPARE(controller->progress(), 0.0);
-        QCOMPARE(controller->progressMessage(), QStringLiteral(""));
+        QCOMPARE(controller->backups()->files(), (QStringList{_older, _newer}));
+        QCOMPARE(controller->session()->progress(), 0.0);
+        QCOMPARE(controller->session()->progressMessage(), QStringLiteral(""));
         QVERIFY(!QFile::exists(partial));
         QVERIFY(controller->canMerge());
 
         QTRY_VERIFY(finished->load());
         // Once its thread has ended, the cancelled merge's folder is gone too.
-        QTRY_COMPARE(controller->workerCount(), 0);
+        QTRY_COMPARE(controller->session()->workerCount(), 0);
         QCOMPARE(entries(_temp), QStringList{});
-        QCOMPARE(changed.size(), 1);
+        // What the stopped merge sent meanwhile changed nothing.
+        QCOMPARE(notified.count("phaseChanged"), 1);
+        QCOMPARE(notified.count("progressChanged"), 1);
         QCOMPARE(controller->phase(), MergeController::Idle);
-        QVERIFY(!controller->hasReport());
-        QVERIFY(controller->resultPath().isNull());
+        QVERIFY(!controller->result()->hasReport());
+        QVERIFY(controller->result()->resultPath().isNull());
     }
 
     void cancelStopsTheRealEngineWhichRemovesItsWorkFolder() {
@@ -724,7 +731,7 @@ class MergeControllerTest : public QObject {
         controller->startMerge();
         controller->cancelMerge();
         QTRY_VERIFY_WITH_TIMEOUT(finished->load(), 60000);
-        QTRY_COMPARE(controller->workerCount(), 0);
+        QTRY_COMPARE(controller->session()->workerCount(), 0);
         QCOMPARE(controller->phase(), MergeController::Idle);
         QCOMPARE(entries(_temp), QStringList{});
     }
@@ -738,12 +745,13 @@ class MergeControllerTest : public QObject {
         });
         _add(*controller, {_older, _newer});
         controller->startMerge();
-        QSignalSpy changed(controller.get(), &MergeController::changed);
+        QSignalSpy phase(controller.get(), &MergeController::phaseChanged);
+        QSignalSpy progress(controller->session(), &MergeSession::progressChanged);
         controller->dispose();
         QTRY_VERIFY(finished->load());
         QCoreApplication::processEvents();
         QCOMPARE(controller->phase(), MergeController::Processing);
-        QCOMPARE(changed.size(), 0);
+        QCOMPARE(phase.size() + progress.size(), 0);
     }
 
     void disposeDuringARealMergeLeavesNoWorkFolder_data() {
@@ -759,7 +767,7 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_older, _newer});
         controller->startMerge();
         QTRY_VERIFY_WITH_TIMEOUT(inside->load(), 60000);
-        const QString folder = QFileInfo(controller->pendingOutputPath()).path();
+        const QString folder = QFileInfo(controller->session()->pendingOutputPath()).path();
         QCOMPARE(entries(_temp), QStringList{QFileInfo(folder).fileName()});
         // The window's lock on its folder, the engine's work folder and the lock file that
         // marks it as a running merge's.
@@ -774,7 +782,7 @@ class MergeControllerTest : public QObject {
             controller.reset();
         } else {
             controller->dispose();
-            QCOMPARE(controller->workerCount(), 0);
+            QCOMPARE(controller->session()->workerCount(), 0);
         }
         QCOMPARE(entries(_temp), QStringList{});
     }
@@ -804,19 +812,19 @@ class MergeControllerTest : public QObject {
             });
         _add(*controller, {_older, _newer});
         controller->startMerge();
-        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging"));
-        const QString first = QFileInfo(controller->pendingOutputPath()).path();
+        QTRY_COMPARE(controller->session()->progressMessage(), QStringLiteral("Merging"));
+        const QString first = QFileInfo(controller->session()->pendingOutputPath()).path();
         controller->cancelMerge();
         controller->startMerge();
-        QTRY_COMPARE(controller->progressMessage(), QStringLiteral("Merging"));
-        const QString second = QFileInfo(controller->pendingOutputPath()).path();
+        QTRY_COMPARE(controller->session()->progressMessage(), QStringLiteral("Merging"));
+        const QString second = QFileInfo(controller->session()->pendingOutputPath()).path();
         QVERIFY(first != second);
-        QCOMPARE(controller->workerCount(), 2);
+        QCOMPARE(controller->session()->workerCount(), 2);
         QCOMPARE(entries(_temp).size(), 2);
 
         controller->dispose();
         QCOMPARE(ended->load(), 2);
-        QCOMPARE(controller->workerCount(), 0);
+        QCOMPARE(controller->session()->workerCount(), 0);
         QCOMPARE(entries(_temp), QStringList{});
     }
 
@@ -861,14 +869,14 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_older, _newer});
         controller->startMerge();
         merge.open(2);
-        QTRY_VERIFY(controller->hasPendingConflict());
+        QTRY_VERIFY(controller->session()->hasPendingConflict());
 
         // The merge waits at its last step with nothing answered, and the card shows the note.
         QCOMPARE(controller->phase(), MergeController::Processing);
-        QCOMPARE(controller->progressMessage(), QStringLiteral("Merging notes"));
+        QCOMPARE(controller->session()->progressMessage(), QStringLiteral("Merging notes"));
         QCOMPARE(merge.seen->policySeen(), std::optional(ConflictPolicy::Ask));
         QVERIFY(merge.seen->answersSoFar().empty());
-        const QVariantMap card = controller->pendingConflict();
+        const QVariantMap card = controller->session()->pendingConflict();
         QCOMPARE(card, conflictCardData(noteConflict(), false));
         QCOMPARE(card["heading"].toString(),
                  QStringLiteral("This note differs between your backups"));
@@ -876,30 +884,30 @@ class MergeControllerTest : public QObject {
         QCOMPARE(card["canKeepBoth"].toBool(), true);
         QCOMPARE(card["incoming"].toMap()["newest"].toBool(), true);
 
-        QSignalSpy changed(controller.get(), &MergeController::changed);
-        controller->answerConflict(MergeController::ConflictAnswer(first));
-        QVERIFY(!controller->hasPendingConflict());
-        QVERIFY(controller->pendingConflict().isEmpty());
-        QCOMPARE(changed.size(), 1);
+        const Notifications notified(*controller);
+        controller->session()->answerConflict(MergeController::ConflictAnswer(first));
+        QVERIFY(!controller->session()->hasPendingConflict());
+        QVERIFY(controller->session()->pendingConflict().isEmpty());
+        QCOMPARE(notified.all(), QStringList{"pendingConflictChanged"});
         if (first != MergeController::NewestForRest) {
-            QTRY_VERIFY(controller->hasPendingConflict());
-            QCOMPARE(controller->pendingConflict()["kind"].toString(), QStringLiteral("highlight"));
-            QCOMPARE(controller->pendingConflict()["canKeepBoth"].toBool(), false);
-            controller->answerConflict(MergeController::KeepBoth);  // only for notes
-            QVERIFY(controller->hasPendingConflict());
-            controller->answerConflict(MergeController::KeepIncoming);
+            QTRY_VERIFY(controller->session()->hasPendingConflict());
+            QCOMPARE(controller->session()->pendingConflict()["kind"].toString(), QStringLiteral("highlight"));
+            QCOMPARE(controller->session()->pendingConflict()["canKeepBoth"].toBool(), false);
+            controller->session()->answerConflict(MergeController::KeepBoth);  // only for notes
+            QVERIFY(controller->session()->hasPendingConflict());
+            controller->session()->answerConflict(MergeController::KeepIncoming);
         }
         QTRY_COMPARE(controller->phase(), MergeController::Success);
         QCOMPARE(asInts(merge.seen->answersSoFar()), answers);
-        QVERIFY(!controller->hasPendingConflict());
-        QCOMPARE(::outcomes(controller->report()->conflicts), outcomes);
-        QCOMPARE(controller->conflictCount(), 2);
-        QCOMPARE(controller->conflictAt(0)["outcomeText"].toString(), noteOutcome);
+        QVERIFY(!controller->session()->hasPendingConflict());
+        QCOMPARE(::outcomes(controller->result()->report()->conflicts), outcomes);
+        QCOMPARE(controller->result()->conflictCount(), 2);
+        QCOMPARE(controller->result()->conflictAt(0)["outcomeText"].toString(), noteOutcome);
         QStringList lines;
-        for (const std::string& line : conflictSummaryLines(controller->report()->conflicts)) {
+        for (const std::string& line : conflictSummaryLines(controller->result()->report()->conflicts)) {
             lines.append(QString::fromStdString(line));
         }
-        QCOMPARE(controller->conflictSummaries(), lines);
+        QCOMPARE(controller->result()->conflictSummaries(), lines);
     }
 
     void stoppingWhileAConflictWaitsEndsTheMergeAtOnce_data() {
@@ -919,21 +927,21 @@ class MergeControllerTest : public QObject {
         controller->setAskOnConflict(true);
         _add(*controller, {_older, _newer});
         controller->startMerge();
-        QTRY_VERIFY(controller->hasPendingConflict());
+        QTRY_VERIFY(controller->session()->hasPendingConflict());
         QCOMPARE(entries(_temp).size(), 1);
 
         if (how == "cancel" || how == "reset") {
             how == "cancel" ? controller->cancelMerge() : controller->reset();
             QCOMPARE(controller->phase(), MergeController::Idle);
-            QVERIFY(!controller->hasPendingConflict());
-            QCOMPARE(controller->files().size(), how == "cancel" ? 2 : 0);
+            QVERIFY(!controller->session()->hasPendingConflict());
+            QCOMPARE(controller->backups()->files().size(), how == "cancel" ? 2 : 0);
             QTRY_VERIFY(merge.seen->hasEnded());
-            QTRY_COMPARE(controller->workerCount(), 0);
+            QTRY_COMPARE(controller->session()->workerCount(), 0);
             // An answer after the stop reaches nobody.
-            QSignalSpy changed(controller.get(), &MergeController::changed);
-            controller->answerConflict(MergeController::KeepExisting);
-            QCOMPARE(changed.size(), 0);
-            QVERIFY(!controller->hasReport());
+            const Notifications notified(*controller);
+            controller->session()->answerConflict(MergeController::KeepExisting);
+            QCOMPARE(notified.all(), QStringList{});
+            QVERIFY(!controller->result()->hasReport());
         } else {
             // No event is processed from here on: the stop alone wakes the waiting merge, so
             // that the wait for its thread ends well within its bound.
@@ -952,8 +960,8 @@ class MergeControllerTest : public QObject {
         auto controller = _controller(merge.runner());
         _add(*controller, {_older, _newer});
         bool asked = false;
-        connect(controller.get(), &MergeController::changed, this,
-                [&] { asked = asked || controller->hasPendingConflict(); });
+        connect(controller->session(), &MergeSession::pendingConflictChanged, this,
+                [&] { asked = asked || controller->session()->hasPendingConflict(); });
         controller->startMerge();
         // The switch counts from the next merge on.
         controller->setAskOnConflict(true);
@@ -963,43 +971,43 @@ class MergeControllerTest : public QObject {
         QVERIFY(!asked);
         QCOMPARE(merge.seen->policySeen(), std::optional(ConflictPolicy::Newest));
         QVERIFY(merge.seen->answersSoFar().empty());
-        QCOMPARE(::outcomes(controller->report()->conflicts),
+        QCOMPARE(::outcomes(controller->result()->report()->conflicts),
                  (QStringList{"incoming by newest rule", "existing by newest rule",
                               "existing by newest rule"}));
-        QCOMPARE(controller->conflictCount(), 3);
-        QCOMPARE(controller->conflictSummaries(),
+        QCOMPARE(controller->result()->conflictCount(), 3);
+        QCOMPARE(controller->result()->conflictSummaries(),
                  (QStringList{"1 note had different versions; the newest was kept.",
                               "1 highlight had different versions; the newest was kept.",
                               "1 bookmark found no free slot and was left out."}));
-        QCOMPARE(controller->totalsText(),
+        QCOMPARE(controller->result()->totalsText(),
                  QStringLiteral("2 records were added and 0 were refreshed from your older "
                                 "backups."));
-        const QVariantMap note = controller->conflictAt(0);
-        QVariantMap expected = conflictCardData(controller->report()->conflicts[0], true);
+        const QVariantMap note = controller->result()->conflictAt(0);
+        QVariantMap expected = conflictCardData(controller->result()->report()->conflicts[0], true);
         expected["changed"] = false;  // the review has changed nothing yet
         QCOMPARE(note, expected);
         QCOMPARE(note["outcome"].toString(), QStringLiteral("incoming"));
         QCOMPARE(note["outcomeText"].toString(), QStringLiteral("The newest version was kept."));
         QCOMPARE(note["existing"].toMap()["stateText"].toString(), QStringLiteral("Replaced"));
         QCOMPARE(note["incoming"].toMap()["stateText"].toString(), QStringLiteral("Kept"));
-        QCOMPARE(controller->conflictAt(2)["outcomeText"].toString(),
+        QCOMPARE(controller->result()->conflictAt(2)["outcomeText"].toString(),
                  QStringLiteral("The bookmark already in this slot was kept."));
-        QVERIFY(controller->conflictAt(3).isEmpty());
-        QVERIFY(controller->conflictAt(-1).isEmpty());
+        QVERIFY(controller->result()->conflictAt(3).isEmpty());
+        QVERIFY(controller->result()->conflictAt(-1).isEmpty());
 
         // No merge waits, so an answer does nothing.
-        QSignalSpy changed(controller.get(), &MergeController::changed);
-        controller->answerConflict(MergeController::KeepExisting);
-        QCOMPARE(changed.size(), 0);
+        const Notifications notified(*controller);
+        controller->session()->answerConflict(MergeController::KeepExisting);
+        QCOMPARE(notified.all(), QStringList{});
 
         // The next merge asks, and the last one's conflicts are gone from the view.
         controller->startMerge();
-        QCOMPARE(controller->conflictCount(), 0);
-        QVERIFY(controller->conflictSummaries().isEmpty());
-        QTRY_VERIFY(controller->hasPendingConflict());
+        QCOMPARE(controller->result()->conflictCount(), 0);
+        QVERIFY(controller->result()->conflictSummaries().isEmpty());
+        QTRY_VERIFY(controller->session()->hasPendingConflict());
         QCOMPARE(merge.seen->policySeen(), std::optional(ConflictPolicy::Ask));
         controller->cancelMerge();
-        QTRY_COMPARE(controller->workerCount(), 0);
+        QTRY_COMPARE(controller->session()->workerCount(), 0);
     }
 
     void realMergeAsksAndKeepsTheChosenNote_data() {
@@ -1030,12 +1038,12 @@ class MergeControllerTest : public QObject {
         controller->setAskOnConflict(ask);
         _add(*controller, {_phone, _tablet});
         bool asked = false;
-        connect(controller.get(), &MergeController::changed, this,
-                [&] { asked = asked || controller->hasPendingConflict(); });
+        connect(controller->session(), &MergeSession::pendingConflictChanged, this,
+                [&] { asked = asked || controller->session()->hasPendingConflict(); });
         controller->startMerge();
         if (ask) {
-            QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
-            const QVariantMap card = controller->pendingConflict();
+            QTRY_VERIFY_WITH_TIMEOUT(controller->session()->hasPendingConflict(), 60000);
+            const QVariantMap card = controller->session()->pendingConflict();
             QCOMPARE(card["heading"].toString(),
                      QStringLiteral("This note differs between your backups"));
             QCOMPARE(card["place"].toString(), QStringLiteral("John 3 - nwtsty"));
@@ -1047,17 +1055,17 @@ class MergeControllerTest : public QObject {
             QCOMPARE(card["incoming"].toMap()["backup"].toString(),
                      QStringLiteral("phone.jwlibrary"));
             QVERIFY(card["incoming"].toMap()["text"].toList().last().toMap()["kind"] == "added");
-            controller->answerConflict(MergeController::ConflictAnswer(answer));
+            controller->session()->answerConflict(MergeController::ConflictAnswer(answer));
         }
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() != MergeController::Processing, 60000);
         QCOMPARE(controller->errorMessage(), QString());
         QCOMPARE(controller->phase(), MergeController::Success);
         QCOMPARE(asked, ask);
-        QCOMPARE(controller->conflictCount(), 1);
-        QCOMPARE(controller->conflictAt(0)["outcomeText"].toString(), outcome);
+        QCOMPARE(controller->result()->conflictCount(), 1);
+        QCOMPARE(controller->result()->conflictAt(0)["outcomeText"].toString(), outcome);
 
         test::OpenedBackup merged =
-            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
+            test::openBackup(pathFromUtf8(controller->result()->resultPath().toStdString()));
         const sqlite::Value contents = test::scalar(
             merged.db,
             "SELECT group_concat(Content, ' | ') FROM (SELECT Content FROM Note ORDER BY "
@@ -1083,45 +1091,45 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_base3, _desktop3, unseen ? _laptopUnseen3 : _laptopRejected3});
         controller->startMerge();
 
-        QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
-        QCOMPARE(controller->pendingConflict()["incoming"].toMap()["backup"].toString(),
+        QTRY_VERIFY_WITH_TIMEOUT(controller->session()->hasPendingConflict(), 60000);
+        QCOMPARE(controller->session()->pendingConflict()["incoming"].toMap()["backup"].toString(),
                  QStringLiteral("02_Desktop.jwlibrary"));
-        QCOMPARE(textOf(controller->pendingConflict()["incoming"]),
+        QCOMPARE(textOf(controller->session()->pendingConflict()["incoming"]),
                  QStringLiteral("first on the desktop"));
-        QCOMPARE(controller->pendingConflict()["existing"].toMap()["choice"].toBool(), false);
-        controller->answerConflict(MergeController::KeepIncoming);
-        QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
-        QCOMPARE(textOf(controller->pendingConflict()["incoming"]),
+        QCOMPARE(controller->session()->pendingConflict()["existing"].toMap()["choice"].toBool(), false);
+        controller->session()->answerConflict(MergeController::KeepIncoming);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->session()->hasPendingConflict(), 60000);
+        QCOMPARE(textOf(controller->session()->pendingConflict()["incoming"]),
                  QStringLiteral("second on the desktop"));
-        controller->answerConflict(MergeController::NewestForRest);
+        controller->session()->answerConflict(MergeController::NewestForRest);
         if (unseen) {
-            QTRY_VERIFY_WITH_TIMEOUT(controller->hasPendingConflict(), 60000);
-            const QVariantMap card = controller->pendingConflict();
+            QTRY_VERIFY_WITH_TIMEOUT(controller->session()->hasPendingConflict(), 60000);
+            const QVariantMap card = controller->session()->pendingConflict();
             QCOMPARE(card["incoming"].toMap()["backup"].toString(),
                      QStringLiteral("03_Laptop_own.jwlibrary"));
             QCOMPARE(card["existing"].toMap()["backup"].toString(),
                      QStringLiteral("02_Desktop.jwlibrary"));
             QCOMPARE(card["existing"].toMap()["choice"].toBool(), true);
-            controller->answerConflict(MergeController::KeepExisting);
+            controller->session()->answerConflict(MergeController::KeepExisting);
         }
         QTRY_VERIFY_WITH_TIMEOUT(controller->phase() != MergeController::Processing, 60000);
         QCOMPARE(controller->errorMessage(), QString());
         QCOMPARE(controller->phase(), MergeController::Success);
 
         test::OpenedBackup merged =
-            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
+            test::openBackup(pathFromUtf8(controller->result()->resultPath().toStdString()));
         QCOMPARE(QString::fromStdString(
                      test::scalar(merged.db, "SELECT Content FROM Note WHERE Guid = 'note-1';")
                          .text()),
                  QStringLiteral("first on the desktop"));
         // The first card says what was chosen there, and that a later conflict met the note
         // again, with what the merged backup holds.
-        const QVariantMap first = controller->conflictAt(0);
+        const QVariantMap first = controller->result()->conflictAt(0);
         QCOMPARE(first["outcomeText"].toString(),
                  QStringLiteral("You kept the version from 02_Desktop.jwlibrary."));
         int last = -1;  // the laptop's conflict on the first note
-        for (int i = 0; i < controller->conflictCount(); ++i) {
-            const QVariantMap card = controller->conflictAt(i);
+        for (int i = 0; i < controller->result()->conflictCount(); ++i) {
+            const QVariantMap card = controller->result()->conflictAt(i);
             if (card["incoming"].toMap()["backup"].toString().startsWith("03_") &&
                 textOf(card["existing"]).startsWith("first")) {
                 last = i;
@@ -1132,7 +1140,7 @@ class MergeControllerTest : public QObject {
                  QStringLiteral("Conflict %1 met this record again: your merged backup holds "
                                 "the version from 02_Desktop.jwlibrary.")
                      .arg(last + 1));
-        QCOMPARE(controller->conflictAt(last)["outcomeText"].toString(),
+        QCOMPARE(controller->result()->conflictAt(last)["outcomeText"].toString(),
                  unseen ? QStringLiteral("You kept the version from 02_Desktop.jwlibrary.")
                         : QStringLiteral("The version you chose earlier, from "
                                          "02_Desktop.jwlibrary, stayed."));
@@ -1145,35 +1153,35 @@ class MergeControllerTest : public QObject {
         _add(*controller, {_phone, _tablet});
         controller->startMerge();
         QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Success, 60000);
-        QCOMPARE(controller->conflictCount(), 1);
-        QCOMPARE(controller->conflictAt(0)["outcome"].toString(), QStringLiteral("incoming"));
+        QCOMPARE(controller->result()->conflictCount(), 1);
+        QCOMPARE(controller->result()->conflictAt(0)["outcome"].toString(), QStringLiteral("incoming"));
         QVERIFY(controller->hasUnsavedResult());
-        const QVariantList kinds = controller->conflictKinds();
+        const QVariantList kinds = controller->result()->conflictKinds();
         QCOMPARE(kinds.size(), 1);
         QCOMPARE(kinds[0].toMap()["kind"].toString(), QStringLiteral("note"));
-        QCOMPARE(controller->conflictIndexes("note"), QVariantList{0});
-        QCOMPARE(controller->conflictIndexes("highlight"), QVariantList{});
+        QCOMPARE(controller->result()->conflictIndexes("note"), QVariantList{0});
+        QCOMPARE(controller->result()->conflictIndexes("highlight"), QVariantList{});
 
         controller->applyReviewChanges();  // nothing changed: nothing happens
         QCOMPARE(controller->phase(), MergeController::Success);
-        controller->changeInReview(0, MergeController::KeepExisting);
-        QCOMPARE(controller->reviewChangeCount(), 1);
-        QCOMPARE(controller->conflictAt(0)["outcome"].toString(), QStringLiteral("existing"));
-        QCOMPARE(controller->conflictAt(0)["changed"].toBool(), true);
+        controller->result()->changeInReview(0, MergeController::KeepExisting);
+        QCOMPARE(controller->result()->reviewChangeCount(), 1);
+        QCOMPARE(controller->result()->conflictAt(0)["outcome"].toString(), QStringLiteral("existing"));
+        QCOMPARE(controller->result()->conflictAt(0)["changed"].toBool(), true);
         // Picking what the merge kept takes the change back; picking again makes it anew.
-        controller->changeInReview(0, MergeController::KeepIncoming);
-        QCOMPARE(controller->reviewChangeCount(), 0);
-        controller->changeInReview(0, MergeController::KeepExisting);
+        controller->result()->changeInReview(0, MergeController::KeepIncoming);
+        QCOMPARE(controller->result()->reviewChangeCount(), 0);
+        controller->result()->changeInReview(0, MergeController::KeepExisting);
 
         controller->applyReviewChanges();
         QCOMPARE(controller->phase(), MergeController::Processing);
         QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Success, 60000);
-        QCOMPARE(controller->reviewChangeCount(), 0);
-        QCOMPARE(controller->conflictAt(0)["outcome"].toString(), QStringLiteral("existing"));
-        QCOMPARE(controller->conflictAt(0)["outcomeText"].toString(),
+        QCOMPARE(controller->result()->reviewChangeCount(), 0);
+        QCOMPARE(controller->result()->conflictAt(0)["outcome"].toString(), QStringLiteral("existing"));
+        QCOMPARE(controller->result()->conflictAt(0)["outcomeText"].toString(),
                  QStringLiteral("You kept the version from tablet.jwlibrary."));
         test::OpenedBackup merged =
-            test::openBackup(pathFromUtf8(controller->resultPath().toStdString()));
+            test::openBackup(pathFromUtf8(controller->result()->resultPath().toStdString()));
         QCOMPARE(QString::fromStdString(
                      test::scalar(merged.db, "SELECT Content FROM Note WHERE Guid = 'note-1';")
                          .text()),
@@ -1222,11 +1230,11 @@ class MergeControllerTest : public QObject {
         }
         merge.open(1);
         auto controller = _controller(merge.runner());
-        QVERIFY(controller->totalsText().isNull());
+        QVERIFY(controller->result()->totalsText().isNull());
         _add(*controller, {_older, _newer});
         controller->startMerge();
         QTRY_COMPARE(controller->phase(), MergeController::Success);
-        QCOMPARE(controller->totalsText(), text);
+        QCOMPARE(controller->result()->totalsText(), text);
     }
 
     void saveFlows_data() {
@@ -1264,22 +1272,22 @@ class MergeControllerTest : public QObject {
         if (existing) {
             writeFile(folder + "/" + savedAs, *existing);
         }
-        controller->saveResult();
+        controller->result()->saveResult();
         QCOMPARE(_dialogs.saves, 1);
         QCOMPARE(_dialogs.saveTitle, QStringLiteral("Save your merged backup"));
         QCOMPARE(_dialogs.suggestedName, mergedName);
         QCOMPARE(_dialogs.saveExtension, QStringLiteral("jwlibrary"));
         QCOMPARE(controller->phase(), MergeController::Success);
-        QVERIFY(controller->saveError().isNull());
+        QVERIFY(controller->result()->saveError().isNull());
         QVERIFY(!controller->isDialogOpen());
         if (savedAs.isEmpty()) {
-            QVERIFY(controller->savedPath().isNull());
+            QVERIFY(controller->result()->savedPath().isNull());
             return;
         }
-        QCOMPARE(controller->savedPath(), folder + "/" + savedAs);
-        QCOMPARE(readAll(controller->savedPath()), mergedBytes);
+        QCOMPARE(controller->result()->savedPath(), folder + "/" + savedAs);
+        QCOMPARE(readAll(controller->result()->savedPath()), mergedBytes);
         // The merged file stays in the temporary folder.
-        QCOMPARE(readAll(controller->resultPath()), mergedBytes);
+        QCOMPARE(readAll(controller->result()->resultPath()), mergedBytes);
         // Nothing else beside the saved file: the temporary copy was renamed.
         QCOMPARE(QDir(folder + "/out").entryList(QDir::Files).size(), 1);
     }
@@ -1306,13 +1314,13 @@ class MergeControllerTest : public QObject {
 
         const auto saveTo = [&](const QString& target) {
             dialogs.saveAnswer = target;
-            controller.saveResult();
+            controller.result()->saveResult();
             return dialogs.saveFolder;
         };
         QCOMPARE(saveTo(chosen + "/merged.jwlibrary"), documents);
-        QCOMPARE(controller.savedPath(), chosen + "/merged.jwlibrary");
+        QCOMPARE(controller.result()->savedPath(), chosen + "/merged.jwlibrary");
         QCOMPARE(saveTo(_dir.filePath("no such folder/merged.jwlibrary")), chosen);
-        QVERIFY(!controller.saveError().isNull());
+        QVERIFY(!controller.result()->saveError().isNull());
         // A save that failed is not remembered, and the store outlives this window.
         QCOMPARE(io.saveFolder(), chosen);
         BackupIo nextRun(dialogs);
@@ -1327,24 +1335,24 @@ class MergeControllerTest : public QObject {
     void showInFolderOpensTheFolderOfTheSave() {
         auto controller = _succeeded(mergedBytes);
         QStringList opened;
-        controller->setFolderOpener([&](const QString& folder) {
+        controller->result()->setFolderOpener([&](const QString& folder) {
             opened.append(folder);
             return true;
         });
-        controller->showSavedInFolder();
+        controller->result()->showSavedInFolder();
         QCOMPARE(opened, QStringList{});  // nothing saved yet
         const QString folder = _dir.filePath("shown");
         QVERIFY(QDir().mkpath(folder));
         _dialogs.saveAnswer = folder + "/merged.jwlibrary";
-        controller->saveResult();
-        QCOMPARE(controller->savedPath(), folder + "/merged.jwlibrary");
-        controller->showSavedInFolder();
+        controller->result()->saveResult();
+        QCOMPARE(controller->result()->savedPath(), folder + "/merged.jwlibrary");
+        controller->result()->showSavedInFolder();
         QCOMPARE(opened, QStringList{folder});
 
         // Where no file manager answers, the user learns where the file is instead of nothing.
-        controller->setFolderOpener([](const QString&) { return false; });
-        QSignalSpy notices(controller.get(), &MergeController::noticeRequested);
-        controller->showSavedInFolder();
+        controller->result()->setFolderOpener([](const QString&) { return false; });
+        QSignalSpy notices(controller->result(), &MergeResult::noticeRequested);
+        controller->result()->showSavedInFolder();
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices.at(0).at(0).toString().endsWith(QDir::toNativeSeparators(folder)),
                  qPrintable(notices.at(0).at(0).toString()));
@@ -1384,13 +1392,13 @@ class MergeControllerTest : public QObject {
             }
         }
         _dialogs.saveAnswer = target;
-        QSignalSpy finished(controller.get(), &MergeController::saveFinished);
-        controller->saveResult();
+        QSignalSpy finished(controller->result(), &MergeResult::saveFinished);
+        controller->result()->saveResult();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
-        QVERIFY(controller->savedPath().isNull());
+        QVERIFY(controller->result()->savedPath().isNull());
         QVERIFY(controller->hasUnsavedResult());
-        QCOMPARE(controller->saveError(),
+        QCOMPARE(controller->result()->saveError(),
                  QStringLiteral("Could not save the merged backup: phone.jwlibrary is one of the "
                                 "backups being merged. Choose another name or folder."));
         QCOMPARE(readAll(input), before);
@@ -1414,12 +1422,12 @@ class MergeControllerTest : public QObject {
         const QString saved = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()) +
                                             ".jwlibrary");
         auto controller = _succeeded(mergedBytes);
-        const QString folder = QFileInfo(controller->resultPath()).path();
+        const QString folder = QFileInfo(controller->result()->resultPath()).path();
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(controller->hasUnsavedResult());
         if (saveFirst) {
             _dialogs.saveAnswer = saved;
-            controller->saveResult();
+            controller->result()->saveResult();
             QVERIFY(!controller->hasUnsavedResult());
         }
         how == "reset" ? controller->reset() : controller->dispose();
@@ -1438,17 +1446,17 @@ class MergeControllerTest : public QObject {
         const QString badPath = qpath(bad);
         auto controller = _controller();
         _add(*controller, {_older, badPath, _newer});
-        QCOMPARE(controller->files().size(), 3);
+        QCOMPARE(controller->backups()->files().size(), 3);
         controller->startMerge();
         QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Failure, 30000);
         QVERIFY2(controller->errorMessage().startsWith("bad database.jwlibrary: SqliteError: "),
                  qPrintable(controller->errorMessage()));
-        QCOMPARE(controller->failedInput(), badPath);
+        QCOMPARE(controller->backups()->failedInput(), badPath);
         controller->retry();
-        QCOMPARE(controller->files(), (QStringList{_older, badPath, _newer}));
-        QCOMPARE(controller->failedInput(), badPath);
-        controller->removeFile(badPath);
-        QVERIFY(controller->failedInput().isNull());
+        QCOMPARE(controller->backups()->files(), (QStringList{_older, badPath, _newer}));
+        QCOMPARE(controller->backups()->failedInput(), badPath);
+        controller->backups()->removeFile(badPath);
+        QVERIFY(controller->backups()->failedInput().isNull());
         controller->startMerge();
         QTRY_COMPARE_WITH_TIMEOUT(controller->phase(), MergeController::Success, 30000);
     }
@@ -1462,10 +1470,10 @@ class MergeControllerTest : public QObject {
         QCOMPARE(controller->phase(), MergeController::Idle);
         controller->startMerge();
         QTRY_COMPARE(controller->phase(), MergeController::Failure);
-        QVERIFY(controller->failedInput().isNull());
+        QVERIFY(controller->backups()->failedInput().isNull());
         controller->retry();
         QCOMPARE(controller->phase(), MergeController::Idle);
-        QCOMPARE(controller->files(), (QStringList{_older, _newer, _third}));
+        QCOMPARE(controller->backups()->files(), (QStringList{_older, _newer, _third}));
         QVERIFY(controller->errorMessage().isNull());
         QVERIFY(controller->canMerge());
     }
@@ -1490,25 +1498,25 @@ class MergeControllerTest : public QObject {
         writeFile(folder + "/a file", "not a folder");
         auto controller = _succeeded(mergedBytes);
 
-        QSignalSpy changed(controller.get(), &MergeController::changed);
+        const Notifications notified(*controller);
         _dialogs.saveAnswer = folder + "/" + chosen;
-        controller->saveResult();
-        QCOMPARE(changed.size(), 1);
+        controller->result()->saveResult();
+        QCOMPARE(notified.all(), QStringList{"saveErrorChanged"});
         QCOMPARE(controller->phase(), MergeController::Success);
-        QVERIFY(controller->savedPath().isNull());
+        QVERIFY(controller->result()->savedPath().isNull());
         const QString prefix =
             "Could not save the merged backup: Cannot write " + folder + "/" + target + ": ";
-        QVERIFY2(controller->saveError().startsWith(prefix), qPrintable(controller->saveError()));
-        QVERIFY2(controller->saveError().size() > prefix.size(),
-                 qPrintable(controller->saveError()));  // the reason follows
+        QVERIFY2(controller->result()->saveError().startsWith(prefix), qPrintable(controller->result()->saveError()));
+        QVERIFY2(controller->result()->saveError().size() > prefix.size(),
+                 qPrintable(controller->result()->saveError()));  // the reason follows
         QCOMPARE(entries(folder), (QStringList{"a file", "a folder.jwlibrary"}));
         QCOMPARE(entries(folder + "/a folder.jwlibrary"), QStringList{});
 
         // The user can choose another place, which saves and clears the notice.
         _dialogs.saveAnswer = folder + "/saved.jwlibrary";
-        controller->saveResult();
-        QCOMPARE(controller->savedPath(), folder + "/saved.jwlibrary");
-        QVERIFY(controller->saveError().isNull());
+        controller->result()->saveResult();
+        QCOMPARE(controller->result()->savedPath(), folder + "/saved.jwlibrary");
+        QVERIFY(controller->result()->saveError().isNull());
         QCOMPARE(readAll(folder + "/saved.jwlibrary"), mergedBytes);
     }
 
@@ -1537,10 +1545,10 @@ class MergeControllerTest : public QObject {
         std::uint64_t points = 0;
         {
             ScopedFaultInjection counting;
-            controller->saveResult();
+            controller->result()->saveResult();
             points = FaultInjection::calls();
         }
-        QCOMPARE(controller->savedPath(), target);
+        QCOMPARE(controller->result()->savedPath(), target);
         QVERIFY(points >= 4);  // at least create, write, sync and rename
 
         for (std::uint64_t n = 1; n <= points; ++n) {
@@ -1548,14 +1556,14 @@ class MergeControllerTest : public QObject {
                 writeFile(target, good);
                 {
                     ScopedFaultInjection failing(n, code, repeat);
-                    controller->saveResult();
+                    controller->result()->saveResult();
                 }
                 const QString where = QStringLiteral("write point %1").arg(n);
-                QVERIFY2(controller->saveError().startsWith(
+                QVERIFY2(controller->result()->saveError().startsWith(
                              "Could not save the merged backup: Cannot write " + target + ": "),
-                         qPrintable(where + ": " + controller->saveError()));
-                QVERIFY2(controller->saveError().endsWith(reason),
-                         qPrintable(where + ": " + controller->saveError()));
+                         qPrintable(where + ": " + controller->result()->saveError()));
+                QVERIFY2(controller->result()->saveError().endsWith(reason),
+                         qPrintable(where + ": " + controller->result()->saveError()));
                 QVERIFY2(readAll(target) == good, qPrintable(where));
                 // A disk that keeps failing may refuse the removal of the copy too; the next
                 // save into that folder removes it.
@@ -1585,14 +1593,14 @@ class MergeControllerTest : public QObject {
         writeFile(target, good);
         auto controller = _succeeded(QByteArray(200000, 'm'));
         _dialogs.saveAnswer = target;
-        QSignalSpy finished(controller.get(), &MergeController::saveFinished);
-        controller->saveResult();
+        QSignalSpy finished(controller->result(), &MergeResult::saveFinished);
+        controller->result()->saveResult();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
-        QCOMPARE(controller->saveError(), "Could not save the merged backup: Cannot write " +
+        QCOMPARE(controller->result()->saveError(), "Could not save the merged backup: Cannot write " +
                                               target + ": " +
                                               QString::fromLocal8Bit(std::strerror(ENOSPC)));
-        QVERIFY(controller->savedPath().isNull());
+        QVERIFY(controller->result()->savedPath().isNull());
         QVERIFY(controller->hasUnsavedResult());
         QCOMPARE(readAll(target), good);
         QCOMPARE(entries(small), QStringList{"good backup.jwlibrary"});
@@ -1623,10 +1631,10 @@ class MergeControllerTest : public QObject {
 
         auto controller = saveDialog ? _succeeded("first merge") : _controller(writing("merge"));
         if (saveDialog) {
-            controller->saveResult();
+            controller->result()->saveResult();
         } else {
             _add(*controller, {_older, _newer});
-            controller->addFiles();
+            controller->backups()->addFiles();
         }
         QVERIFY(controller->isDialogOpen());
         if (reset) {
@@ -1635,23 +1643,23 @@ class MergeControllerTest : public QObject {
         if (mergeAgain) {
             controller->setEnvironment(
                 {[this] { return _temp; }, [] { return QDate(2025, 3, 7); }, writing("second")});
-            if (controller->files().isEmpty()) {
+            if (controller->backups()->files().isEmpty()) {
                 _add(*controller, {_older, _newer});
             }
             controller->startMerge();
             QTRY_COMPARE(controller->phase(), MergeController::Success);
         }
-        const QStringList files = controller->files();
-        QSignalSpy changed(controller.get(), &MergeController::changed);
+        const QStringList files = controller->backups()->files();
+        const Notifications notified(*controller);
 
         saveDialog ? _dialogs.answerSave() : _dialogs.answerOpen();
-        QTRY_VERIFY(!controller->isAdding());
+        QTRY_VERIFY(!controller->backups()->isAdding());
         QVERIFY(!controller->isDialogOpen());
-        QCOMPARE(changed.size(), 0);
+        QCOMPARE(notified.all(), QStringList{});
         QVERIFY(!QFile::exists(target));
-        QVERIFY(controller->savedPath().isNull());
-        QVERIFY(controller->saveError().isNull());
-        QCOMPARE(controller->files(), files);
+        QVERIFY(controller->result()->savedPath().isNull());
+        QVERIFY(controller->result()->saveError().isNull());
+        QCOMPARE(controller->backups()->files(), files);
     }
 
     void aSecondDialogWhileOneIsOpenDoesNothing_data() {
@@ -1672,7 +1680,7 @@ class MergeControllerTest : public QObject {
         _dialogs.openAnswer = QStringList{_third};
         auto controller = _succeeded(mergedBytes);
         const auto ask = [&](bool save) {
-            save ? controller->saveResult() : controller->addFiles();
+            save ? controller->result()->saveResult() : controller->backups()->addFiles();
         };
 
         ask(firstIsSave);
@@ -1680,27 +1688,27 @@ class MergeControllerTest : public QObject {
         QCOMPARE(_dialogs.opens + _dialogs.saves, 1);
         QVERIFY(controller->isDialogOpen());
         firstIsSave ? _dialogs.answerSave() : _dialogs.answerOpen();
-        QTRY_VERIFY(!controller->isAdding());
+        QTRY_VERIFY(!controller->backups()->isAdding());
         QVERIFY(!controller->isDialogOpen());
         // The first dialog's answer counts; once it is closed, a dialog opens again.
         QCOMPARE(QFile::exists(target), firstIsSave);
-        QCOMPARE(controller->files().contains(_third), !firstIsSave);
+        QCOMPARE(controller->backups()->files().contains(_third), !firstIsSave);
         ask(secondIsSave);
         QCOMPARE(_dialogs.opens + _dialogs.saves, 2);
     }
 
     void saveAfterTheMergedFileVanishedFails() {
         auto controller = _succeeded("x");
-        const QString result = controller->resultPath();
+        const QString result = controller->result()->resultPath();
         QVERIFY(QFile::remove(result));
         _dialogs.saveAnswer = _dir.filePath("never.jwlibrary");
-        controller->saveResult();
+        controller->result()->saveResult();
         QCOMPARE(controller->phase(), MergeController::Failure);
         QCOMPARE(controller->errorMessage(),
                  QStringLiteral("The merged file is no longer available. Please merge again."));
         QCOMPARE(_dialogs.saves, 0);
-        QVERIFY(controller->hasReport());
-        QCOMPARE(controller->resultPath(), result);
+        QVERIFY(controller->result()->hasReport());
+        QCOMPARE(controller->result()->resultPath(), result);
     }
 
     void resetEmptiesEverything() {
@@ -1712,10 +1720,10 @@ class MergeControllerTest : public QObject {
         QTRY_COMPARE(controller->phase(), MergeController::Failure);
         controller->reset();
         QCOMPARE(controller->phase(), MergeController::Idle);
-        QCOMPARE(controller->files(), QStringList{});
-        QVERIFY(controller->hashOf(_older).isNull());
+        QCOMPARE(controller->backups()->files(), QStringList{});
+        QVERIFY(controller->backups()->hashOf(_older).isNull());
         QVERIFY(controller->errorMessage().isNull());
-        QCOMPARE(controller->dropRejection(), identicalOne);  // left for the dashboard to show
+        QCOMPARE(controller->backups()->dropRejection(), identicalOne);  // left for the dashboard to show
     }
 
     void textsForTheViews_data() {
@@ -1731,7 +1739,7 @@ class MergeControllerTest : public QObject {
     void textsForTheViews() {
         QFETCH(double, progress);
         QFETCH(QString, percent);
-        QCOMPARE(MergeController::formatPercent(progress), percent);
+        QCOMPARE(MergeSession::formatPercent(progress), percent);
     }
 
     void summaryCountTexts_data() {
@@ -1747,17 +1755,17 @@ class MergeControllerTest : public QObject {
         QFETCH(qint64, added);
         QFETCH(qint64, updated);
         QFETCH(QString, text);
-        QCOMPARE(MergeController::summaryCountsText(added, updated), text);
+        QCOMPARE(MergeResult::summaryCountsText(added, updated), text);
     }
 
     void datesAndStamps() {
-        QCOMPARE(MergeController::dateStamp(QDate(2025, 3, 7)), QStringLiteral("2025-03-07"));
-        QCOMPARE(MergeController::dateStamp(QDate(2024, 12, 25)), QStringLiteral("2024-12-25"));
-        QCOMPARE(MergeController::friendlyDate(QDateTime(QDate(2025, 1, 7), QTime(9, 0))),
+        QCOMPARE(MergeSession::dateStamp(QDate(2025, 3, 7)), QStringLiteral("2025-03-07"));
+        QCOMPARE(MergeSession::dateStamp(QDate(2024, 12, 25)), QStringLiteral("2024-12-25"));
+        QCOMPARE(BackupList::friendlyDate(QDateTime(QDate(2025, 1, 7), QTime(9, 0))),
                  QStringLiteral("Jan 7, 2025"));
-        QCOMPARE(MergeController::friendlyDate(QDateTime(QDate(2025, 3, 5), QTime(23, 30))),
+        QCOMPARE(BackupList::friendlyDate(QDateTime(QDate(2025, 3, 5), QTime(23, 30))),
                  QStringLiteral("Mar 5, 2025"));
-        QCOMPARE(MergeController::friendlyDate(QDateTime(QDate(2024, 12, 31), QTime(0, 0))),
+        QCOMPARE(BackupList::friendlyDate(QDateTime(QDate(2024, 12, 31), QTime(0, 0))),
                  QStringLiteral("Dec 31, 2024"));
     }
 };

@@ -3,7 +3,7 @@ import Quorvel
 
 // A conflict as the controller's card data holds it: what differs and where, and both versions
 // side by side (one above the other in a narrow window). With `interactive` it offers the
-// answers and emits `answered` with a MergeController.ConflictAnswer; otherwise it says what
+// answers and emits `answered` with a MergeSession.ConflictAnswer; otherwise it says what
 // was kept. The whole card scrolls when it does not fit, and each version's text within it.
 Item {
     id: card
@@ -165,7 +165,7 @@ Item {
                     reviewable: card.reviewable
                     maxTextHeight: card._maxText
                     startAtTop: card._titleChanged
-                    onKeepClicked: card.answered(MergeController.KeepExisting)
+                    onKeepClicked: card.answered(MergeSession.KeepExisting)
                 }
 
                 ConflictVersionPane {
@@ -178,7 +178,7 @@ Item {
                     reviewable: card.reviewable
                     maxTextHeight: card._maxText
                     startAtTop: card._titleChanged
-                    onKeepClicked: card.answered(MergeController.KeepIncoming)
+                    onKeepClicked: card.answered(MergeSession.KeepIncoming)
                 }
             }
 
@@ -188,7 +188,7 @@ Item {
                          && card.conflict.outcome !== "both"
                 glyph: Icons.keepBoth
                 text: qsTr("Keep both")
-                onClicked: card.answered(MergeController.KeepBoth)
+                onClicked: card.answered(MergeSession.KeepBoth)
             }
 
             Flow {
@@ -201,14 +201,14 @@ Item {
                     visible: card.conflict.canKeepBoth === true
                     glyph: Icons.keepBoth
                     text: "Keep both"
-                    onClicked: card.answered(MergeController.KeepBoth)
+                    onClicked: card.answered(MergeSession.KeepBoth)
                 }
 
                 TextButton {
                     objectName: "newestForRestButton"
                     glyph: Icons.keepAll
                     text: "Use the newest for the rest"
-                    onClicked: card.answered(MergeController.NewestForRest)
+                    onClicked: card.answered(MergeSession.NewestForRest)
                 }
             }
         }

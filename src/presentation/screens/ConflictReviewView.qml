@@ -13,8 +13,8 @@ Item {
     property string kind: ""
     property int index: 0
     readonly property var indexes: {
-        void controller.conflictCount;
-        return controller.conflictIndexes(kind);
+        void controller.result.conflictCount;
+        return controller.result.conflictIndexes(kind);
     }
     readonly property int count: indexes.length
 
@@ -93,18 +93,18 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: visible ? implicitHeight : 0
-        visible: view.controller.conflictKinds.length > 1
+        visible: view.controller.result.conflictKinds.length > 1
         spacing: 8
 
         ChoiceChip {
             objectName: "reviewFilterAll"
-            text: qsTr("All (%1)").arg(view.controller.conflictCount)
+            text: qsTr("All (%1)").arg(view.controller.result.conflictCount)
             checked: view.kind === ""
             onClicked: view.kind = ""
         }
 
         Repeater {
-            model: view.controller.conflictKinds
+            model: view.controller.result.conflictKinds
 
             ChoiceChip {
                 required property var modelData
@@ -129,11 +129,11 @@ Item {
         // Read again whenever the controller changes, so that a new report is never shown with
         // an old card, and a change shows at once.
         conflict: {
-            void view.controller.reviewChangeCount;
-            return view.controller.hasReport && view.index < view.count
-                   ? view.controller.conflictAt(view.indexes[view.index]) : ({});
+            void view.controller.result.reviewChangeCount;
+            return view.controller.result.hasReport && view.index < view.count
+                   ? view.controller.result.conflictAt(view.indexes[view.index]) : ({});
         }
-        onAnswered: (answer) => view.controller.changeInReview(view.indexes[view.index], answer)
+        onAnswered: (answer) => view.controller.result.changeInReview(view.indexes[view.index], answer)
     }
 
     // The way to make the changes count: merged again, with every choice applied.
@@ -143,13 +143,13 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         height: visible ? applyButton.implicitHeight : 0
-        visible: view.controller.reviewChangeCount > 0
+        visible: view.controller.result.reviewChangeCount > 0
         spacing: 12
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: view.controller.reviewChangeCount === 1 ? qsTr("1 change")
-                                                          : qsTr("%1 changes").arg(view.controller.reviewChangeCount)
+            text: view.controller.result.reviewChangeCount === 1 ? qsTr("1 change")
+                                                          : qsTr("%1 changes").arg(view.controller.result.reviewChangeCount)
             font.pixelSize: 14
             color: Theme.color.onSurfaceVariant
         }

@@ -36,27 +36,37 @@ Rectangle {
         objectName: "mergeController"
         askOnConflict: Settings.askUserOnConflict
 
+    }
+
+    Connections {
+        target: mergeController.backups
+
         // Shows each notice once: cleared here, so the nested notification finds none.
-        onChanged: {
-            if (dropRejection !== "") {
-                const text = dropRejection;
-                clearDropRejection();
+        function onDropRejectionChanged() {
+            const text = mergeController.backups.dropRejection;
+            if (text !== "") {
+                mergeController.backups.clearDropRejection();
                 screen.noticeRequested(text);
             }
         }
-        onNoticeRequested: (text) => screen.noticeRequested(text)
-        onSaveFinished: (saved) => unsavedDialog.saveEnded(saved)
+    }
+
+    Connections {
+        target: mergeController.result
+
+        function onNoticeRequested(text) { screen.noticeRequested(text); }
+        function onSaveFinished(saved) { unsavedDialog.saveEnded(saved); }
     }
 
     UnsavedResultDialog {
         id: unsavedDialog
-        onSaveRequested: mergeController.saveResult()
+        onSaveRequested: mergeController.result.saveResult()
     }
 
     Shortcut {
         sequences: [StandardKey.Open]
         enabled: screen.visible && mergeController.phase === MergeController.Idle
-        onActivated: mergeController.addFiles()
+        onActivated: mergeController.backups.addFiles()
     }
 
     TitleBar {
@@ -118,7 +128,7 @@ Rectangle {
             onExited: screen.dragging = false
             onDropped: (drop) => {
                 screen.dragging = false;
-                mergeController.addDroppedUrls(drop.urls);
+                mergeController.backups.addDroppedUrls(drop.urls);
                 drop.accept(Qt.CopyAction);
             }
         }

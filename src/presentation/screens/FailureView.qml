@@ -65,7 +65,7 @@ Item {
             // The backup the failure came from, so that the user knows which one to remove.
             Rectangle {
                 objectName: "failedInputNotice"
-                visible: view.controller.failedInput !== ""
+                visible: view.controller.backups.failedInput !== ""
                 width: parent.width
                 height: failedInputColumn.implicitHeight + 24
                 radius: 12
@@ -94,7 +94,7 @@ Item {
                     Text {
                         objectName: "failedInputName"
                         width: parent.width
-                        text: view.controller.fileNameOf(view.controller.failedInput)
+                        text: view.controller.backups.fileNameOf(view.controller.backups.failedInput)
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: Theme.color.onSurface

@@ -8,7 +8,7 @@ Item {
     id: view
 
     required property MergeController controller
-    readonly property int fileCount: controller.files.length
+    readonly property int fileCount: controller.backups.files.length
     // How far the merge button reaches up from the view's foot: the window's notice stays above.
     readonly property real noticeClearance: mergeButton.height
 
@@ -58,13 +58,13 @@ Item {
                 border.color: Theme.withAlpha(Theme.color.primary, 0.4)
                 border.width: 1
                 activeFocusOnTab: true
-                Keys.onSpacePressed: view.controller.addFiles()
-                Keys.onReturnPressed: view.controller.addFiles()
-                Keys.onEnterPressed: view.controller.addFiles()
+                Keys.onSpacePressed: view.controller.backups.addFiles()
+                Keys.onReturnPressed: view.controller.backups.addFiles()
+                Keys.onEnterPressed: view.controller.backups.addFiles()
                 Accessible.role: Accessible.Button
                 Accessible.name: "Add backup files"
                 Accessible.description: ".jwlibrary files"
-                Accessible.onPressAction: view.controller.addFiles()
+                Accessible.onPressAction: view.controller.backups.addFiles()
 
                 FocusRing {
                     shown: addTile.activeFocus
@@ -103,7 +103,7 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: view.controller.addFiles()
+                    onClicked: view.controller.backups.addFiles()
                 }
             }
 
@@ -128,7 +128,7 @@ Item {
                 visible: view.fileCount > 0
                 interactive: false
                 spacing: 8
-                model: view.controller.files
+                model: view.controller.backups.files
 
                 delegate: Rectangle {
                     id: row
@@ -138,13 +138,13 @@ Item {
                     // The date the merge ranks the file by, read afresh at every notification of
                     // the controller, with where it comes from for its tooltip.
                     readonly property var date: {
-                        void view.controller.files;
-                        void view.controller.newestPath;
-                        return view.controller.fileDate(modelData);
+                        void view.controller.backups.files;
+                        void view.controller.backups.newestPath;
+                        return view.controller.backups.fileDate(modelData);
                     }
                     readonly property string dateText: date.text
-                    readonly property bool newest: view.controller.newestPath === modelData
-                    readonly property bool failed: view.controller.failedInput === modelData
+                    readonly property bool newest: view.controller.backups.newestPath === modelData
+                    readonly property bool failed: view.controller.backups.failedInput === modelData
 
                     objectName: "fileRow" + index
                     width: ListView.view.width
@@ -180,7 +180,7 @@ Item {
                             Text {
                                 objectName: "fileName"
                                 width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + 8 : 0))
-                                text: view.controller.fileNameOf(row.modelData)
+                                text: view.controller.backups.fileNameOf(row.modelData)
                                 font.pixelSize: 16
                                 font.weight: Font.Medium
                                 color: Theme.color.onSurface
@@ -250,7 +250,7 @@ Item {
                         Text {
                             objectName: "fileFolder"
                             width: parent.width
-                            text: view.controller.folderOf(row.modelData)
+                            text: view.controller.backups.folderOf(row.modelData)
                             font.pixelSize: 12
                             color: Theme.color.onSurfaceVariant
                             elide: Text.ElideMiddle
@@ -265,8 +265,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         glyph: Icons.close
                         toolTipText: "Remove"
-                        Accessible.name: "Remove " + view.controller.fileNameOf(row.modelData)
-                        onClicked: view.controller.removeFile(row.modelData)
+                        Accessible.name: "Remove " + view.controller.backups.fileNameOf(row.modelData)
+                        onClicked: view.controller.backups.removeFile(row.modelData)
                     }
                 }
             }

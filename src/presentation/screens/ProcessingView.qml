@@ -11,7 +11,7 @@ Item {
     objectName: "processingView"
 
     Column {
-        visible: !view.controller.hasPendingConflict
+        visible: !view.controller.session.hasPendingConflict
         anchors.centerIn: parent
         width: parent.width
         spacing: 12
@@ -22,13 +22,13 @@ Item {
             width: 120
             height: 120
             stroke: 8
-            indeterminate: view.controller.progress <= 0
-            value: view.controller.progress
+            indeterminate: view.controller.session.progress <= 0
+            value: view.controller.session.progress
 
             Text {
                 objectName: "percentText"
                 anchors.centerIn: parent
-                text: view.controller.percentText
+                text: view.controller.session.percentText
                 font.pixelSize: 28
                 font.bold: true
                 color: Theme.color.onSurface
@@ -49,7 +49,7 @@ Item {
             objectName: "progressMessage"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: view.controller.progressMessage
+            text: view.controller.session.progressMessage
             font.pixelSize: 14
             color: Theme.color.onSurfaceVariant
             wrapMode: Text.Wrap
@@ -73,7 +73,7 @@ Item {
 
     Item {
         objectName: "conflictPrompt"
-        visible: view.controller.hasPendingConflict
+        visible: view.controller.session.hasPendingConflict
         anchors.fill: parent
 
         ConflictCard {
@@ -83,9 +83,9 @@ Item {
             anchors.right: parent.right
             anchors.bottom: footer.top
             anchors.bottomMargin: 12
-            conflict: view.controller.pendingConflict
+            conflict: view.controller.session.pendingConflict
             interactive: true
-            onAnswered: (answer) => view.controller.answerConflict(answer)
+            onAnswered: (answer) => view.controller.session.answerConflict(answer)
         }
 
         Item {
@@ -102,7 +102,7 @@ Item {
                 anchors.right: conflictCancel.left
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: "The merge waits for your choice (" + view.controller.percentText + " done)."
+                text: "The merge waits for your choice (" + view.controller.session.percentText + " done)."
                 font.pixelSize: 13
                 color: Theme.color.onSurfaceVariant
                 wrapMode: Text.Wrap

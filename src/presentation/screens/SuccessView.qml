@@ -27,10 +27,10 @@ Item {
     // The save button goes once the file is saved; the keyboard moves on to the way to save
     // another copy instead of staying with a button nobody sees.
     Connections {
-        target: view.controller
+        target: view.controller.result
 
-        function onChanged() {
-            if (saveButton.activeFocus && view.controller.savedPath !== "") {
+        function onSavedPathChanged() {
+            if (saveButton.activeFocus && view.controller.result.savedPath !== "") {
                 saveAnotherButton.forceActiveFocus(Qt.TabFocusReason);
             }
         }
@@ -91,7 +91,7 @@ Item {
                 objectName: "totalsText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.controller.totalsText
+                text: view.controller.result.totalsText
                 font.pixelSize: 15
                 color: Theme.color.onSurfaceVariant
                 wrapMode: Text.Wrap
@@ -99,7 +99,7 @@ Item {
 
             Rectangle {
                 objectName: "summaryPanel"
-                visible: view.controller.summaries.length > 0 || view.controller.conflictSummaries.length > 0
+                visible: view.controller.result.summaries.length > 0 || view.controller.result.conflictSummaries.length > 0
                 width: parent.width
                 height: summaryColumn.implicitHeight + 24
                 radius: 12
@@ -116,7 +116,7 @@ Item {
                     spacing: 6
 
                     Repeater {
-                        model: view.controller.summaries
+                        model: view.controller.result.summaries
 
                         Item {
                             required property var modelData
@@ -148,12 +148,12 @@ Item {
                     }
 
                     Divider {
-                        visible: view.controller.summaries.length > 0 && view.controller.conflictSummaries.length > 0
+                        visible: view.controller.result.summaries.length > 0 && view.controller.result.conflictSummaries.length > 0
                         width: summaryColumn.width
                     }
 
                     Repeater {
-                        model: view.controller.conflictSummaries
+                        model: view.controller.result.conflictSummaries
 
                         Text {
                             required property string modelData
@@ -173,18 +173,18 @@ Item {
             TextButton {
                 id: reviewButton
                 objectName: "reviewButton"
-                visible: view.controller.conflictCount > 0
+                visible: view.controller.result.conflictCount > 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 glyph: Icons.review
-                text: view.controller.conflictCount === 1 ? "Review 1 conflict"
-                                                          : "Review " + view.controller.conflictCount + " conflicts"
+                text: view.controller.result.conflictCount === 1 ? "Review 1 conflict"
+                                                          : "Review " + view.controller.result.conflictCount + " conflicts"
                 font.pixelSize: 16
                 onClicked: view.reviewing = true
             }
 
             Rectangle {
                 objectName: "warningsPanel"
-                visible: view.controller.warnings.length > 0
+                visible: view.controller.result.warnings.length > 0
                 width: parent.width
                 height: warningColumn.implicitHeight + 24
                 radius: 12
@@ -204,7 +204,7 @@ Item {
                     spacing: 4
 
                     Repeater {
-                        model: view.controller.warnings
+                        model: view.controller.result.warnings
 
                         // The dash on its own, so that the wrapped lines of the warning hang
                         // under its first word.
@@ -252,7 +252,7 @@ Item {
             // Why the last save failed; the view stays so that another place can be chosen.
             Rectangle {
                 objectName: "saveErrorNotice"
-                visible: view.controller.saveError !== ""
+                visible: view.controller.result.saveError !== ""
                 width: parent.width
                 height: saveErrorText.implicitHeight + 24
                 radius: 12
@@ -277,7 +277,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: view.controller.saveError
+                    text: view.controller.result.saveError
                     font.pixelSize: 14
                     color: Theme.color.onSurface
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
@@ -287,18 +287,18 @@ Item {
             FilledButton {
                 id: saveButton
                 objectName: "saveButton"
-                visible: view.controller.savedPath === ""
+                visible: view.controller.result.savedPath === ""
                 width: parent.width
                 height: 64
                 glyph: Icons.save
                 fontSize: 20
                 text: "Choose where to save it"
-                onClicked: view.controller.saveResult()
+                onClicked: view.controller.result.saveResult()
             }
 
             Column {
                 objectName: "savedInfo"
-                visible: view.controller.savedPath !== ""
+                visible: view.controller.result.savedPath !== ""
                 width: parent.width
                 spacing: 6
 
@@ -314,7 +314,7 @@ Item {
                     objectName: "savedText"
                     width: parent.width
                     horizontalAlignment: TextEdit.AlignHCenter
-                    text: "Saved to:\n" + view.controller.savedPath
+                    text: "Saved to:\n" + view.controller.result.savedPath
                     textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
@@ -338,7 +338,7 @@ Item {
                         objectName: "showInFolderButton"
                         glyph: Icons.folder
                         text: qsTr("Show in folder")
-                        onClicked: view.controller.showSavedInFolder()
+                        onClicked: view.controller.result.showSavedInFolder()
                     }
 
                     TextButton {
@@ -346,7 +346,7 @@ Item {
                         objectName: "saveAnotherButton"
                         glyph: Icons.save
                         text: qsTr("Save another copy")
-                        onClicked: view.controller.saveResult()
+                        onClicked: view.controller.result.saveResult()
                     }
                 }
             }

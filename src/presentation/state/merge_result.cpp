@@ -1,0 +1,446 @@
+#include "presentation/state/merge_result.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "infrastructure/platform/leftovers.h"
+#include "presentation/adapters/backup_io.h"
+#include "presentation/state/conflict_view.h"
+#include "presentation/state/merge_session.h"
+#include "presentation/state/task_thread.h"
+
+namespace quorvel {
+namespace {
+
+std::filesystem::path toPath(const QString& path) {
+    return pathFromUtf8(path.toStdString());
+}
+
+// The summary's line labels: what a person calls the things of each kind.
+QString itemLabel(ItemKind kind) {
+    switch (kind) {
+        case ItemKind::Notes:
+            return MergeResult::tr("Notes");
+        case ItemKind::Highlights:
+            return MergeResult::tr("Highlights");
+        case ItemKind::Bookmarks:
+            return MergeResult::tr("Bookmarks");
+        case ItemKind::InputFields:
+            return MergeResult::tr("Input fields");
+        case ItemKind::Tags:
+            return MergeResult::tr("Tags");
+        case ItemKind::TaggedItems:
+            return MergeResult::tr("Tagged items");
+        case ItemKind::Playlists:
+            return MergeResult::tr("Playlists");
+        case ItemKind::PlaylistItems:
+            return MergeResult::tr("Playlist items");
+    }
+    const std::string_view label = itemKindLabel(kind);
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+// The kinds of conflict in the order the review lists them, with their keys and labels.
+struct ConflictKindEntry {
+    ConflictKind kind;
+    const char* key;
+    const char* label;
+};
+constexpr ConflictKindEntry kConflictKinds[] = {
+    {ConflictKind::Note, "note", QT_TRANSLATE_NOOP("MergeResult", "Notes")},
+    {ConflictKind::Highlight, "highlight", QT_TRANSLATE_NOOP("MergeResult", "Highlights")},
+    {ConflictKind::InputField, "inputField", QT_TRANSLATE_NOOP("MergeResult", "Input fields")},
+    {ConflictKind::Bookmark, "bookmark", QT_TRANSLATE_NOOP("MergeResult", "Bookmarks")},
+};
+
+}  // namespace
+
+MergeResult::MergeResult(DialogAccess& dialogs, QObject* parent)
+    : QObject(parent), _dialogs(dialogs) {}
+
+MergeResult::~MergeResult() {
+    if (_folder) {
+        _folder->removeNow();
+    }
+}
+
+void MergeResult::set(MergeReport report, const QString& resultPath,
+                      std::shared_ptr<OwnedFolder> folder, const QStringList& inputs) {
+    const bool wasUnsaved = hasUnsavedResult();
+    if (_folder && _folder != folder) {
+        _folder->removeNow();
+    }
+    ++_generation;
+    _report = std::move(report);
+    _resultPath = resultPath;
+    _folder = std::move(folder);
+    _inputs = inputs;
+    _cards.assign(_report->conflicts.size(), std::nullopt);
+    const bool hadChanges = !_reviewChanges.empty();
+    _reviewChanges.clear();
+    emit reportChanged();
+    if (hadChanges) {
+        emit reviewChanged();
+    }
+    _setSaved(QString());
+    _setSaveError(QString());
+    if (wasUnsaved != hasUnsavedResult()) {
+        emit unsavedChanged();
+    }
+}
+
+void MergeResult::dropFile() {
+    const bool wasUnsaved = hasUnsavedResult();
+    ++_generation;
+    if (_folder) {
+        _folder->removeNow();
+        _folder.reset();
+    }
+    const bool hadPath = !_resultPath.isNull();
+    _resultPath = QString();
+    if (hadPath) {
+        emit reportChanged();
+    }
+    if (wasUnsaved != hasUnsavedResult()) {
+        emit unsavedChanged();
+    }
+}
+
+void MergeResult::clear() {
+    dropFile();
+    const bool had = _report.has_value();
+    _report.reset();
+    _cards.clear();
+    _inputs.clear();
+    if (had) {
+        emit reportChanged();
+    }
+    if (!_reviewChanges.empty()) {
+        _reviewChanges.clear();
+        emit reviewChanged();
+    }
+    _setSaved(QString());
+    _setSaveError(QString());
+}
+
+void MergeResult::_setSaved(const QString& path) {
+    if (path == _savedPath && path.isNull() == _savedPath.isNull()) {
+        return;
+    }
+    const bool wasUnsaved = hasUnsavedResult();
+    _savedPath = path;
+    emit savedPathChanged();
+    if (wasUnsaved != hasUnsavedResult()) {
+        emit unsavedChanged();
+    }
+}
+
+void MergeResult::_setSaveError(const QString& error) {
+    if (error == _saveError && error.isNull() == _saveError.isNull()) {
+        return;
+    }
+    _saveError = error;
+    emit saveErrorChanged();
+}
+
+QString MergeResult::summaryCountsText(std::int64_t added, std::int64_t updated) {
+    QStringList parts;
+    if (added > 0) {
+        parts.append(tr("%1 added").arg(added));
+    }
+    if (updated > 0) {
+        parts.append(tr("%1 updated").arg(updated));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QVariantList MergeResult::summaries() const {
+    QVariantList list;
+    if (!_report) {
+        return list;
+    }
+    // What a person counts: fifteen highlights are fifteen, however many text ranges they
+    // cover; tags and the items they are put on are told apart.
+    for (const ItemCount& count : _report->itemCounts()) {
+        list.append(QVariantMap{
+            {QStringLiteral("label"), itemLabel(count.kind)},
+            {QStringLiteral("counts"), summaryCountsText(count.added, count.updated)},
+        });
+    }
+    return list;
+}
+
+qint64 MergeResult::totalAdded() const {
+    qint64 total = 0;
+    if (_report) {
+        for (const ItemCount& count : _report->itemCounts()) {
+            total += count.added;
+        }
+    }
+    return total;
+}
+
+qint64 MergeResult::totalUpdated() const {
+    qint64 total = 0;
+    if (_report) {
+        for (const ItemCount& count : _report->itemCounts()) {
+            total += count.updated;
+        }
+    }
+    return total;
+}
+
+QStringList MergeResult::warnings() const {
+    QStringList list;
+    if (_report) {
+        for (const std::string& warning : _report->warnings) {
+            list.append(QString::fromStdString(warning));
+        }
+    }
+    return list;
+}
+
+QString MergeResult::totalsText() const {
+    if (!_report) {
+        return {};
+    }
+    const qint64 added = totalAdded();
+    const qint64 updated = totalUpdated();
+    // Whole sentences for each number, so that each reads right for one and for many.
+    const QString addedPart =
+        added == 1 ? tr("1 record was added") : tr("%1 records were added").arg(added);
+    const QString updatedPart = updated == 1
+                                    ? tr("1 was refreshed from your older backups.")
+                                    : tr("%1 were refreshed from your older backups.").arg(updated);
+    QString text =
+        tr("%1 and %2", "the added part, then the refreshed part").arg(addedPart, updatedPart);
+    // Where versions differed or something was dropped, not all the rest was up to date.
+    if (_report->conflicts.empty() && _report->warnings.empty()) {
+        text += QLatin1Char(' ') + tr("Everything else was already up to date.");
+    }
+    return text;
+}
+
+int MergeResult::conflictCount() const {
+    return _report ? static_cast<int>(_report->conflicts.size()) : 0;
+}
+
+QVariantMap MergeResult::conflictAt(int index) {
+    if (index < 0 || index >= conflictCount()) {
+        return {};
+    }
+    std::optional<QVariantMap>& card = _cards.at(static_cast<std::size_t>(index));
+    if (card) {
+        return *card;
+    }
+    Conflict conflict = _report->conflicts[static_cast<std::size_t>(index)];
+    const auto change = _reviewChanges.find(index);
+    if (change != _reviewChanges.end()) {
+        conflict.outcome = change->second;
+        conflict.decider = ConflictDecider::User;
+    }
+    card = conflictCardData(conflict, true);
+    (*card)[QStringLiteral("changed")] = change != _reviewChanges.end();
+    if (change != _reviewChanges.end()) {
+        const ConflictVersion& kept =
+            change->second == ConflictOutcome::KeptIncoming ? conflict.incoming : conflict.existing;
+        (*card)[QStringLiteral("outcomeText")] =
+            change->second == ConflictOutcome::KeptBoth
+                ? tr("Your change: both versions will be kept, as two notes, once you apply your "
+                     "changes.")
+                : tr("Your change: the version from %1 will be kept once you apply your changes.")
+                      .arg(QString::fromStdString(kept.backup));
+    }
+    // A later backup brought the record again: what this card kept may not be what the merged
+    // backup holds, so the card says what it does hold.
+    if (conflict.laterConflict && *conflict.laterConflict < _report->conflicts.size()) {
+        const Conflict& last = _report->conflicts[*conflict.laterConflict];
+        const ConflictVersion& held =
+            last.outcome == ConflictOutcome::KeptIncoming ? last.incoming : last.existing;
+        (*card)[QStringLiteral("laterText")] =
+            last.outcome == ConflictOutcome::KeptBoth
+                ? tr("Conflict %1 met this record again: your merged backup holds both of its "
+                     "versions there.")
+                      .arg(*conflict.laterConflict + 1)
+                : tr("Conflict %1 met this record again: your merged backup holds the version "
+                     "from %2.")
+                      .arg(*conflict.laterConflict + 1)
+                      .arg(QString::fromStdString(held.backup));
+    }
+    return *card;
+}
+
+QStringList MergeResult::conflictSummaries() const {
+    QStringList list;
+    if (_report) {
+        for (const std::string& line : conflictSummaryLines(_report->conflicts)) {
+            list.append(QString::fromStdString(line));
+        }
+    }
+    return list;
+}
+
+QVariantList MergeResult::conflictKinds() const {
+    QVariantList list;
+    if (!_report) {
+        return list;
+    }
+    for (const ConflictKindEntry& entry : kConflictKinds) {
+        const auto count =
+            std::count_if(_report->conflicts.begin(), _report->conflicts.end(),
+                          [&](const Conflict& conflict) { return conflict.kind == entry.kind; });
+        if (count > 0) {
+            list.append(QVariantMap{{QStringLiteral("kind"), QLatin1String(entry.key)},
+                                    {QStringLiteral("label"), tr(entry.label)},
+                                    {QStringLiteral("count"), static_cast<int>(count)}});
+        }
+    }
+    return list;
+}
+
+QVariantList MergeResult::conflictIndexes(const QString& kind) const {
+    QVariantList list;
+    if (!_report) {
+        return list;
+    }
+    std::optional<ConflictKind> wanted;
+    for (const ConflictKindEntry& entry : kConflictKinds) {
+        if (kind == QLatin1String(entry.key)) {
+            wanted = entry.kind;
+        }
+    }
+    for (std::size_t i = 0; i < _report->conflicts.size(); ++i) {
+        if (!wanted || _report->conflicts[i].kind == *wanted) {
+            list.append(static_cast<int>(i));
+        }
+    }
+    return list;
+}
+
+void MergeResult::changeInReview(int index, int answer) {
+    if (index < 0 || index >= conflictCount()) {
+        return;
+    }
+    const Conflict& conflict = _report->conflicts[static_cast<std::size_t>(index)];
+    ConflictOutcome outcome;
+    switch (answer) {
+        case MergeSession::KeepExisting:
+            outcome = ConflictOutcome::KeptExisting;
+            break;
+        case MergeSession::KeepIncoming:
+            outcome = ConflictOutcome::KeptIncoming;
+            break;
+        case MergeSession::KeepBoth:
+            if (!conflict.canKeepBoth) {
+                return;
+            }
+            outcome = ConflictOutcome::KeptBoth;
+            break;
+        default:
+            return;
+    }
+    if (outcome == conflict.outcome) {
+        _reviewChanges.erase(index);
+    } else {
+        _reviewChanges[index] = outcome;
+    }
+    _cards.at(static_cast<std::size_t>(index)).reset();
+    emit reviewChanged();
+}
+
+std::vector<ConflictDecision> MergeResult::decisionsWithChanges() const {
+    if (!_report) {
+        return {};
+    }
+    // What the user answered before, then what they changed now: a change replaces the answer
+    // given to the same conflict.
+    std::vector<Conflict> decided = _report->conflicts;
+    for (const auto& [index, outcome] : _reviewChanges) {
+        Conflict& conflict = decided.at(static_cast<std::size_t>(index));
+        conflict.outcome = outcome;
+        conflict.decider = ConflictDecider::User;
+    }
+    return decisionsOf(decided);
+}
+
+void MergeResult::saveResult() {
+    if (_dialogs.open) {
+        return;
+    }
+    if (_resultPath.isNull() || !QFileInfo(_resultPath).isFile()) {
+        emit unavailable();
+        return;
+    }
+    BackupIo* io = _dialogs.io ? _dialogs.io() : nullptr;
+    if (io == nullptr) {
+        return;
+    }
+    _dialogs.open = true;
+    io->chooseSavePath(QFileInfo(_resultPath).fileName(),
+                       [self = QPointer<MergeResult>(this), generation = _generation,
+                        source = _resultPath](std::optional<QString> target) {
+                           if (self) {
+                               self->_dialogs.open = false;
+                               self->_saveTo(generation, source, target);
+                           }
+                       });
+}
+
+void MergeResult::_saveTo(std::uint64_t generation, const QString& source,
+                          const std::optional<QString>& target) {
+    // An answer that comes after the window moved on to another merge, or back to an empty
+    // list, must not write that merge's file, nor any other.
+    if (generation != _generation || source != _resultPath) {
+        return;
+    }
+    BackupIo* io = _dialogs.io ? _dialogs.io() : nullptr;
+    if (!target || io == nullptr) {
+        emit saveFinished(false);
+        return;
+    }
+    const auto failSave = [this](const QString& reason) {
+        _setSaveError(tr("Could not save the merged backup: %1").arg(reason));
+        emit saveFinished(false);
+    };
+    // The merge's own inputs are never replaced by its result, whatever name leads to them.
+    for (const QString& input : std::as_const(_inputs)) {
+        if (sameFile(toPath(*target), toPath(input))) {
+            failSave(tr("%1 is one of the backups being merged. Choose another name or folder.")
+                         .arg(QFileInfo(input).fileName()));
+            return;
+        }
+    }
+    try {
+        io->saveMergedFile(source, *target);
+    } catch (const QuorvelError& error) {
+        failSave(QString::fromStdString(error.message()));
+        return;
+    }
+    _setSaveError(QString());
+    _setSaved(*target);
+    emit saveFinished(true);
+}
+
+void MergeResult::showSavedInFolder() {
+    if (_savedPath.isNull()) {
+        return;
+    }
+    const QString folder = QFileInfo(_savedPath).absolutePath();
+    const bool opened =
+        _openFolder ? _openFolder(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!opened) {
+        emit noticeRequested(tr("Could not open the folder. Your merged backup is in %1")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
+}  // namespace quorvel

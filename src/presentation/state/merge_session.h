@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/merge/conflict.h"
+#include "domain/merge/merge_report.h"
+
+namespace quorvel {
+
+class OwnedFolder;
+
+// What a merge worker is asked to do: a copy of the chosen files, the output file, the folder
+// in which the engine makes its work folder, and how conflicts are settled.
+struct MergeRequest {
+    std::vector<std::string> inputPaths;  // UTF-8
+    std::string outputPath;               // UTF-8
+    std::string workRoot;                 // UTF-8
+    ConflictPolicy conflictPolicy = ConflictPolicy::Newest;
+    // Applied before the policy, asking nothing: the user's answers of an earlier run of the
+    // same inputs, with what they changed in its review.
+    std::vector<ConflictDecision> decisions;
+    // Under Ask: asks the user, called on the worker's thread; blocks until the user answers,
+    // and returns at once once the merge is cancelled. Unset under the other policies.
+    ConflictResolver resolveConflict;
+};
+
+// Runs one merge on the worker's thread: reports progress through `onProgress`, stops with a
+// Cancelled error soon after `cancel` turns true, returns the report or throws.
+using MergeRunner = std::function<MergeReport(
+    const MergeRequest& request, const std::function<void(double, const std::string&)>& onProgress,
+    std::shared_ptr<const std::atomic<bool>> cancel)>;
+
+// The real merge: a JwMergeEngine with a fresh settings object holding the defaults, and the
+// request's conflict policy, resolver and decisions.
+MergeReport runMergeEngine(const MergeRequest& request,
+                           const std::function<void(double, const std::string&)>& onProgress,
+                           std::shared_ptr<const std::atomic<bool>> cancel);
+
+// One merge at a time on a worker thread: its progress, the conflict it waits on, and its end.
+//
+// Window's thread only. The session owns its merge threads until they have ended, a cancelled
+// one that is still stopping included; `dispose` cancels the running merge and waits a few
+// seconds at most for every thread. Each merge writes into a folder of its own in the temporary
+// folder ("Quorvel-" and six random characters, locked while the window needs it), which is also
+// the engine's work root; the folder of a cancelled or failed merge is removed once its thread
+// has ended, the folder of a merged result goes with the result (see `Ended`). Before it runs, a
+// merge removes what merges of windows that died left in such folders.
+//
+// Under the Ask policy the worker posts each conflict here (`pendingConflict`) and waits until
+// `answerConflict`; `cancel` and `dispose` wake it at once.
+//
+// Each start, cancel and dispose begins a new generation: what a worker of an earlier
+// generation sends is dropped.
+class MergeSession : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A merge session belongs to its merge controller.")
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString percentText READ percentText NOTIFY progressChanged)
+    Q_PROPERTY(QString progressMessage READ progressMessage NOTIFY progressChanged)
+    Q_PROPERTY(bool hasPendingConflict READ hasPendingConflict NOTIFY pendingConflictChanged)
+    Q_PROPERTY(QVariantMap pendingConflict READ pendingConflict NOTIFY pendingConflictChanged)
+
+  public:
+    // The answers to a conflict, as `ConflictChoice` has them.
+    enum ConflictAnswer { KeepExisting, KeepIncoming, KeepBoth, NewestForRest };
+    Q_ENUM(ConflictAnswer)
+
+    // What the session takes from its surroundings; tests replace parts of it.
+    struct Environment {
+        std::function<QString()> tempFolder;  // the system's temporary folder
+        std::function<QDate()> today;         // the local date
+        MergeRunner runMerge = runMergeEngine;
+    };
+
+    // How a merge ended: with a report and the merged file in its folder, or with an error (the
+    // text the user reads, and the input it came from, null for none).
+    struct Ended {
+        std::optional<MergeReport> report;
+        QString resultPath;
+        std::shared_ptr<OwnedFolder> resultFolder;  // holds resultPath; the owner keeps it
+        QString error;
+        QString errorInput;
+    };
+
+    explicit MergeSession(QObject* parent = nullptr);
+    ~MergeSession() override;
+
+    void setEnvironment(Environment environment) { _env = std::move(environment); }
+    QString tempFolder() const;
+    // Called on the window's thread when a started merge ends, unless it was cancelled.
+    void setOnEnded(std::function<void(Ended)> onEnded) { _onEnded = std::move(onEnded); }
+
+    bool isRunning() const { return _running; }
+    // The inputs of the merge started last, as it was given them.
+    const QStringList& inputs() const { return _inputs; }
+    double progress() const { return _progress; }
+    QString percentText() const { return formatPercent(_progress); }
+    QString progressMessage() const { return _progressMessage; }
+    // The conflict the running merge waits on, as `conflictCardData` gives it (undecided);
+    // empty when it waits on none.
+    bool hasPendingConflict() const { return _pendingConflict.has_value(); }
+    QVariantMap pendingConflict() const { return _pendingCard; }
+    // How many merge threads the session still owns (the running one and those stopping).
+    int workerCount() const { return static_cast<int>(_workers.size()); }
+    QString pendingOutputPath() const { return _pendingOutputPath; }
+
+    // Starts a merge of `inputs` (they are copied) writing "Quorvel_merged_<date>.jwlibrary" in
+    // a folder of its own. Returns the error the user reads when its folder cannot be made
+    // (nothing is started then), null otherwise.
+    QString start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
+                  ConflictPolicy policy);
+    // Stops the running merge without waiting for it (its engine deletes its work folder when
+    // it stops, the session its folder once its thread has ended) and deletes the partial
+    // output. Nothing it sends afterwards is read. Does nothing when no merge runs.
+    void cancel();
+    // Answers the pending conflict and lets the merge go on. Does nothing when no conflict waits,
+    // or for KeepBoth when the conflict cannot keep both.
+    Q_INVOKABLE void answerConflict(int answer);
+    // Cancels a running merge, waits at most `kStopWaitMs` milliseconds in all for every merge
+    // thread to end and removes the folders of the cancelled ones. A thread still running after
+    // that is let go with its folder, unlocked, for the next start to remove. Blocks the
+    // window's thread while it waits.
+    void dispose();
+
+    static constexpr int kStopWaitMs = 5000;
+
+    static QString formatPercent(double progress);
+    static QString dateStamp(const QDate& date);
+
+  signals:
+    void progressChanged();
+    void pendingConflictChanged();
+
+  private:
+    struct WorkerMessage;
+    struct Worker;
+
+    void _receive(std::uint64_t generation, const WorkerMessage& message);
+    void _workerEnded(std::uint64_t generation);
+    void _setPending(std::optional<Conflict> conflict);
+    // Stops the running merge as `cancel` describes; with `notify` the progress shown goes back
+    // to nothing.
+    void _stop(bool notify);
+
+    Environment _env;
+    std::function<void(Ended)> _onEnded;
+    QStringList _inputs;
+    bool _running = false;
+    double _progress = 0;
+    QString _progressMessage = QStringLiteral("");
+    std::optional<Conflict> _pendingConflict;
+    QVariantMap _pendingCard;
+    QString _pendingOutputPath;
+    std::uint64_t _generation = 0;
+    // Every merge thread not yet ended, oldest first; the running merge's is the one of the
+    // current generation while a merge runs.
+    std::vector<std::unique_ptr<Worker>> _workers;
+};
+
+}  // namespace quorvel
