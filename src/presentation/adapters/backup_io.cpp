@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "base/paths.h"
 #include "domain/settings/preference_store.h"
 #include "infrastructure/archive/verified_copy.h"
 #include "infrastructure/platform/leftovers.h"
+#include "presentation/adapters/qt_paths.h"
 
 namespace quorvel {
 namespace {
@@ -25,10 +25,10 @@ void replaceFileAtomically(const QString& source, const QString& target) {
     // Through the core's own writer, which syncs the copy and reads it back before it replaces
     // anything: a file system that takes the bytes without storing them (a full disk behind a
     // cache) fails here instead of leaving a broken backup behind a success.
-    const std::filesystem::path to = pathFromUtf8(target.toStdString());
+    const std::filesystem::path to = toFsPath(target);
     // A copy that a save cut short by a dying disk or process could not remove goes first.
     removeLeftovers(to.parent_path(), {LeftoverKind::PartialFile});
-    copyFileVerified(pathFromUtf8(source.toStdString()), to);
+    copyFileVerified(toFsPath(source), to);
 }
 
 void BackupIo::pickBackupFiles(std::function<void(QStringList)> done) {

@@ -74,6 +74,14 @@ class BackupIo {
     QString _lastSaveFolder;  // without a store
 };
 
+// What the parts of one merge controller share of the window's file dialogs: the gateway, found
+// when first needed (QML hands it to the controller's engine), and the rule that one file
+// dialog at a time is open. Window's thread only.
+struct DialogAccess {
+    std::function<BackupIo*()> io;
+    bool open = false;
+};
+
 // Whether `path`, in lower case, ends with ".jwlibrary".
 bool hasBackupExtension(const QString& path);
 

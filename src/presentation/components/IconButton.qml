@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import QtQuick.Templates as T
 import Quorvel
 
@@ -40,18 +39,8 @@ T.Button {
         color: control.enabled ? control.iconColor : Theme.withAlpha(Theme.color.onSurface, 0.38)
     }
 
-    Controls.ToolTip {
+    HintToolTip {
         visible: control.hovered && control.toolTipText !== ""
-        delay: 600
         text: control.toolTipText
-        contentItem: Text {
-            text: control.toolTipText
-            font.pixelSize: 12
-            color: Theme.color.inverseOnSurface
-        }
-        background: Rectangle {
-            radius: 4
-            color: Theme.color.inverseSurface
-        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // The dashboard while files are chosen: heading, the add tile, the file list with the newest
@@ -220,20 +219,10 @@ Item {
                                 id: dateHover
                             }
 
-                            Controls.ToolTip {
+                            HintToolTip {
                                 objectName: "fileDateSource"
                                 visible: dateHover.hovered && row.date.source !== ""
-                                delay: 600
                                 text: row.date.source
-                                contentItem: Text {
-                                    text: row.date.source
-                                    font.pixelSize: 12
-                                    color: Theme.color.inverseOnSurface
-                                }
-                                background: Rectangle {
-                                    radius: 4
-                                    color: Theme.color.inverseSurface
-                                }
                             }
                         }
 

@@ -11,14 +11,11 @@
 #include "infrastructure/crypto/crypto.h"
 #include "infrastructure/platform/leftovers.h"
 #include "presentation/adapters/backup_io.h"
+#include "presentation/adapters/qt_paths.h"
 #include "presentation/state/task_thread.h"
 
 namespace quorvel {
 namespace {
-
-std::filesystem::path toPath(const QString& path) {
-    return pathFromUtf8(path.toStdString());
-}
 
 std::optional<QDateTime> modifiedTimeOrNull(const QString& path) {
     const QFileInfo info(path);
@@ -232,7 +229,7 @@ void BackupList::_continue() {
                                        self = QPointer<BackupList>(this)](TaskThread* task) {
             FileCheck check;
             try {
-                check.digest = QString::fromStdString(sha256FileHex(toPath(path)));
+                check.digest = QString::fromStdString(sha256FileHex(toFsPath(path)));
             } catch (...) {
                 // Any failure to read counts as no digest.
             }
@@ -240,8 +237,8 @@ void BackupList::_continue() {
                 // Held while the backup is looked at, so that nobody takes it for a dead
                 // window's; removed with what the check unpacked when it ends.
                 const OwnedFolder scratch = OwnedFolder::create(
-                    toPath(tempFolder), LeftoverKind::CheckFolder, OwnedFolder::AtEnd::Remove);
-                const BackupCheck backup = checkBackup(toPath(path), scratch.path());
+                    toFsPath(tempFolder), LeftoverKind::CheckFolder, OwnedFolder::AtEnd::Remove);
+                const BackupCheck backup = checkBackup(toFsPath(path), scratch.path());
                 check.isBackup = backup.verdict != BackupCheck::Verdict::NotBackup;
                 check.lastModified = backup.lastModified;
                 check.recencySource = backup.recencySource;
@@ -262,9 +259,6 @@ void BackupList::_continue() {
 
 void BackupList::_apply(const QString& path, const FileCheck& check) {
     _reading = false;
-    if (_queue.empty()) {
-        return;  // the list was cleared meanwhile
-    }
     Batch& batch = _queue.front();
     ++batch.next;
     const std::optional<QString>& digest = check.digest;

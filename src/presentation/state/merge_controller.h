@@ -7,11 +7,9 @@
 #include "presentation/state/backup_list.h"
 #include "presentation/state/merge_result.h"
 #include "presentation/state/merge_session.h"
-#include "presentation/state/task_thread.h"
+#include "presentation/adapters/backup_io.h"
 
 namespace quorvel {
-
-class BackupIo;
 
 // One merge as the dashboard shows it, in three parts that QML binds to one by one: the backups
 // chosen for it (`backups`), the merge while it runs (`session`) and its result (`result`).

@@ -14,16 +14,12 @@
 #include "base/paths.h"
 #include "infrastructure/platform/leftovers.h"
 #include "presentation/adapters/backup_io.h"
+#include "presentation/adapters/qt_paths.h"
 #include "presentation/state/conflict_view.h"
 #include "presentation/state/merge_session.h"
-#include "presentation/state/task_thread.h"
 
 namespace quorvel {
 namespace {
-
-std::filesystem::path toPath(const QString& path) {
-    return pathFromUtf8(path.toStdString());
-}
 
 // The summary's line labels: what a person calls the things of each kind.
 QString itemLabel(ItemKind kind) {
@@ -179,24 +175,23 @@ QVariantList MergeResult::summaries() const {
     return list;
 }
 
-qint64 MergeResult::totalAdded() const {
-    qint64 total = 0;
+ItemCount MergeResult::_totals() const {
+    ItemCount total;
     if (_report) {
         for (const ItemCount& count : _report->itemCounts()) {
-            total += count.added;
+            total.added += count.added;
+            total.updated += count.updated;
         }
     }
     return total;
 }
 
+qint64 MergeResult::totalAdded() const {
+    return _totals().added;
+}
+
 qint64 MergeResult::totalUpdated() const {
-    qint64 total = 0;
-    if (_report) {
-        for (const ItemCount& count : _report->itemCounts()) {
-            total += count.updated;
-        }
-    }
-    return total;
+    return _totals().updated;
 }
 
 QStringList MergeResult::warnings() const {
@@ -213,8 +208,9 @@ QString MergeResult::totalsText() const {
     if (!_report) {
         return {};
     }
-    const qint64 added = totalAdded();
-    const qint64 updated = totalUpdated();
+    const ItemCount totals = _totals();
+    const qint64 added = totals.added;
+    const qint64 updated = totals.updated;
     // Whole sentences for each number, so that each reads right for one and for many.
     const QString addedPart =
         added == 1 ? tr("1 record was added") : tr("%1 records were added").arg(added);
@@ -413,7 +409,7 @@ void MergeResult::_saveTo(std::uint64_t generation, const QString& source,
     };
     // The merge's own inputs are never replaced by its result, whatever name leads to them.
     for (const QString& input : std::as_const(_inputs)) {
-        if (sameFile(toPath(*target), toPath(input))) {
+        if (sameFile(toFsPath(*target), toFsPath(input))) {
             failSave(tr("%1 is one of the backups being merged. Choose another name or folder.")
                          .arg(QFileInfo(input).fileName()));
             return;

@@ -136,6 +136,8 @@ class MergeResult : public QObject {
     void unavailable();
 
   private:
+    // The sums of the summary's lines (its kind is of no meaning).
+    ItemCount _totals() const;
     void _saveTo(std::uint64_t generation, const QString& source,
                  const std::optional<QString>& target);
     void _setSaveError(const QString& error);

@@ -17,15 +17,12 @@
 #include "base/paths.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "infrastructure/platform/leftovers.h"
+#include "presentation/adapters/qt_paths.h"
 #include "presentation/state/conflict_view.h"
 #include "presentation/state/task_thread.h"
 
 namespace quorvel {
 namespace {
-
-std::filesystem::path toPath(const QString& path) {
-    return pathFromUtf8(path.toStdString());
-}
 
 // Carries one merge's conflicts from its worker to the window's thread and the answers back.
 // The worker blocks in `ask` until `answer` or `stop`; once stopped, every ask returns at once.
@@ -200,12 +197,12 @@ QString MergeSession::start(const QStringList& inputs, std::vector<ConflictDecis
     std::shared_ptr<OwnedFolder> owned;
     try {
         owned = std::make_shared<OwnedFolder>(
-            OwnedFolder::create(toPath(temp), LeftoverKind::ResultFolder));
+            OwnedFolder::create(toFsPath(temp), LeftoverKind::ResultFolder));
     } catch (const QuorvelError& error) {
         _running = false;
         return tr("Could not start the merge: %1").arg(QString::fromStdString(error.message()));
     }
-    const QString folderPath = QString::fromStdString(pathToUtf8(owned->path()));
+    const QString folderPath = toQString(owned->path());
     const QString outputPath =
         QDir(folderPath).filePath(QStringLiteral("Quorvel_merged_") + dateStamp(today) +
                                   QStringLiteral(".jwlibrary"));
@@ -252,7 +249,7 @@ QString MergeSession::start(const QStringList& inputs, std::vector<ConflictDecis
                 // The window lists several backups: an error that came from one names it.
                 send({WorkerMessage::Error{
                     QString::fromStdString(describeErrorForUser(error)),
-                    error.input() ? QString::fromStdString(pathToUtf8(*error.input()))
+                    error.input() ? toQString(*error.input())
                                   : QString()}});
             } catch (const std::exception& error) {
                 send({WorkerMessage::Error{QString::fromStdString(describeError(error)),

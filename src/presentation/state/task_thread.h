@@ -8,8 +8,6 @@
 
 namespace quorvel {
 
-class BackupIo;
-
 // A thread that runs one piece of work. The object lives on the thread that started it, so
 // calls queued to it from the work run there, and are dropped once the object is gone.
 class TaskThread : public QThread {
@@ -29,14 +27,6 @@ class TaskThread : public QThread {
 
   private:
     std::function<void(TaskThread*)> _work;
-};
-
-// What the parts of one merge controller share of the window: its file dialogs, found when
-// first needed (QML hands them to the controller's engine), and the rule that one file dialog
-// at a time is open. Window's thread only.
-struct DialogAccess {
-    std::function<BackupIo*()> io;
-    bool open = false;
 };
 
 }  // namespace quorvel
