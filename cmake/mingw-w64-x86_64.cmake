@@ -16,7 +16,16 @@ set(QUORVEL_WINDOWS_DEPS "${CMAKE_CURRENT_LIST_DIR}/../build/windows-deps/prefix
     CACHE PATH "Where scripts/build-windows-deps.sh installed the Windows libraries")
 get_filename_component(QUORVEL_WINDOWS_DEPS "${QUORVEL_WINDOWS_DEPS}" ABSOLUTE)
 
+# Qt for Windows, for the desktop app (scripts/build-windows-app.sh builds inside the root that
+# holds it; see scripts/lib/windows-qt.sh). Its host tools come from QT_HOST_PATH.
+set(QUORVEL_WINDOWS_QT "" CACHE PATH "Where Qt for Windows is installed; empty without the app")
+# try_compile projects read this file again: they see the same folders.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUORVEL_WINDOWS_DEPS QUORVEL_WINDOWS_QT)
+
 set(CMAKE_FIND_ROOT_PATH /usr/${QUORVEL_MINGW_TRIPLE} "${QUORVEL_WINDOWS_DEPS}")
+if(QUORVEL_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${QUORVEL_WINDOWS_QT}")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

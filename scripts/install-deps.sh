@@ -14,6 +14,9 @@ if [[ ${1:-} == windows ]]; then
     # which its own build makes with tclsh and the machine's C compiler
     dpkg-dev tcl gcc make
     wine64
+    # Qt for Windows' root (scripts/build-windows-qt.sh), the installer and the window's trial
+    # under Wine: a display, a window manager, keys and screenshots
+    debootstrap nsis xvfb xauth openbox xdotool imagemagick x11-utils
   )
 else
 packages=(

@@ -4,6 +4,12 @@
 # quorvel-merge.exe, compared table by table with the same merge by the Linux quorvel-merge
 # (build/dev, built here when missing).
 #
+# Then the desktop app, when Qt for Windows is in its cache (scripts/build-windows-qt.sh):
+# Quorvel.exe, the portable ZIP and the installer (scripts/build-windows-app.sh), the app's test
+# programs through ctest under Wine, the real window on a virtual display driven with the keyboard
+# (tests/windows/window_trial.sh), and the installer installed, started and uninstalled silently
+# (tests/windows/installer_test.sh). Without the cache that part is skipped, and says so.
+#
 #   scripts/windows-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -79,6 +85,33 @@ if [[ -n $work_folders ]]; then
   exit 1
 fi
 
-echo "Windows step: build $((built - started)) s, Wine session $((session_ready - built)) s," \
-  "tests $((tests_done - session_ready)) s, merge check $((SECONDS - tests_done)) s," \
-  "in all $((SECONDS - started)) s"
+echo "Windows programs: build $((built - started)) s, Wine session $((session_ready - built)) s," \
+  "tests $((tests_done - session_ready)) s, merge check $((SECONDS - tests_done)) s"
+
+# --- The desktop app -----------------------------------------------------------------------------
+app_started=$SECONDS
+qt_cache=$(scripts/build-windows-qt.sh --where | head -n1)
+if [[ ! -f $qt_cache/.complete ]]; then
+  echo "SKIPPED: the Windows desktop app (Quorvel.exe, its tests, the window under Wine and the"
+  echo "installer). Qt for Windows is not built on this machine: build it once, as root, with"
+  echo "  scripts/build-windows-qt.sh"
+  echo "(two to three hours on two cores; it goes on where it stopped when run again) into"
+  echo "  $qt_cache"
+  echo "Windows step without the app: $((SECONDS - started)) s"
+  exit 0
+fi
+scripts/build-windows-app.sh
+app_built=$SECONDS
+ctest --preset windows-app
+app_tested=$SECONDS
+# The window and the installer each run in a Wine session of their own, on a display of their
+# own; the shared server goes first.
+"$wineserver" -k 2>/dev/null || true
+tests/windows/window_trial.sh build/windows-app/src/app/Quorvel.exe "$linux_merge" \
+  build/windows-app/window-trial
+window_tried=$SECONDS
+setup=$(ls build/windows-app/dist/Quorvel-*-setup.exe)
+tests/windows/installer_test.sh "$setup" --wineprefix build/windows-app/installer-prefix
+echo "Windows app: build $((app_built - app_started)) s, tests $((app_tested - app_built)) s," \
+  "window $((window_tried - app_tested)) s, installer $((SECONDS - window_tried)) s"
+echo "Windows step in all: $((SECONDS - started)) s"

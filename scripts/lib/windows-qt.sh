@@ -1,0 +1,85 @@
+# Shared by the scripts that build Qt for Windows and the desktop app for Windows; sourced, not run.
+#
+# Qt for Windows is Qt 6.8.2 from Debian trixie's source packages (qt6-base, qt6-declarative),
+# cross-built with trixie's MinGW-w64 against trixie's own Qt 6.8.2 host tools (moc, rcc,
+# qmlcachegen, qsb...). A cross build needs host tools of exactly its own version, and this
+# machine's Qt is 6.4, so both live in a trixie root made with debootstrap. The root, the sources,
+# the build trees and the installed Qt are one cache folder outside the clone, named by the Qt
+# version and a hash of everything that decides the build, so a fresh clone (CI's) finds it:
+#
+#   ${QUORVEL_CACHE_DIR:-$HOME/.cache/quorvel}/qt-6.8.2-windows-<hash>/
+#     root/                  the trixie root; Qt for Windows is installed in root/opt/qt-windows
+#     root/opt/build/...     the build trees (kept, so a stopped build goes on where it was)
+#     .stage-*               the stages already done
+#     .complete              Qt for Windows is ready
+
+quorvel_qt_version=6.8.2
+quorvel_trixie_mirror=${QUORVEL_TRIXIE_MIRROR:-http://deb.debian.org/debian}
+
+# What the root holds besides a minimal Debian: the cross compiler, the build tools, and Qt's
+# host tools and CMake packages of the same version.
+quorvel_root_packages=(
+  cmake ninja-build perl python3 dpkg-dev xz-utils zstd pkgconf file
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-shadertools-dev qt6-shader-baker
+)
+
+# Static, release, and only what a Quick app with Basic controls, native file dialogs and Qt's
+# test library needs.
+quorvel_qtbase_options=(
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++ -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+  -DFEATURE_androiddeployqt=OFF -DFEATURE_tabletevent=OFF -DFEATURE_pkg_config=OFF
+)
+quorvel_qtdeclarative_options=(
+  -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_qml_debug=OFF -DFEATURE_qml_profiler=OFF -DFEATURE_qml_preview=OFF
+  -DFEATURE_quick_particles=OFF -DFEATURE_qml_xmllistmodel=OFF -DFEATURE_qml_network=OFF
+  -DFEATURE_quickcontrols2_fusion=OFF -DFEATURE_quickcontrols2_imagine=OFF
+  -DFEATURE_quickcontrols2_material=OFF -DFEATURE_quickcontrols2_universal=OFF
+  -DFEATURE_quickcontrols2_windows=OFF -DFEATURE_quickcontrols2_macos=OFF
+  -DFEATURE_quickcontrols2_ios=OFF -DFEATURE_quickcontrols2_fluentwinui3=OFF
+)
+
+# The toolchain Qt and the app are built with inside the root: trixie's MinGW-w64 (posix
+# threads), everything linked statically.
+read -r -d '' quorvel_root_toolchain <<'CMAKE' || true
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 /opt/qt-windows)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+CMAKE
+
+quorvel_qt_hash=$(printf '%s\n' "$quorvel_qt_version" "${quorvel_root_packages[*]}" \
+  "${quorvel_qtbase_options[*]}" "${quorvel_qtdeclarative_options[*]}" "$quorvel_root_toolchain" |
+  sha256sum | cut -c1-12)
+quorvel_qt_cache=${QUORVEL_CACHE_DIR:-$HOME/.cache/quorvel}/qt-$quorvel_qt_version-windows-$quorvel_qt_hash
+quorvel_qt_root=$quorvel_qt_cache/root
+
+# Runs a command inside the root, in a mount namespace of its own so that the mounts vanish with
+# the command, whatever way it ends. The clone is at the same path inside as outside, and the
+# command starts there, so the paths a build inside records (ctest's files, say) hold outside.
+quorvel_in_root() {
+  local clone=${QUORVEL_CLONE:-$PWD}
+  unshare --mount --propagation private bash -c '
+    set -e
+    root=$1 clone=$2; shift 2
+    mkdir -p "$root$clone"
+    mount --rbind /dev "$root/dev"
+    mount --rbind /proc "$root/proc"
+    mount --bind "$clone" "$root$clone"
+    exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+      LANG=C.UTF-8 TERM=dumb bash -c "cd \"\$0\" && exec \"\$@\"" "$clone" "$@"' \
+    _ "$quorvel_qt_root" "$clone" "$@"
+}

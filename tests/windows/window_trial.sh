@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Tries Quorvel.exe as a Windows user would, under Wine on a virtual display with a window
+# manager: the first screen is shot and checked to show the window (not a blank or one-colour
+# picture), then a merge of three backups is driven with the keyboard alone (Ctrl+O and a typed
+# path for each backup, Ctrl+Enter to merge, Ctrl+S and a typed path to save), and the saved
+# backup is compared table by table with the Linux command line's merge of the same backups.
+# The screenshots stay in the work folder.
+#
+#   WINEPREFIX=... tests/windows/window_trial.sh <Quorvel.exe> <Linux quorvel-merge> <work folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+exe=$(realpath "$1")
+linux_merge=$(realpath "$2")
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+: "${WINEPREFIX:?WINEPREFIX names the Wine prefix to use}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+
+fail() {
+  echo "Window trial failed: $*" >&2
+  exit 1
+}
+
+# --- A display of its own, with a window manager --------------------------------------------------
+for n in $(seq 91 140); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=:$n; break; }
+done
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+wm=
+app=
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null || true
+  "$wineserver" -k 2>/dev/null || true
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+openbox >/dev/null 2>&1 &
+wm=$!
+
+# The window whose title is exactly $1, waited for up to $2 seconds; prints its id.
+window_named() {
+  local deadline=$((SECONDS + $2)) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+gone() {  # waits up to $2 seconds for the window $1 to go
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    sleep 0.3
+  done
+  return 1
+}
+winpath() { echo "Z:$(realpath -m "$1" | tr / '\\')"; }
+shot() { import -window root "$work/$1.png"; }
+# A picture that shows a window: many colours, and no single colour covering nearly all of it.
+check_not_blank() {
+  local colours top
+  colours=$(identify -format '%k' "$1")
+  top=$(convert "$1" -format %c histogram:info:- | sort -rn | head -n1 | awk -F: '{print $1}')
+  local pixels=$((1280 * 900))
+  ((colours >= 30)) || fail "$(basename "$1") holds $colours colours: the window is not drawn"
+  ((top * 100 < pixels * 97)) || fail "$(basename "$1") is one colour over 97 % of its pixels"
+}
+
+# --- The backups, and Quorvel as a user who has seen the walkthrough ------------------------------
+python3 "$here/make_merge_backups.py" "$work/inputs" >/dev/null
+"$wine" reg add 'HKCU\Software\Quorvel\Quorvel' /v hasSeenWalkthrough /t REG_SZ /d true /f \
+  >/dev/null 2>&1
+"$wine" "$exe" >"$work/app.log" 2>&1 &
+app=$!
+main=$(window_named Quorvel 90) || fail "no window named Quorvel within 90 s"
+sleep 3
+shot first-screen
+check_not_blank "$work/first-screen.png"
+echo "The first screen shows the window (first-screen.png)."
+
+# --- One merge with the keyboard -------------------------------------------------------------------
+for name in phone tablet laptop; do
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key --clearmodifiers ctrl+o
+  dialog=$(window_named "Choose your backup files" 30) || fail "Ctrl+O opened no file dialog"
+  sleep 1
+  xdotool type --delay 15 "$(winpath "$work/inputs/$name.jwlibrary")"
+  xdotool key Return
+  gone "$dialog" 30 || fail "the file dialog stayed open after $name.jwlibrary"
+  sleep 1
+done
+shot three-backups
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool key --clearmodifiers ctrl+Return
+# Ctrl+S opens the save dialog once the merge is done.
+deadline=$((SECONDS + 180))
+dialog=
+while ((SECONDS < deadline)); do
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key --clearmodifiers ctrl+s
+  if dialog=$(window_named "Save your merged backup" 3); then break; fi
+done
+[[ -n $dialog ]] || fail "no save dialog within 180 s of Ctrl+Enter"
+shot save-dialog
+mkdir -p "$work/window" "$work/linux"
+# The dialog's name box holds the suggested name, selected: typing replaces it.
+xdotool key ctrl+a
+xdotool type --delay 15 "$(winpath "$work/window/merged.jwlibrary")"
+xdotool key Return
+gone "$dialog" 30 || fail "the save dialog stayed open"
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)) && [[ ! -s $work/window/merged.jwlibrary ]]; do sleep 0.5; done
+[[ -s $work/window/merged.jwlibrary ]] || fail "nothing was saved"
+sleep 2
+shot saved
+check_not_blank "$work/saved.png"
+
+# Closing the window after a save ends the program without asking.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 60); do kill -0 "$app" 2>/dev/null || break; sleep 0.5; done
+if kill -0 "$app" 2>/dev/null; then
+  shot not-closed
+  fail "the program did not end when its window was closed"
+fi
+app=
+
+"$linux_merge" -q --conflicts newest -o "$work/linux/merged.jwlibrary" \
+  "$work/inputs/phone.jwlibrary" "$work/inputs/tablet.jwlibrary" "$work/inputs/laptop.jwlibrary"
+echo "Comparing the window's merge with the Linux command line's:"
+python3 "$here/compare_backups.py" "$work/linux/merged.jwlibrary" "$work/window/merged.jwlibrary"
+echo "Window trial passed; screenshots in $work"
