@@ -50,6 +50,12 @@ int main(int argc, char* argv[]) {
 
     quorvel::OsAppearance appearance;
     quorvel::QuorvelApp shell(quorvel::AppSettings::instance(), appearance);
+    // Every argument Qt left is a backup to add: a file manager's "Open with" passes the file.
+    QStringList files = QCoreApplication::arguments();
+    files.removeFirst();
+    if (!files.isEmpty()) {
+        shell.openFiles(files);
+    }
     shell.show();
     return QGuiApplication::exec();
 }

@@ -83,6 +83,15 @@ void QuorvelApp::_stopMerges() {
     }
 }
 
+void QuorvelApp::openFiles(const QStringList& files) {
+    _backupIo.setLaunchFiles(files);
+    QList<MergeController*> controllers;
+    collectControllers(_window->contentItem(), controllers);
+    if (!controllers.isEmpty()) {
+        controllers.first()->backups()->addLaunchFiles();
+    }
+}
+
 void QuorvelApp::show() {
     _window->show();
 }

@@ -41,6 +41,10 @@ public:
 
     void show();
 
+    // Adds `files` (the program's arguments: a file manager's "Open with") to the dashboard's
+    // list, now when the dashboard is there, else when it first appears.
+    void openFiles(const QStringList& files);
+
     QQuickWindow* window() const { return _window; }
     QQmlEngine& engine() { return _engine; }
     SettingsModel& settingsModel() { return _settingsModel; }

@@ -88,6 +88,15 @@ ApplicationWindow {
         SettingsScreen {
             onBackRequested: stack.pop()
             onReplayRequested: stack.push(replayWalkthrough)
+            onAboutRequested: stack.push(aboutScreen)
+        }
+    }
+
+    Component {
+        id: aboutScreen
+
+        AboutScreen {
+            onBackRequested: stack.pop()
         }
     }
 

@@ -460,6 +460,42 @@ private slots:
                                 "happens locally on this device - nothing is uploaded."));
     }
 
+    // "About Quorvel" shows the version, and the licence and the notices on request, from the
+    // program's own resources.
+    void aboutScreenShowsTheVersionAndTheLicences() {
+        QSettingsPreferenceStore(_ini).writeBool("hasSeenWalkthrough", true);
+        Run run(_ini);
+        QVERIFY(QTest::qWaitForWindowExposed(run.window()));
+        _openSettings(run);
+        click(_item(run, "aboutRow"));
+        QTRY_VERIFY(settled(run));
+        QCOMPARE(run.currentScreen()->objectName(), QStringLiteral("aboutScreen"));
+        QCOMPARE(_item(run, "aboutVersion")->property("text").toString(),
+                 QStringLiteral("Version " QUORVEL_VERSION));
+        QVERIFY(findItem(_item(run, "licenseLoader"), "longText") == nullptr);
+
+        const auto shownText = [&](const char* row, const char* loader) {
+            click(_item(run, row));
+            QQuickItem* text = findItem(_item(run, loader), "longText");
+            return text != nullptr && text->isVisible() ? text->property("text").toString()
+                                                        : QString();
+        };
+        const QString license = shownText("licenseRow", "licenseLoader");
+        QVERIFY(license.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+        QVERIFY(license.contains(QStringLiteral("Version 3, 29 June 2007")));
+        // Hidden again on a second press, which brings the next row back into the window.
+        click(_item(run, "licenseRow"));
+        QVERIFY(findItem(_item(run, "licenseLoader"), "longText") == nullptr);
+        const QString notices = shownText("noticesRow", "noticesLoader");
+        for (const char* component : {"Qt", "SQLite", "libzip", "zlib", "nlohmann", "Material Icons"}) {
+            QVERIFY2(notices.contains(QString::fromLatin1(component)), component);
+        }
+        // Escape leads back to the settings.
+        QTest::keyClick(run.window(), Qt::Key_Escape);
+        QTRY_VERIFY(settled(run));
+        QCOMPARE(run.currentScreen()->objectName(), QStringLiteral("settingsScreen"));
+    }
+
     void walkthroughPagesHaveTheirTexts() {
         Run run(_ini);
         QVERIFY(QTest::qWaitForWindowExposed(run.window()));

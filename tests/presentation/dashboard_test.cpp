@@ -802,6 +802,32 @@ class DashboardTest : public QObject {
         QCOMPARE(_dialogs.saves, 2);
     }
 
+    // Files handed to the program ("Open with") join the list once, and the keys of a
+    // document program do the rest: Ctrl+Enter merges, Ctrl+S saves, then saves another copy.
+    void launchFilesAndTheWindowsKeys() {
+        ScriptedMerge merge;
+        merge.open(1);
+        _useScript(merge);
+        _activate(false);
+        _run->shell->openFiles({_older, _newer});
+        QTRY_COMPARE(_controller()->backups()->files(), (QStringList{_older, _newer}));
+        // Taken once: a later dashboard (or a second call) finds none.
+        _controller()->backups()->addLaunchFiles();
+        QTest::qWait(50);
+        QCOMPARE(_controller()->backups()->files().size(), 2);
+
+        QTest::keyClick(_run->window(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(_item("successView") != nullptr);
+        _dialogs.saveAnswer = _dir.filePath("saved with ctrl s.jwlibrary");
+        QTest::keyClick(_run->window(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(_item("savedInfo")->isVisible());
+        QCOMPARE(_dialogs.saves, 1);
+        QVERIFY(QFileInfo::exists(_dir.filePath("saved with ctrl s.jwlibrary")));
+        _dialogs.saveAnswer.reset();
+        QTest::keyClick(_run->window(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(_dialogs.saves, 2);
+    }
+
     // In the review at the smallest size, Tab reaches both versions of a card, each brought
     // into view, and the arrow keys scroll a long version's text.
     void bothVersionsOfAReviewCardAreReachedWithTheKeyboard() {

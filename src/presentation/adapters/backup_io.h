@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -68,8 +69,14 @@ class BackupIo {
     // opens in next.
     void saveMergedFile(const QString& source, const QString& target);
 
+    // The files the program was started with (a file manager's "Open with"); the first caller of
+    // `takeLaunchFiles` gets them, later ones an empty list.
+    void setLaunchFiles(QStringList files) { _launchFiles = std::move(files); }
+    QStringList takeLaunchFiles() { return std::exchange(_launchFiles, {}); }
+
   private:
     FileDialogs& _dialogs;
+    QStringList _launchFiles;
     PreferenceStore* _store = nullptr;
     QString _lastSaveFolder;  // without a store
 };

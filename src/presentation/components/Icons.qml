@@ -24,4 +24,5 @@ QtObject {
     readonly property string publication: "\uea19" // menu_book
     readonly property string previous: "\ue5cb"   // chevron_left
     readonly property string next: "\ue5cc"       // chevron_right
+    readonly property string about: "\ue88f"      // info_outline
 }

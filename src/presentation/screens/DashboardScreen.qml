@@ -36,6 +36,9 @@ Rectangle {
         objectName: "mergeController"
         askOnConflict: Settings.askUserOnConflict
 
+        // Files the program was started with ("Open with") join the list the first time a
+        // dashboard appears.
+        Component.onCompleted: backups.addLaunchFiles()
     }
 
     Connections {

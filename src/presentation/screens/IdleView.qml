@@ -262,6 +262,13 @@ Item {
         }
     }
 
+    // Ctrl+Enter merges from wherever the keyboard is in the view.
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: view.visible && view.controller.canMerge
+        onActivated: view.controller.startMerge()
+    }
+
     FilledButton {
         id: mergeButton
         objectName: "mergeButton"

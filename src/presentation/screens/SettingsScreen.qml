@@ -1,13 +1,15 @@
 import QtQuick
 import Quorvel
 
-// The settings: theme, the conflict preference, the walkthrough replay and the disclaimer.
+// The settings: theme, the conflict preference, the walkthrough replay, the way to "About
+// Quorvel" and the disclaimer.
 // Every value shown is read from `Settings` at each change; the screen keeps no copy.
 Rectangle {
     id: screen
 
     signal backRequested()
     signal replayRequested()
+    signal aboutRequested()
 
     function _setTheme(mode) {
         if (mode === undefined || mode === null) {
@@ -94,6 +96,17 @@ Rectangle {
                 text: "Show the tutorial again"
                 subtitle: "The 3-screen intro from first launch."
                 onClicked: screen.replayRequested()
+            }
+
+            Divider { width: parent.width }
+
+            ActionRow {
+                objectName: "aboutRow"
+                width: parent.width
+                glyph: Icons.about
+                text: qsTr("About Quorvel")
+                subtitle: qsTr("Version %1, the licence and the software Quorvel is built with.").arg(AppInfo.version)
+                onClicked: screen.aboutRequested()
             }
 
             Divider { width: parent.width }

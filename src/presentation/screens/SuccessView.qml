@@ -36,6 +36,13 @@ Item {
         }
     }
 
+    // Ctrl+S saves (another copy, once saved), as in any document program.
+    Shortcut {
+        sequences: [StandardKey.Save]
+        enabled: view.visible && !view.reviewing
+        onActivated: view.controller.result.saveResult()
+    }
+
     Loader {
         objectName: "reviewLoader"
         anchors.fill: parent

@@ -169,6 +169,17 @@ void BackupList::addPaths(const QStringList& paths) {
     _enqueue(paths, _dropRejection);
 }
 
+void BackupList::addLaunchFiles() {
+    BackupIo* io = _dialogs.io ? _dialogs.io() : nullptr;
+    if (io == nullptr) {
+        return;
+    }
+    const QStringList files = io->takeLaunchFiles();
+    if (!files.isEmpty()) {
+        addPaths(files);
+    }
+}
+
 void BackupList::_enqueue(const QStringList& paths, const QString& noticeBefore) {
     _queue.push_back(Batch{paths, noticeBefore});
     if (!_reading) {

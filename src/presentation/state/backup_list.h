@@ -76,6 +76,9 @@ class BackupList : public QObject {
     // the skipped ones. A file that cannot be read at all is listed, for the merge to say why.
     // `addingDone` follows each call.
     void addPaths(const QStringList& paths);
+    // Adds the files the program was started with, once per program: the list that calls this
+    // first takes them all.
+    Q_INVOKABLE void addLaunchFiles();
     Q_INVOKABLE void removeFile(const QString& path);
     Q_INVOKABLE void clearDropRejection();
 

@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "infrastructure/platform/leftovers.h"
+#include "infrastructure/platform/reveal_file.h"
 #include "presentation/adapters/backup_io.h"
 #include "presentation/adapters/qt_paths.h"
 #include "presentation/state/conflict_view.h"
@@ -431,8 +432,10 @@ void MergeResult::showSavedInFolder() {
         return;
     }
     const QString folder = QFileInfo(_savedPath).absolutePath();
-    const bool opened =
-        _openFolder ? _openFolder(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    // The file selected in its folder where the system can do it, else the folder alone.
+    const bool opened = _openFolder ? _openFolder(folder)
+                                    : revealFileInFileManager(toFsPath(_savedPath)) ||
+                                          QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     if (!opened) {
         emit noticeRequested(tr("Could not open the folder. Your merged backup is in %1")
                                  .arg(QDir::toNativeSeparators(folder)));
