@@ -16,7 +16,7 @@ if [[ ${1:-} == windows ]]; then
     wine64
     # Qt for Windows' root (scripts/build-windows-qt.sh), the installer and the window's trial
     # under Wine: a display, a window manager, keys and screenshots
-    debootstrap nsis xvfb xauth openbox xdotool imagemagick x11-utils
+    debootstrap nsis icoutils librsvg2-bin xvfb xauth openbox xdotool imagemagick x11-utils
   )
 else
 packages=(

@@ -41,7 +41,8 @@ bin=/usr/bin
   fail "quorvel-merge --version does not print the package's version $version"
 
 for file in /usr/share/man/man1/quorvel-merge.1.gz /usr/share/applications/quorvel.desktop \
-    /usr/share/icons/hicolor/scalable/apps/quorvel.svg; do
+    /usr/share/icons/hicolor/scalable/apps/quorvel.svg /usr/share/doc/quorvel/copyright \
+    /usr/share/doc/quorvel/THIRD-PARTY-NOTICES.txt; do
   [[ -s $file ]] || fail "$file is missing"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
