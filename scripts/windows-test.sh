@@ -97,6 +97,8 @@ if [[ ! -f $qt_cache/.complete ]]; then
   echo "  scripts/build-windows-qt.sh"
   echo "(two to three hours on two cores; it goes on where it stopped when run again) into"
   echo "  $qt_cache"
+  # The installer is still tried, around stand-ins of the programs.
+  tests/windows/installer_test.sh --standin
   echo "Windows step without the app: $((SECONDS - started)) s"
   exit 0
 fi
