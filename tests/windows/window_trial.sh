@@ -113,8 +113,8 @@ done
 [[ -n $dialog ]] || fail "no save dialog within 180 s of Ctrl+Enter"
 shot save-dialog
 mkdir -p "$work/window" "$work/linux"
-# The dialog's name box holds the suggested name, selected: typing replaces it.
-xdotool key ctrl+a
+# The dialog's name box holds the suggested name: selected whole, the typed path replaces it.
+xdotool key End shift+Home
 xdotool type --delay 15 "$(winpath "$work/window/merged.jwlibrary")"
 xdotool key Return
 gone "$dialog" 30 || fail "the save dialog stayed open"
