@@ -134,7 +134,11 @@ class ConflictViewTest : public QObject {
         const QVariantMap existing = card["existing"].toMap();
         QCOMPARE(existing["backup"].toString(), QStringLiteral("phone.jwlibrary"));
         QCOMPARE(existing["device"].toString(), QStringLiteral("Pixel 7"));
-        QCOMPARE(existing["details"].toString(), QStringLiteral("Pixel 7 · edited May 1, 2024, 10:30 AM"));
+        // Where the zone cannot be set (Windows), the time is the machine's own local time.
+        const QString editedAt = test::ScopedTimeZone::supported()
+                                     ? QStringLiteral("May 1, 2024, 10:30 AM")
+                                     : conflictTimeText(note.existing.time);
+        QCOMPARE(existing["details"].toString(), QStringLiteral("Pixel 7 · edited ") + editedAt);
         QCOMPARE(existing["newest"].toBool(), false);
         QVERIFY(!existing.contains("state"));
         // The existing version shows the words it loses, the incoming one those it brings.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimeZone>
 
 #include <chrono>
 #include <exception>
@@ -96,7 +97,7 @@ QVariantMap BackupList::fileDate(const QString& path) const {
     }
     const qint64 ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(found->time_since_epoch()).count();
-    date[QStringLiteral("text")] = friendlyDate(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+    date[QStringLiteral("text")] = friendlyDate(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
     switch (_recencySource.value(path, RecencySource::File)) {
         case RecencySource::Database:
             date[QStringLiteral("source")] =

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <array>
 #include <optional>
@@ -260,7 +261,7 @@ QString conflictTimeText(const std::string& time) {
         return fromUtf8(time);
     }
     const qint64 ms = instant->time_since_epoch().count() / 1000;
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime();
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toLocalTime();
     return english().toString(local, QStringLiteral("MMM d, yyyy, h:mm AP"));
 }
 
