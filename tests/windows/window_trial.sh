@@ -17,6 +17,9 @@ mkdir -p "$work"
 work=$(realpath "$work")
 : "${WINEPREFIX:?WINEPREFIX names the Wine prefix to use}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+# Wine's HLSL compiler cannot build Qt Quick's Direct3D 11 shaders, and the window stays empty;
+# OpenGL, which Wine passes to the display's Mesa, draws it. Windows itself uses Direct3D.
+export QSG_RHI_BACKEND=opengl
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
