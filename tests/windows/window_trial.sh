@@ -25,6 +25,7 @@ wineserver=/usr/lib/wine/wineserver64
 
 fail() {
   echo "Window trial failed: $*" >&2
+  [[ -n ${DISPLAY:-} ]] && import -window root "$work/failure.png" 2>/dev/null
   exit 1
 }
 
@@ -49,11 +50,12 @@ xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
 openbox >/dev/null 2>&1 &
 wm=$!
 
-# The window whose title is exactly $1, waited for up to $2 seconds; prints its id.
+# The window whose title is $1, alone or followed by " - Quorvel" (as Qt names dialogs),
+# waited for up to $2 seconds; prints its id.
 window_named() {
   local deadline=$((SECONDS + $2)) id
   while ((SECONDS < deadline)); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --onlyvisible --name "^$1( - Quorvel)?\$" 2>/dev/null | head -n1 || true)
     [[ -n $id ]] && { echo "$id"; return 0; }
     sleep 0.5
   done
@@ -68,12 +70,27 @@ gone() {  # waits up to $2 seconds for the window $1 to go
   return 1
 }
 winpath() { echo "Z:$(realpath -m "$1" | tr / '\\')"; }
+# Types the path $2 into the name box of the dialog $1 and confirms it; Wine's box completes
+# names as they are typed and now and then loses keys, so a dialog still open is given the
+# whole path again, up to three times.
+enter_path() {
+  local try
+  for try in 1 2 3; do
+    sleep 1
+    xdotool key End shift+Home
+    xdotool type --delay 40 "$2"
+    sleep 0.5
+    xdotool key Return
+    gone "$1" 10 && return 0
+  done
+  return 1
+}
 shot() { import -window root "$work/$1.png"; }
 # A picture that shows a window: many colours, and no single colour covering nearly all of it.
 check_not_blank() {
   local colours top
   colours=$(identify -format '%k' "$1")
-  top=$(convert "$1" -format %c histogram:info:- | sort -rn | head -n1 | awk -F: '{print $1}')
+  top=$(convert "$1" -format %c histogram:info:- | sort -rn | awk -F: 'NR == 1 {print $1}')
   local pixels=$((1280 * 900))
   ((colours >= 30)) || fail "$(basename "$1") holds $colours colours: the window is not drawn"
   ((top * 100 < pixels * 97)) || fail "$(basename "$1") is one colour over 97 % of its pixels"
@@ -96,10 +113,8 @@ for name in phone tablet laptop; do
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   xdotool key --clearmodifiers ctrl+o
   dialog=$(window_named "Choose your backup files" 30) || fail "Ctrl+O opened no file dialog"
-  sleep 1
-  xdotool type --delay 15 "$(winpath "$work/inputs/$name.jwlibrary")"
-  xdotool key Return
-  gone "$dialog" 30 || fail "the file dialog stayed open after $name.jwlibrary"
+  enter_path "$dialog" "$(winpath "$work/inputs/$name.jwlibrary")" ||
+    fail "the file dialog stayed open after $name.jwlibrary"
   sleep 1
 done
 shot three-backups
@@ -116,14 +131,14 @@ done
 [[ -n $dialog ]] || fail "no save dialog within 180 s of Ctrl+Enter"
 shot save-dialog
 mkdir -p "$work/window" "$work/linux"
+# The name the window gives its result, which its manifest is named by: the Linux merge is
+# saved under the same name, so that the two manifests agree.
+saved=Quorvel_merged_$(date +%F).jwlibrary
 # The dialog's name box holds the suggested name: selected whole, the typed path replaces it.
-xdotool key End shift+Home
-xdotool type --delay 15 "$(winpath "$work/window/merged.jwlibrary")"
-xdotool key Return
-gone "$dialog" 30 || fail "the save dialog stayed open"
+enter_path "$dialog" "$(winpath "$work/window/$saved")" || fail "the save dialog stayed open"
 deadline=$((SECONDS + 60))
-while ((SECONDS < deadline)) && [[ ! -s $work/window/merged.jwlibrary ]]; do sleep 0.5; done
-[[ -s $work/window/merged.jwlibrary ]] || fail "nothing was saved"
+while ((SECONDS < deadline)) && [[ ! -s $work/window/$saved ]]; do sleep 0.5; done
+[[ -s $work/window/$saved ]] || fail "nothing was saved"
 sleep 2
 shot saved
 check_not_blank "$work/saved.png"
@@ -138,8 +153,8 @@ if kill -0 "$app" 2>/dev/null; then
 fi
 app=
 
-"$linux_merge" -q --conflicts newest -o "$work/linux/merged.jwlibrary" \
+"$linux_merge" -q --conflicts newest -o "$work/linux/$saved" \
   "$work/inputs/phone.jwlibrary" "$work/inputs/tablet.jwlibrary" "$work/inputs/laptop.jwlibrary"
 echo "Comparing the window's merge with the Linux command line's:"
-python3 "$here/compare_backups.py" "$work/linux/merged.jwlibrary" "$work/window/merged.jwlibrary"
+python3 "$here/compare_backups.py" "$work/linux/$saved" "$work/window/$saved"
 echo "Window trial passed; screenshots in $work"
