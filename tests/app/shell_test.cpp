@@ -474,8 +474,14 @@ private slots:
                  QStringLiteral("Version " QUORVEL_VERSION));
         QVERIFY(findItem(_item(run, "licenseLoader"), "longText") == nullptr);
 
+        // Rows are pressed with the keyboard: a long text may have pushed the next one below
+        // the window's edge.
+        const auto press = [&](const char* row) {
+            _item(run, row)->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(run.window(), Qt::Key_Return);
+        };
         const auto shownText = [&](const char* row, const char* loader) {
-            click(_item(run, row));
+            press(row);
             QQuickItem* text = findItem(_item(run, loader), "longText");
             return text != nullptr && text->isVisible() ? text->property("text").toString()
                                                         : QString();
@@ -484,7 +490,7 @@ private slots:
         QVERIFY(license.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
         QVERIFY(license.contains(QStringLiteral("Version 3, 29 June 2007")));
         // Hidden again on a second press, which brings the next row back into the window.
-        click(_item(run, "licenseRow"));
+        press("licenseRow");
         QVERIFY(findItem(_item(run, "licenseLoader"), "longText") == nullptr);
         const QString notices = shownText("noticesRow", "noticesLoader");
         for (const char* component : {"Qt", "SQLite", "libzip", "zlib", "nlohmann", "Material Icons"}) {
