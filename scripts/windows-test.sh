@@ -104,13 +104,20 @@ if [[ ! -f $qt_cache/.complete ]]; then
 fi
 scripts/build-windows-app.sh
 app_built=$SECONDS
-ctest --preset windows-app
-app_tested=$SECONDS
-# The window and the installer each run in a Wine session of their own, on a display of their
-# own; the shared server goes first.
+# The app's programs run under the Wine of the root that holds Qt for Windows: the Wine here
+# deadlocks Qt 6.8's threads. Each part has a Wine prefix of its own. As for the core's tests,
+# the server and Wine's own programs start before ctest, with no link to its output.
+export QUORVEL_WINE_IN=$PWD/scripts/in-windows-root.sh
 "$wineserver" -k 2>/dev/null || true
-tests/windows/window_trial.sh build/windows-app/src/app/Quorvel.exe "$linux_merge" \
-  build/windows-app/window-trial
+rm -rf build/windows-app/wineprefix
+WINEPREFIX=$PWD/build/windows-app/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  "$QUORVEL_WINE_IN" bash -c 'wineserver -p && wineboot -i' >/dev/null 2>&1 \
+  </dev/null
+"$QUORVEL_WINE_IN" ctest --preset windows-app
+WINEPREFIX=$PWD/build/windows-app/wineprefix "$QUORVEL_WINE_IN" wineserver -k 2>/dev/null || true
+app_tested=$SECONDS
+WINEPREFIX=$PWD/build/windows-app/window-prefix tests/windows/window_trial.sh \
+  build/windows-app/src/app/Quorvel.exe "$linux_merge" build/windows-app/window-trial
 window_tried=$SECONDS
 setup=$(ls build/windows-app/dist/Quorvel-*-setup.exe)
 tests/windows/installer_test.sh "$setup" --wineprefix build/windows-app/installer-prefix

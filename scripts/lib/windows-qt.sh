@@ -70,16 +70,28 @@ quorvel_qt_root=$quorvel_qt_cache/root
 # Runs a command inside the root, in a mount namespace of its own so that the mounts vanish with
 # the command, whatever way it ends. The clone is at the same path inside as outside, and the
 # command starts there, so the paths a build inside records (ctest's files, say) hold outside.
-quorvel_in_root() {
-  local clone=${QUORVEL_CLONE:-$PWD}
-  unshare --mount --propagation private bash -c '
+# The environment inside is clean, but for the variables named in QUORVEL_ROOT_ENV; when DISPLAY
+# is one of them, the X server's sockets are there too, for programs that open windows.
+quorvel_in_root() { _quorvel_enter_root "" "$@"; }
+# The same, in place of the calling shell: a wrapper's process becomes the command's.
+quorvel_exec_in_root() { _quorvel_enter_root exec "$@"; }
+_quorvel_enter_root() {
+  local how=$1 clone=${QUORVEL_CLONE:-$PWD} name pass=() x11=
+  shift
+  for name in ${QUORVEL_ROOT_ENV:-}; do
+    [[ -v $name ]] && pass+=("$name=${!name}")
+  done
+  [[ -v DISPLAY && " ${QUORVEL_ROOT_ENV:-} " == *" DISPLAY "* ]] && x11=/tmp/.X11-unix
+  $how unshare --mount --propagation private bash -c '
     set -e
-    root=$1 clone=$2; shift 2
+    root=$1 clone=$2 x11=$3 count=$4; shift 4
+    pass=("${@:1:count}"); shift "$count"
     mkdir -p "$root$clone"
     mount --rbind /dev "$root/dev"
     mount --rbind /proc "$root/proc"
     mount --bind "$clone" "$root$clone"
+    if [[ -n $x11 ]]; then mkdir -p "$root$x11" && mount --bind "$x11" "$root$x11"; fi
     exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-      LANG=C.UTF-8 TERM=dumb bash -c "cd \"\$0\" && exec \"\$@\"" "$clone" "$@"' \
-    _ "$quorvel_qt_root" "$clone" "$@"
+      LANG=C.UTF-8 TERM=dumb "${pass[@]}" bash -c "cd \"\$0\" && exec \"\$@\"" "$clone" "$@"' \
+    _ "$quorvel_qt_root" "$clone" "$x11" "${#pass[@]}" "${pass[@]}" "$@"
 }

@@ -147,7 +147,10 @@ class ConflictViewTest : public QObject {
                                                           "same:of the ", "removed:earth."}));
         const QVariantMap incoming = card["incoming"].toMap();
         // Without a device name, the date alone; a backup's date says so.
-        QCOMPARE(incoming["details"].toString(), QStringLiteral("backup of Jun 1, 2024, 11:00 AM"));
+        const QString backupAt = test::ScopedTimeZone::supported()
+                                     ? QStringLiteral("Jun 1, 2024, 11:00 AM")
+                                     : conflictTimeText(note.incoming.time);
+        QCOMPARE(incoming["details"].toString(), QStringLiteral("backup of ") + backupAt);
         QCOMPARE(incoming["newest"].toBool(), true);
         QCOMPARE(segments(incoming["title"]), (QStringList{"same:The ", "added:light"}));
         QCOMPARE(segments(incoming["text"]), (QStringList{"same:You are the ", "added:light ",

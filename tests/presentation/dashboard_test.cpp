@@ -5,6 +5,7 @@
 // the add dialog and lead back, the controls' accessible names, and the notice kept clear of the
 // main buttons.
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -27,8 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A path as Qt writes it, with forward slashes on Windows too.
 QString qpath(const fs::path& path) {
-    return QString::fromStdString(pathToUtf8(path));
+    return QDir::fromNativeSeparators(QString::fromStdString(pathToUtf8(path)));
 }
 
 QString text(QQuickItem* item) {
@@ -538,12 +540,14 @@ class DashboardTest : public QObject {
             slash < 0 ? _item(qPrintable(button))
                       : findItem(_item(qPrintable(button.left(slash))), button.mid(slash + 1));
         QVERIFY(target != nullptr && target->isVisible());
-        // The row of answers lays out on the next frame: click once the target stands apart
-        // from the button beside it.
+        // The row of answers lays out on the next frame: a button of that row is clicked once
+        // it stands apart from the button beside it. (The card scrolls: where its fonts are
+        // wider, the row may lie below the footer's Cancel, out of sight.)
         const auto sceneRect = [](QQuickItem* item) {
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
-        if (QQuickItem* rest = _item("newestForRestButton"); rest != target && rest->isVisible())
+        if (QQuickItem* rest = _item("newestForRestButton");
+            rest != target && rest->isVisible() && rest->parentItem() == target->parentItem())
             QTRY_VERIFY(!sceneRect(target).intersects(sceneRect(rest)));
         click(target);
         if (answer < 0) {

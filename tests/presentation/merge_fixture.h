@@ -40,8 +40,9 @@ namespace quorvel::testing {
 
 namespace fs = std::filesystem;
 
+// A path as Qt writes it, with forward slashes on Windows too.
 inline QString qpath(const fs::path& path) {
-    return QString::fromStdString(pathToUtf8(path));
+    return QDir::fromNativeSeparators(QString::fromStdString(pathToUtf8(path)));
 }
 
 inline QByteArray readAll(const QString& path) {

@@ -100,12 +100,14 @@ export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml=;winemenub
 # Arguments and paths beyond ASCII reach Windows programs intact only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+# QUORVEL_WINE_IN, when set, names a command through which Wine's programs run (the app's
+# Windows build uses scripts/in-windows-root.sh, whose Wine is newer than this machine's).
+wine=(${QUORVEL_WINE_IN:+"$QUORVEL_WINE_IN"} /usr/lib/wine/wine64)
+wineserver=(${QUORVEL_WINE_IN:+"$QUORVEL_WINE_IN"} /usr/lib/wine/wineserver64)
 if [[ -z $prefix ]]; then
   prefix=$work/wineprefix
   if [[ -d $prefix ]]; then
-    WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true
+    WINEPREFIX=$prefix "${wineserver[@]}" -k 2>/dev/null || true
     rm -rf "$prefix"
   fi
 fi
@@ -130,7 +132,7 @@ clean_up() {
   for writer in "${input_writers[@]}"; do
     kill "$writer" 2>/dev/null || true
   done
-  "$wineserver" -k 2>/dev/null || true
+  "${wineserver[@]}" -k 2>/dev/null || true
 }
 trap clean_up EXIT
 
@@ -141,24 +143,24 @@ trap clean_up EXIT
 session_input=$work/session-input
 session_begin() {
   open_input "$session_input"
-  "$wine" cmd /c 'set /p line=' <"$session_input" >/dev/null 2>&1 &
+  "${wine[@]}" cmd /c 'set /p line=' <"$session_input" >/dev/null 2>&1 &
   session_keeper=$!
 }
 # Ends the session once its last program has ended.
 session_end() {
   close_input "$session_input"
   wait "$session_keeper" 2>/dev/null || true
-  timeout 300 "$wineserver" -w || fail "Wine's programs did not end"
+  timeout 300 "${wineserver[@]}" -w || fail "Wine's programs did not end"
 }
-"$wine" wineboot --init >/dev/null 2>&1 </dev/null
-timeout 300 "$wineserver" -w || fail "Wine did not finish setting up $WINEPREFIX"
+"${wine[@]}" wineboot --init >/dev/null 2>&1 </dev/null
+timeout 300 "${wineserver[@]}" -w || fail "Wine did not finish setting up $WINEPREFIX"
 session_begin
 prefix_ready=$SECONDS
 
 # Runs a Windows program, with a bound on how long, so that a dialog nobody can answer fails
 # the test instead of holding it forever.
 run() {
-  timeout --kill-after=10 300 "$wine" "$@" </dev/null
+  timeout --kill-after=10 300 "${wine[@]}" "$@" </dev/null
 }
 # Runs a Windows program and prints what it printed, without carriage returns. Through a file,
 # not a pipe: the first program of a Wine session starts Wine's background programs, which would
@@ -370,13 +372,14 @@ check_programs() {
 
   if [[ $standin != true ]]; then
     # The real app is a window that stays open: started offscreen, it must still be running a
-    # while later (it did not fail to start), and is then ended.
-    QT_QPA_PLATFORM=offscreen "$wine" "$folder\\Quorvel.exe" >"$work/app.txt" 2>&1 &
+    # while later (it did not fail to start), and is then ended. Newer Wine hands variables
+    # named QT_* to Windows programs only when given as WINEQT_*.
+    QT_QPA_PLATFORM=offscreen WINEQT_QPA_PLATFORM=offscreen "${wine[@]}" "$folder\\Quorvel.exe" >"$work/app.txt" 2>&1 &
     local app=$!
     sleep 15
     kill -0 "$app" 2>/dev/null ||
       fail "Quorvel.exe ended within 15 s: $(tr -d '\r' <"$work/app.txt")"
-    "$wine" taskkill /F /IM Quorvel.exe >/dev/null 2>&1 || kill "$app" 2>/dev/null || true
+    "${wine[@]}" taskkill /F /IM Quorvel.exe >/dev/null 2>&1 || kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
     pass "the installed Quorvel.exe starts and keeps running"
     return
@@ -406,7 +409,7 @@ check_while_running() {
   open_input "$input"
   rm -f "$output"
   mkfifo "$output"
-  "$wine" "$folder\\Quorvel.exe" --hold <"$input" >"$output" 2>/dev/null &
+  "${wine[@]}" "$folder\\Quorvel.exe" --hold <"$input" >"$output" 2>/dev/null &
   local holder=$!
   read -r -t 300 line <"$output" || true
   [[ ${line%$'\r'} == "Quorvel holding" ]] || fail "the stand-in did not start to hold Quorvel.exe"

@@ -20,8 +20,10 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 # Wine's HLSL compiler cannot build Qt Quick's Direct3D 11 shaders, and the window stays empty;
 # OpenGL, which Wine passes to the display's Mesa, draws it. Windows itself uses Direct3D.
 export QSG_RHI_BACKEND=opengl
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+# QUORVEL_WINE_IN, when set, names a command through which Wine's programs run (the app's
+# Windows build uses scripts/in-windows-root.sh, whose Wine is newer than this machine's).
+wine=(${QUORVEL_WINE_IN:+"$QUORVEL_WINE_IN"} /usr/lib/wine/wine64)
+wineserver=(${QUORVEL_WINE_IN:+"$QUORVEL_WINE_IN"} /usr/lib/wine/wineserver64)
 
 fail() {
   echo "Window trial failed: $*" >&2
@@ -39,7 +41,7 @@ wm=
 app=
 cleanup() {
   [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  "$wineserver" -k 2>/dev/null || true
+  "${wineserver[@]}" -k 2>/dev/null || true
   [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
 }
@@ -98,9 +100,9 @@ check_not_blank() {
 
 # --- The backups, and Quorvel as a user who has seen the walkthrough ------------------------------
 python3 "$here/make_merge_backups.py" "$work/inputs" >/dev/null
-"$wine" reg add 'HKCU\Software\Quorvel\Quorvel' /v hasSeenWalkthrough /t REG_SZ /d true /f \
+"${wine[@]}" reg add 'HKCU\Software\Quorvel\Quorvel' /v hasSeenWalkthrough /t REG_SZ /d true /f \
   >/dev/null 2>&1
-"$wine" "$exe" >"$work/app.log" 2>&1 &
+"${wine[@]}" "$exe" >"$work/app.log" 2>&1 &
 app=$!
 main=$(window_named Quorvel 90) || fail "no window named Quorvel within 90 s"
 sleep 3
