@@ -120,6 +120,7 @@ WINEPREFIX=$PWD/build/windows-app/window-prefix tests/windows/window_trial.sh \
   build/windows-app/src/app/Quorvel.exe "$linux_merge" build/windows-app/window-trial
 window_tried=$SECONDS
 setup=$(ls build/windows-app/dist/Quorvel-*-setup.exe)
+rm -rf build/windows-app/installer-prefix
 tests/windows/installer_test.sh "$setup" --wineprefix build/windows-app/installer-prefix
 echo "Windows app: build $((app_built - app_started)) s, tests $((app_tested - app_built)) s," \
   "window $((window_tried - app_tested)) s, installer $((SECONDS - window_tried)) s"

@@ -181,5 +181,7 @@ Section "Uninstall"
     IDNO keep_settings
     DeleteRegKey HKCU "${SETTINGS_KEY}"
   keep_settings:
+  ; The program opens its key at each start: one that holds no preference goes too.
+  DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${SETTINGS_KEY}"
   DeleteRegKey /ifnosubkeys /ifnovalues HKCU "Software\Quorvel"
 SectionEnd

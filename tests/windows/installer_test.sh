@@ -20,7 +20,8 @@
 #       build/installer-test and tries it; the stand-in shows how the association starts it
 #   tests/windows/installer_test.sh SETUP.exe [--wineprefix DIR]
 #       tries the given installer of the real programs; Quorvel.exe, a window app, is started
-#       offscreen and must keep running until it is ended, quorvel-merge.exe --version must answer
+#       without a display and must keep running until it is ended, quorvel-merge.exe --version
+#       must answer
 #
 # The Wine prefix is build/installer-test/wineprefix, made anew on each run, unless
 # --wineprefix names another (the test changes that prefix's registry).
@@ -371,10 +372,10 @@ check_programs() {
   pass "quorvel-merge.exe --version prints \"quorvel-merge $version\""
 
   if [[ $standin != true ]]; then
-    # The real app is a window that stays open: started offscreen, it must still be running a
-    # while later (it did not fail to start), and is then ended. Newer Wine hands variables
-    # named QT_* to Windows programs only when given as WINEQT_*.
-    QT_QPA_PLATFORM=offscreen WINEQT_QPA_PLATFORM=offscreen "${wine[@]}" "$folder\\Quorvel.exe" >"$work/app.txt" 2>&1 &
+    # The real app is a window that stays open: started with Windows' own platform plugin, the
+    # only one it holds, on Wine's display-less desktop, it must still be running a while later
+    # (it did not fail to start), and is then ended.
+    "${wine[@]}" "$folder\\Quorvel.exe" >"$work/app.txt" 2>&1 &
     local app=$!
     sleep 15
     kill -0 "$app" 2>/dev/null ||

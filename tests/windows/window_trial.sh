@@ -72,15 +72,19 @@ gone() {  # waits up to $2 seconds for the window $1 to go
   return 1
 }
 winpath() { echo "Z:$(realpath -m "$1" | tr / '\\')"; }
-# Types the path $2 into the name box of the dialog $1 and confirms it; Wine's box completes
-# names as they are typed and now and then loses keys, so a dialog still open is given the
-# whole path again, up to three times.
+# Types the path $2 into the name box of the dialog $1 and confirms it. Alt+N (the box's label,
+# "File name") puts the keys there: the dialog may open with the list of files in focus, where
+# typing only picks files. Wine's box completes names as they are typed and now and then loses
+# keys, so a dialog still open is given the whole path again, up to three times.
 enter_path() {
   local try
   for try in 1 2 3; do
     sleep 1
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+n
+    sleep 0.3
     xdotool key End shift+Home
-    xdotool type --delay 40 "$2"
+    xdotool type --delay 60 "$2"
     sleep 0.5
     xdotool key Return
     gone "$1" 10 && return 0
