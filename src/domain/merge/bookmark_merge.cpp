@@ -143,7 +143,7 @@ class BookmarkMerger : public TableMerger {
 
     std::vector<RepairStatement> repairStatements() const override {
         return {
-            {{"Bookmark"},
+            {"Bookmark", {"Location"},
              "DELETE FROM Bookmark WHERE LocationId NOT IN (SELECT LocationId FROM Location) OR "
              "PublicationLocationId NOT IN (SELECT LocationId FROM Location);"},
         };

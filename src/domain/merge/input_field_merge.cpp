@@ -102,7 +102,7 @@ class InputFieldMerger : public TableMerger {
 
     std::vector<RepairStatement> repairStatements() const override {
         return {
-            {{"InputField"},
+            {"InputField", {"Location"},
              "DELETE FROM InputField WHERE LocationId NOT IN (SELECT LocationId FROM Location);"},
         };
     }

@@ -36,22 +36,6 @@ namespace {
 // Merges that changed fewer rows than this skip the VACUUM rewrite.
 constexpr std::int64_t kVacuumThreshold = 200;
 
-// Tables a repair statement reads besides those it changes. A statement whose subquery names a
-// table the destination lacks would fail, so it runs only when those exist too.
-std::vector<std::string_view> tablesReadBy(std::string_view sql) {
-    static constexpr std::array<std::string_view, 7> kCandidates = {
-        "Location",         "UserMark",          "Tag", "Note", "PlaylistItem",
-        "IndependentMedia", "PlaylistItemMarker"};
-    std::vector<std::string_view> found;
-    for (std::string_view table : kCandidates) {
-        const std::string needle = "FROM " + std::string(table) + ")";
-        if (sql.find(needle) != std::string_view::npos) {
-            found.push_back(table);
-        }
-    }
-    return found;
-}
-
 // The work folder "quorvel_<ms>" of one merge; deleted with everything in it when the merge
 // ends, on success and on failure alike. A lock file "quorvel_<ms>.lock" beside it, taken
 // before the folder is made and held until it is gone, tells a running merge's folder from
@@ -108,9 +92,8 @@ std::int64_t cleanOrphans(MergeContext& context,
     std::int64_t total = 0;
     for (const auto& merger : mergers) {
         for (const RepairStatement& statement : merger->repairStatements()) {
-            const auto reads = tablesReadBy(statement.sql);
-            if (!std::all_of(statement.tables.begin(), statement.tables.end(), exists) ||
-                !std::all_of(reads.begin(), reads.end(), exists)) {
+            if (!exists(statement.table) ||
+                !std::all_of(statement.reads.begin(), statement.reads.end(), exists)) {
                 continue;
             }
             context.db.exec(statement.sql);
@@ -170,6 +153,372 @@ void requireRegularFile(const fs::path& input) {
     }
 }
 
+// Where each step of a merge stands on the progress bar, from 0 to 1. A step done once for
+// each input, source or byte packed moves from `from` to `to` as it goes.
+enum class Step { Reading, Merging, Repairing, Finalising, Rebuilding, Optimising, Packing };
+struct StepSpan {
+    double from;
+    double to;
+};
+constexpr std::array<StepSpan, 7> kStepSpans = {{
+    {0.05, 0.20},  // Reading: each input's database and manifest unpacked and opened
+    {0.25, 0.80},  // Merging: each source merged into the base
+    {0.82, 0.82},  // Repairing: orphaned rows
+    {0.85, 0.85},  // Finalising: stamp and checks
+    {0.87, 0.87},  // Rebuilding: a damaged database
+    {0.88, 0.88},  // Optimising: VACUUM after large merges
+    {0.92, 0.99},  // Packing: by bytes packed
+}};
+
+double progressAt(Step step, double done = 0.0) {
+    const StepSpan span = kStepSpans[static_cast<std::size_t>(step)];
+    return span.from + (span.to - span.from) * done;
+}
+
+double share(std::size_t done, std::size_t total) {
+    return total == 0 ? 0.0 : static_cast<double>(done) / static_cast<double>(total);
+}
+
+// One merge, from its inputs to its output, in phases that run in order: the inputs opened,
+// the destination prepared from the base, the sources merged into it, the result repaired
+// and finalised, and the whole packed. It holds what passes from one phase to the next.
+class MergeRun {
+  public:
+    MergeRun(const MergeOptions& options, const JwMergeEngine::ProgressCallback& onProgress,
+             const fs::path& workRoot, std::int64_t startMillis)
+        : _options(options), _onProgress(onProgress), _work(workRoot, startMillis) {}
+
+    // Of every input only the database and the manifest are unpacked, into a folder of its
+    // own; its media stay in its archive until the merged backup is packed. The newest input
+    // is the base; the others are merged newest first. Ties keep the order given.
+    void openInputs(const std::vector<fs::path>& inputPaths) {
+        const std::size_t n = inputPaths.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            _progress("Reading " + fileNameUtf8(inputPaths[i]), progressAt(Step::Reading, share(i, n)));
+            const fs::path folder = _work.path() / ("src_" + std::to_string(i));
+            attributingErrorsTo(inputPaths[i], [&] {
+                std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(inputPaths[i]);
+                if (input->files().empty()) {
+                    throw QuorvelError(ErrorKind::Format,
+                                       "Archive contained no files: " + pathToUtf8(inputPaths[i]));
+                }
+                detail::unpackInputDatabase(*input, folder);
+                _sources.push_back(detail::openSource(inputPaths[i], folder));
+                _sources.back()->archive = std::move(input);
+            });
+        }
+        std::vector<Source*> sorted;
+        for (auto& source : _sources)
+            sorted.push_back(source.get());
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Source* a, const Source* b) {
+            return a->lastModified < b->lastModified;
+        });
+        _base = sorted.back();
+        _mergeOrder.assign(sorted.rbegin() + 1, sorted.rend());
+        for (const Source* source : sorted) {
+            _report.sources.push_back(
+                {source->path, source->lastModified, source->schemaVersion, source == _base});
+        }
+    }
+
+    // The destination is the base's unpacked database, moved rather than copied so that the
+    // work folder holds each database once. The base's own handle is closed first, so that no
+    // journal or shared-memory file it left beside its database reaches the destination. Each
+    // merger then indexes the destination's rows.
+    void prepareDestination() {
+        Source& base = *_base;
+        _outDir = _work.path() / "out";
+        createDirectories(_outDir);
+        base.db.close();
+        base.closed = true;
+        for (const fs::path& file : listRegularFiles(base.folder)) {
+            const std::string name = fileNameUtf8(file);
+            if (name == "manifest.json" || name == "userData.db-shm" ||
+                name == "userData.db-journal") {
+                continue;
+            }
+            renameFile(file, _outDir / file.filename());
+        }
+        _destination = Database::open(_outDir / "userData.db", Database::Mode::ReadWrite);
+        _destination.exec("PRAGMA foreign_keys = OFF;");
+        // Every row is its own statement inside the source's transaction, and a real schema's
+        // triggers and unique indexes make each one keep a statement journal. On disk that
+        // journal costs a dozen writes per tag assignment; in memory it costs next to nothing.
+        _destination.exec("PRAGMA temp_store = MEMORY;");
+        // A larger page cache than SQLite's 2 MB default keeps the indexes the merge and the
+        // checks walk in memory; it is bounded, so memory does not grow with the backup.
+        _destination.exec("PRAGMA cache_size = -32768;");
+        _context = std::make_unique<MergeContext>(_destination, _outDir, _report, _options.cancel);
+        _context->base = &base;
+        // The base's other files pass into the merged backup as they are.
+        for (const auto& [name, member] : base.archive->files()) {
+            if (!detail::inputDatabaseFiles().contains(name))
+                _context->passedFiles.try_emplace(name,
+                                                  MergeContext::PassedFile{base.archive, name});
+        }
+        for (std::size_t i = 0; i < _sources.size(); ++i)
+            _context->setSourceIndex(*_sources[i], static_cast<int>(i));
+        _context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict,
+                                    _options.decisions);
+        const auto random = _options.random ? _options.random : secureRandom();
+        _context->random = random;
+        _mergers = detail::tableMergers(random);
+        std::vector<detail::LookupIndex> lookups;
+        for (const auto& merger : _mergers) {
+            // The destination is still the base's database as it came: what cannot be read is
+            // the base's fault.
+            attributingErrorsTo(pathFromUtf8(base.path), [&] { merger->loadBase(*_context); });
+            for (detail::LookupIndex& index : merger->lookupIndexes())
+                lookups.push_back(std::move(index));
+        }
+        // A database without the usual indexes would make every per-row lookup a scan of its
+        // whole table; the missing ones are made for the merge and dropped before the database
+        // is finalised, so that the merged schema stays the base's.
+        _temporaryIndexes = detail::_createMissingIndexes(*_context, lookups);
+    }
+
+    // Each source is merged in one transaction, so that a failure leaves no half of it behind.
+    void mergeSources() {
+        const std::size_t m = _mergeOrder.size();
+        for (std::size_t k = 0; k < m; ++k) {
+            Source& source = *_mergeOrder[k];
+            _progress("Merging " + source.fileName(), progressAt(Step::Merging, share(k, m)));
+            _destination.exec("BEGIN;");
+            try {
+                attributingErrorsTo(pathFromUtf8(source.path), [&] {
+                    SourceMaps maps;
+                    for (const auto& merger : _mergers) {
+                        merger->merge(*_context, source, maps);
+                    }
+                    _destination.exec("COMMIT;");
+                });
+            } catch (...) {
+                try {
+                    _destination.exec("ROLLBACK;");
+                } catch (const std::exception&) {
+                    // The original error is the one worth reporting.
+                }
+                throw;
+            }
+        }
+        // Only once every input is merged is the last conflict on each record known.
+        linkLaterConflicts(_report.conflicts);
+        for (const std::string& index : _temporaryIndexes)
+            _destination.exec("DROP INDEX " + sqlite::quoteIdentifier(index) + ";");
+        // The sources' databases have given all they hold; they make room before the
+        // destination is rewritten.
+        for (Source* source : _mergeOrder) {
+            source->db.close();
+            source->closed = true;
+            removeAllNoThrow(source->folder);
+        }
+    }
+
+    // Rows whose parent is missing, whether inherited from a source or left by the merge, are
+    // removed or unlinked; the database is stamped, checked, rebuilt when damaged, compacted
+    // after large merges and closed.
+    void repairAndFinalise() {
+        std::int64_t changeTotal = 0;
+        for (const auto& [table, counts] : _report.tables()) {
+            changeTotal += counts.added + counts.updated;
+        }
+        _progress("Repairing orphaned records", progressAt(Step::Repairing));
+        const std::int64_t repaired = cleanOrphans(*_context, _mergers);
+        if (repaired > 0) {
+            _report.warnings.push_back("Repaired " + std::to_string(repaired) +
+                                       " orphaned record(s) inherited from the source backups.");
+            changeTotal += repaired;
+        }
+
+        _progress("Finalising database", progressAt(Step::Finalising));
+        _stamp();
+        const auto problems = _destination.query("PRAGMA foreign_key_check;");
+        if (!problems.empty()) {
+            _report.warnings.push_back("Foreign key check reported " +
+                                       std::to_string(problems.size()) +
+                                       " issue(s); first: " + formatForeignKeyRow(problems.front()));
+        }
+        _context->disposeStatements();
+        const bool rebuilt = _rebuildIfDamaged();
+        if (changeTotal >= kVacuumThreshold && !rebuilt) {
+            _progress("Optimising database", progressAt(Step::Optimising));
+            // VACUUM builds a whole copy of the database in temporary storage: on disk, so that
+            // memory does not grow with the size of the database.
+            _destination.exec("PRAGMA temp_store = FILE;");
+            _destination.exec("VACUUM;");
+        }
+        _passedFiles = std::move(_context->passedFiles);
+        _context.reset();
+        _destination.close();
+        // Closing checkpoints a write-ahead log into the database; whatever journal files
+        // remain belong to no open connection and must not reach the archive.
+        for (const char* leftover : {"userData.db-wal", "userData.db-shm", "userData.db-journal"}) {
+            removeFileIfPresent(_outDir / leftover);
+        }
+    }
+
+    // The merged backup holds a new manifest, the files of the output folder and the media
+    // that pass from the inputs as they are, in the order of their names. The cancel flag is
+    // read before each entry, and a last time once the archive is written, right before it
+    // replaces the output.
+    void pack(const fs::path& outputPath) {
+        _progress("Writing manifest and packaging", progressAt(Step::Packing));
+        const std::string hash = sha256FileHex(_outDir / "userData.db");
+        const BackupManifest manifest = BackupManifest::forMergedBackup(
+            hash, _options.deviceName, pathToUtf8(outputPath.stem()), _base->schemaVersion,
+            _options.clock());
+        writeWholeFile(_outDir / "manifest.json", manifest.toJsonString());
+        _checkCancelled();
+        std::vector<PackEntry> entries;
+        for (const fs::path& file : listRegularFiles(_outDir))
+            entries.push_back({fileNameUtf8(file), file, nullptr, {}});
+        for (auto& [name, file] : _passedFiles)
+            entries.push_back({name, {}, std::move(file.archive), std::move(file.member)});
+        std::sort(entries.begin(), entries.end(),
+                  [](const PackEntry& a, const PackEntry& b) { return a.name < b.name; });
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (entries[i].name == entries[i - 1].name) {
+                throw QuorvelError(ErrorKind::State, "The merged backup would hold two files named " +
+                                                         entries[i].name + ".");
+            }
+        }
+        // Packing gigabytes of media takes a while: the bar moves on with the bytes packed, a
+        // percent at a time.
+        std::vector<std::uint64_t> sizes;
+        std::uint64_t totalBytes = 0;
+        for (const PackEntry& entry : entries) {
+            std::error_code sizeError;
+            const std::uint64_t size = entry.archive ? entry.archive->files().at(entry.member).size
+                                                     : fs::file_size(entry.file, sizeError);
+            sizes.push_back(sizeError ? 0 : size);
+            totalBytes += sizes.back();
+        }
+        std::size_t nextEntry = 0;
+        std::uint64_t packedBytes = 0;
+        int shownPercent = static_cast<int>(std::lround(progressAt(Step::Packing) * 100.0));
+        const JwLibraryArchive archive(_options.clock);
+        archive.pack(
+            entries, outputPath,
+            [this] {
+                _checkCancelled();
+                if (_options.beforeOutputReplaced) {
+                    _options.beforeOutputReplaced(_report);
+                }
+            },
+            [&] {
+                _checkCancelled();
+                if (nextEntry > 0)
+                    packedBytes += sizes[nextEntry - 1];
+                ++nextEntry;
+                const double fraction = progressAt(
+                    Step::Packing, totalBytes == 0 ? 0.0
+                                                   : static_cast<double>(packedBytes) /
+                                                         static_cast<double>(totalBytes));
+                const int percent = static_cast<int>(std::lround(fraction * 100.0));
+                if (percent > shownPercent) {
+                    shownPercent = percent;
+                    _progress("Writing manifest and packaging", fraction);
+                }
+            });
+    }
+
+    MergeReport takeReport() { return std::move(_report); }
+
+  private:
+    void _progress(const std::string& text, double fraction) {
+        _checkCancelled();
+        if (_onProgress) {
+            _onProgress(std::clamp(fraction, 0.0, 1.0), text);
+        }
+    }
+
+    void _checkCancelled() const {
+        if (_options.cancel && _options.cancel->load(std::memory_order_relaxed)) {
+            throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
+        }
+    }
+
+    // The stamp is one last UPDATE after every other write, since triggers of the real schema
+    // overwrite LastModified on every change. A refusal is not worth failing for.
+    void _stamp() {
+        if (!_context->tableExists("LastModified")) {
+            return;
+        }
+        try {
+            const std::string now = formatUtcSeconds(_options.clock());
+            _destination.query("UPDATE LastModified SET LastModified = ?;", {now});
+            const auto rows = _destination.query("SELECT COUNT(*) AS c FROM LastModified;");
+            if (rows.at(0)["c"] == Value(std::int64_t{0})) {
+                _destination.query("INSERT INTO LastModified (LastModified) VALUES (?);", {now});
+            }
+        } catch (const sqlite::SqliteError&) {
+        }
+    }
+
+    // Every page of the destination comes from the base's file, so damage found here is the
+    // base's. VACUUM writes every page anew, which mends pages that belong to nothing or a
+    // broken free list; a database it cannot mend must not be packed as a backup. Returns
+    // whether the database was rebuilt.
+    bool _rebuildIfDamaged() {
+        const Source& base = *_base;
+        const auto problem = integrityProblem(_destination, base);
+        if (!problem) {
+            return false;
+        }
+        _progress("Rebuilding the damaged database", progressAt(Step::Rebuilding));
+        try {
+            _destination.exec("PRAGMA temp_store = FILE;");
+            _destination.exec("VACUUM;");
+        } catch (const sqlite::SqliteError&) {
+            // The check below says what is still wrong.
+        }
+        if (const auto remaining = integrityProblem(_destination, base)) {
+            throw QuorvelError(ErrorKind::Format,
+                               "The database in " + base.fileName() + " is damaged: " + *remaining);
+        }
+        _report.warnings.push_back("The database in " + base.fileName() + " was damaged (" +
+                                   *problem +
+                                   "); the merged database was rebuilt and passes the integrity "
+                                   "check.");
+        return true;
+    }
+
+    const MergeOptions& _options;
+    const JwMergeEngine::ProgressCallback& _onProgress;
+    // The context holds a reference to the report, so the report outlives it.
+    MergeReport _report;
+    // Declared in this order so that they are released in reverse: statements, destination,
+    // sources, then the work folder with every file in it.
+    WorkFolder _work;
+    std::vector<std::unique_ptr<Source>> _sources;
+    Source* _base = nullptr;
+    std::vector<Source*> _mergeOrder;
+    fs::path _outDir;
+    Database _destination;
+    std::unique_ptr<MergeContext> _context;
+    std::vector<std::unique_ptr<TableMerger>> _mergers;
+    std::vector<std::string> _temporaryIndexes;
+    std::map<std::string, MergeContext::PassedFile> _passedFiles;
+};
+
+// Refuses, before any work, fewer than two inputs, an input that is no regular file, an output
+// that is one of the inputs, and the Ask policy without a resolver.
+void checkArguments(const std::vector<fs::path>& inputPaths, const fs::path& outputPath,
+                    const MergeOptions& options) {
+    if (inputPaths.size() < 2) {
+        throw QuorvelError(ErrorKind::Argument, "At least two .jwlibrary files are required.");
+    }
+    detail::_requireResolver(options.conflictPolicy, options.resolveConflict);
+    for (const fs::path& input : inputPaths) {
+        attributingErrorsTo(input, [&] { requireRegularFile(input); });
+        if (sameFile(input, outputPath)) {
+            throw QuorvelError(
+                ErrorKind::Argument,
+                "The output file must not be one of the inputs: " + pathToUtf8(outputPath));
+        }
+    }
+}
+
 }  // namespace
 
 JwMergeEngine::JwMergeEngine(ProgressCallback onProgress, MergeOptions options)
@@ -179,39 +528,9 @@ JwMergeEngine::JwMergeEngine(ProgressCallback onProgress, MergeOptions options)
     }
 }
 
-void JwMergeEngine::_progress(const std::string& text, double fraction) {
-    _checkCancelled();
-    if (_onProgress) {
-        _onProgress(std::clamp(fraction, 0.0, 1.0), text);
-    }
-}
-
-void JwMergeEngine::_checkCancelled() const {
-    if (_options.cancel && _options.cancel->load(std::memory_order_relaxed)) {
-        throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
-    }
-}
-
 MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
                                  const fs::path& outputPath, const fs::path& workRoot) {
-    if (inputPaths.size() < 2) {
-        throw QuorvelError(ErrorKind::Argument, "At least two .jwlibrary files are required.");
-    }
-    // Refused before any work, not once the inputs are unpacked.
-    detail::_requireResolver(_options.conflictPolicy, _options.resolveConflict);
-    for (const fs::path& input : inputPaths) {
-        attributingErrorsTo(input, [&] { requireRegularFile(input); });
-        if (sameFile(input, outputPath)) {
-            throw QuorvelError(
-                ErrorKind::Argument,
-                "The output file must not be one of the inputs: " + pathToUtf8(outputPath));
-        }
-    }
-    const auto startMillis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(_options.clock().time_since_epoch())
-            .count();
-    MergeReport report;
-
+    checkArguments(inputPaths, outputPath, _options);
     // What merges that died left behind goes first; what running merges hold stays.
     const fs::path outputFolder =
         outputPath.parent_path().empty() ? fs::path(".") : outputPath.parent_path();
@@ -219,277 +538,22 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     if (outputFolder != workRoot) {
         removeAbandonedMergeFiles(outputFolder);
     }
+    const auto startMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(_options.clock().time_since_epoch())
+            .count();
 
-    // Declared in this order so that they are released in reverse: statements, destination,
-    // sources, then the work folder with every file in it.
-    WorkFolder work(workRoot, startMillis);
-    std::vector<std::unique_ptr<Source>> sources;
-    Database destination;
-    std::unique_ptr<MergeContext> context;
-
-    // Of every input only the database and the manifest are unpacked, into a folder of its
-    // own; its media stay in its archive until the merged backup is packed.
-    const JwLibraryArchive archive(_options.clock);
-    const std::size_t n = inputPaths.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        _progress("Reading " + fileNameUtf8(inputPaths[i]),
-                  0.05 + 0.15 * static_cast<double>(i) / static_cast<double>(n));
-        const fs::path folder = work.path() / ("src_" + std::to_string(i));
-        attributingErrorsTo(inputPaths[i], [&] {
-            std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(inputPaths[i]);
-            if (input->files().empty()) {
-                throw QuorvelError(ErrorKind::Format,
-                                   "Archive contained no files: " + pathToUtf8(inputPaths[i]));
-            }
-            detail::unpackInputDatabase(*input, folder);
-            sources.push_back(detail::openSource(inputPaths[i], folder));
-            sources.back()->archive = std::move(input);
-        });
-    }
-
-    // The newest input is the base; the others follow newest first. Ties keep the order given.
-    std::vector<Source*> sorted;
-    for (auto& source : sources)
-        sorted.push_back(source.get());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Source* a, const Source* b) {
-        return a->lastModified < b->lastModified;
-    });
-    Source& base = *sorted.back();
-    std::vector<Source*> mergeOrder(sorted.rbegin() + 1, sorted.rend());
-    for (const Source* source : sorted) {
-        report.sources.push_back(
-            {source->path, source->lastModified, source->schemaVersion, source == &base});
-    }
-
-    // The destination is the base's unpacked database, moved rather than copied so that the
-    // work folder holds each database once. The base's own handle is closed first, so that no
-    // journal or shared-memory file it left beside its database reaches the destination.
-    const fs::path outDir = work.path() / "out";
-    createDirectories(outDir);
-    base.db.close();
-    base.closed = true;
-    for (const fs::path& file : listRegularFiles(base.folder)) {
-        const std::string name = fileNameUtf8(file);
-        if (name == "manifest.json" || name == "userData.db-shm" || name == "userData.db-journal") {
-            continue;
-        }
-        renameFile(file, outDir / file.filename());
-    }
-    destination = Database::open(outDir / "userData.db", Database::Mode::ReadWrite);
-    destination.exec("PRAGMA foreign_keys = OFF;");
-    // Every row is its own statement inside the source's transaction, and a real schema's
-    // triggers and unique indexes make each one keep a statement journal. On disk that journal
-    // costs a dozen writes per tag assignment; in memory it costs next to nothing.
-    destination.exec("PRAGMA temp_store = MEMORY;");
-    // A larger page cache than SQLite's 2 MB default keeps the indexes the merge and the checks
-    // walk in memory; it is bounded, so memory does not grow with the backup.
-    destination.exec("PRAGMA cache_size = -32768;");
-    context = std::make_unique<MergeContext>(destination, outDir, report, _options.cancel);
-    context->base = &base;
-    // The base's other files pass into the merged backup as they are.
-    for (const auto& [name, member] : base.archive->files()) {
-        if (!detail::inputDatabaseFiles().contains(name))
-            context->passedFiles.try_emplace(name, MergeContext::PassedFile{base.archive, name});
-    }
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        context->setSourceIndex(*sources[i], static_cast<int>(i));
-    context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict,
-                               _options.decisions);
-    const auto random = _options.random ? _options.random : secureRandom();
-    context->random = random;
-    const auto mergers = detail::tableMergers(random);
-    std::vector<detail::LookupIndex> lookups;
-    for (const auto& merger : mergers) {
-        // The destination is still the base's database as it came: what cannot be read is the
-        // base's fault.
-        attributingErrorsTo(pathFromUtf8(base.path), [&] { merger->loadBase(*context); });
-        for (detail::LookupIndex& index : merger->lookupIndexes())
-            lookups.push_back(std::move(index));
-    }
-    // A database without the usual indexes would make every per-row lookup a scan of its whole
-    // table; the missing ones are made for the merge and dropped before the database is
-    // finalised, so that the merged schema stays the base's.
-    const std::vector<std::string> temporaryIndexes = detail::_createMissingIndexes(*context, lookups);
-
-    // Each source is merged in one transaction, so that a failure leaves no half of it behind.
-    const std::size_t m = mergeOrder.size();
-    for (std::size_t k = 0; k < m; ++k) {
-        Source& source = *mergeOrder[k];
-        _progress("Merging " + source.fileName(),
-                  0.25 + 0.55 * static_cast<double>(k) / static_cast<double>(m));
-        destination.exec("BEGIN;");
-        try {
-            attributingErrorsTo(pathFromUtf8(source.path), [&] {
-                SourceMaps maps;
-                for (const auto& merger : mergers) {
-                    merger->merge(*context, source, maps);
-                }
-                destination.exec("COMMIT;");
-            });
-        } catch (...) {
-            try {
-                destination.exec("ROLLBACK;");
-            } catch (const std::exception&) {
-                // The original error is the one worth reporting.
-            }
-            throw;
-        }
-    }
-
-    // Only once every input is merged is the last conflict on each record known.
-    linkLaterConflicts(report.conflicts);
-    for (const std::string& index : temporaryIndexes)
-        destination.exec("DROP INDEX " + sqlite::quoteIdentifier(index) + ";");
-    // The sources' databases have given all they hold; they make room before the destination
-    // is rewritten.
-    for (Source* source : mergeOrder) {
-        source->db.close();
-        source->closed = true;
-        removeAllNoThrow(source->folder);
-    }
-
-    // Rows whose parent is missing, whether inherited from a source or left by the merge, are
-    // removed or unlinked.
-    std::int64_t changeTotal = 0;
-    for (const auto& [table, counts] : report.tables()) {
-        changeTotal += counts.added + counts.updated;
-    }
-    _progress("Repairing orphaned records", 0.82);
-    const std::int64_t repaired = cleanOrphans(*context, mergers);
-    if (repaired > 0) {
-        report.warnings.push_back("Repaired " + std::to_string(repaired) +
-                                  " orphaned record(s) inherited from the source backups.");
-        changeTotal += repaired;
-    }
-
-    // The database is stamped, checked, compacted after large merges and packed with a new
-    // manifest.
-    _progress("Finalising database", 0.85);
-    if (context->tableExists("LastModified")) {
-        // The stamp is one last UPDATE after every other write, since triggers of the real
-        // schema overwrite LastModified on every change. A refusal is not worth failing for.
-        try {
-            const std::string now = formatUtcSeconds(_options.clock());
-            destination.query("UPDATE LastModified SET LastModified = ?;", {now});
-            const auto rows = destination.query("SELECT COUNT(*) AS c FROM LastModified;");
-            if (rows.at(0)["c"] == Value(std::int64_t{0})) {
-                destination.query("INSERT INTO LastModified (LastModified) VALUES (?);", {now});
-            }
-        } catch (const sqlite::SqliteError&) {
-        }
-    }
-    const auto problems = destination.query("PRAGMA foreign_key_check;");
-    if (!problems.empty()) {
-        report.warnings.push_back("Foreign key check reported " + std::to_string(problems.size()) +
-                                  " issue(s); first: " + formatForeignKeyRow(problems.front()));
-    }
-    context->disposeStatements();
-    // Every page of the destination comes from the base's file, so damage found here is the
-    // base's. VACUUM writes every page anew, which mends pages that belong to nothing or a
-    // broken free list; a database it cannot mend must not be packed as a backup.
-    bool rebuilt = false;
-    if (const auto problem = integrityProblem(destination, base)) {
-        _progress("Rebuilding the damaged database", 0.87);
-        try {
-            destination.exec("PRAGMA temp_store = FILE;");
-            destination.exec("VACUUM;");
-        } catch (const sqlite::SqliteError&) {
-            // The check below says what is still wrong.
-        }
-        if (const auto remaining = integrityProblem(destination, base)) {
-            throw QuorvelError(ErrorKind::Format,
-                               "The database in " + base.fileName() + " is damaged: " + *remaining);
-        }
-        rebuilt = true;
-        report.warnings.push_back("The database in " + base.fileName() + " was damaged (" +
-                                  *problem +
-                                  "); the merged database was rebuilt and passes the integrity "
-                                  "check.");
-    }
-    if (changeTotal >= kVacuumThreshold && !rebuilt) {
-        _progress("Optimising database", 0.88);
-        // VACUUM builds a whole copy of the database in temporary storage: on disk, so that
-        // memory does not grow with the size of the database.
-        destination.exec("PRAGMA temp_store = FILE;");
-        destination.exec("VACUUM;");
-    }
-    std::map<std::string, MergeContext::PassedFile> passedFiles = std::move(context->passedFiles);
-    context.reset();
-    destination.close();
-    // Closing checkpoints a write-ahead log into the database; whatever journal files remain
-    // belong to no open connection and must not reach the archive.
-    for (const char* leftover : {"userData.db-wal", "userData.db-shm", "userData.db-journal"}) {
-        removeFileIfPresent(outDir / leftover);
-    }
-
-    _progress("Writing manifest and packaging", 0.92);
-    const std::string hash = sha256FileHex(outDir / "userData.db");
-    const BackupManifest manifest =
-        BackupManifest::forMergedBackup(hash, _options.deviceName, pathToUtf8(outputPath.stem()),
-                                        base.schemaVersion, _options.clock());
-    writeWholeFile(outDir / "manifest.json", manifest.toJsonString());
-    _checkCancelled();
-    // The cancel flag is read before each entry, and a last time once the archive is written,
-    // right before it replaces the output.
-    // The merged backup holds the files of the output folder and the media that pass from the
-    // inputs as they are, in the order of their names.
-    std::vector<PackEntry> entries;
-    for (const fs::path& file : listRegularFiles(outDir))
-        entries.push_back({fileNameUtf8(file), file, nullptr, {}});
-    for (auto& [name, file] : passedFiles)
-        entries.push_back({name, {}, std::move(file.archive), std::move(file.member)});
-    std::sort(entries.begin(), entries.end(),
-              [](const PackEntry& a, const PackEntry& b) { return a.name < b.name; });
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        if (entries[i].name == entries[i - 1].name) {
-            throw QuorvelError(ErrorKind::State,
-                               "The merged backup would hold two files named " + entries[i].name +
-                                   ".");
-        }
-    }
-    // Packing gigabytes of media takes a while: the bar moves on with the bytes packed, a
-    // percent at a time.
-    std::vector<std::uint64_t> sizes;
-    std::uint64_t totalBytes = 0;
-    for (const PackEntry& entry : entries) {
-        std::error_code sizeError;
-        const std::uint64_t size = entry.archive ? entry.archive->files().at(entry.member).size
-                                                 : fs::file_size(entry.file, sizeError);
-        sizes.push_back(sizeError ? 0 : size);
-        totalBytes += sizes.back();
-    }
-    std::size_t nextEntry = 0;
-    std::uint64_t packedBytes = 0;
-    int shownPercent = 92;
-    archive.pack(
-        entries, outputPath,
-        [this, &report] {
-            _checkCancelled();
-            if (_options.beforeOutputReplaced) {
-                _options.beforeOutputReplaced(report);
-            }
-        },
-        [&] {
-            _checkCancelled();
-            if (nextEntry > 0)
-                packedBytes += sizes[nextEntry - 1];
-            ++nextEntry;
-            const double fraction =
-                0.92 + 0.07 * (totalBytes == 0 ? 0.0
-                                               : static_cast<double>(packedBytes) /
-                                                     static_cast<double>(totalBytes));
-            const int percent = static_cast<int>(std::lround(fraction * 100.0));
-            if (percent > shownPercent) {
-                shownPercent = percent;
-                _progress("Writing manifest and packaging", fraction);
-            }
-        });
+    MergeRun run(_options, _onProgress, workRoot, startMillis);
+    run.openInputs(inputPaths);
+    run.prepareDestination();
+    run.mergeSources();
+    run.repairAndFinalise();
+    run.pack(outputPath);
     // The merged file is in place: from here on the merge has succeeded, whatever the cancel
     // flag says.
     if (_onProgress) {
         _onProgress(1.0, "Done");
     }
-    return report;
+    return run.takeReport();
 }
 
 void removeAbandonedMergeFiles(const fs::path& folder) noexcept {

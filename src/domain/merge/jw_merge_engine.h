@@ -69,9 +69,6 @@ public:
                       const std::filesystem::path& workRoot);
 
 private:
-    void _progress(const std::string& text, double fraction);
-    void _checkCancelled() const;
-
     ProgressCallback _onProgress;
     MergeOptions _options;
 };

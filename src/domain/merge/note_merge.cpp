@@ -180,10 +180,10 @@ class NoteMerger : public TableMerger {
 
     std::vector<RepairStatement> repairStatements() const override {
         return {
-            {{"Note"},
+            {"Note", {"UserMark"},
              "UPDATE Note SET UserMarkId = NULL WHERE UserMarkId IS NOT NULL AND UserMarkId NOT "
              "IN (SELECT UserMarkId FROM UserMark);"},
-            {{"Note"},
+            {"Note", {"Location"},
              "UPDATE Note SET LocationId = NULL WHERE LocationId IS NOT NULL AND LocationId NOT "
              "IN (SELECT LocationId FROM Location);"},
         };

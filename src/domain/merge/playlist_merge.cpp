@@ -150,21 +150,21 @@ class PlaylistMerger : public TableMerger {
 
     std::vector<RepairStatement> repairStatements() const override {
         return {
-            {{"PlaylistItem", "PlaylistItemIndependentMediaMap"},
+            {"PlaylistItemIndependentMediaMap", {"PlaylistItem", "IndependentMedia"},
              "DELETE FROM PlaylistItemIndependentMediaMap WHERE PlaylistItemId NOT IN (SELECT "
              "PlaylistItemId FROM PlaylistItem) OR IndependentMediaId NOT IN (SELECT "
              "IndependentMediaId FROM IndependentMedia);"},
-            {{"PlaylistItem", "PlaylistItemLocationMap"},
+            {"PlaylistItemLocationMap", {"PlaylistItem", "Location"},
              "DELETE FROM PlaylistItemLocationMap WHERE PlaylistItemId NOT IN (SELECT "
              "PlaylistItemId FROM PlaylistItem) OR LocationId NOT IN (SELECT LocationId FROM "
              "Location);"},
-            {{"PlaylistItem", "PlaylistItemMarker"},
+            {"PlaylistItemMarker", {"PlaylistItem"},
              "DELETE FROM PlaylistItemMarker WHERE PlaylistItemId NOT IN (SELECT PlaylistItemId "
              "FROM PlaylistItem);"},
-            {{"PlaylistItem", "PlaylistItemMarkerBibleVerseMap"},
+            {"PlaylistItemMarkerBibleVerseMap", {"PlaylistItemMarker"},
              "DELETE FROM PlaylistItemMarkerBibleVerseMap WHERE PlaylistItemMarkerId NOT IN "
              "(SELECT PlaylistItemMarkerId FROM PlaylistItemMarker);"},
-            {{"PlaylistItem", "PlaylistItemMarkerParagraphMap"},
+            {"PlaylistItemMarkerParagraphMap", {"PlaylistItemMarker"},
              "DELETE FROM PlaylistItemMarkerParagraphMap WHERE PlaylistItemMarkerId NOT IN "
              "(SELECT PlaylistItemMarkerId FROM PlaylistItemMarker);"},
         };

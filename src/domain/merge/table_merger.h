@@ -51,10 +51,11 @@ struct SourceMaps {
     std::vector<NoteCopy> noteCopies;
 };
 
-// A statement that removes or unlinks rows whose parent is missing. It runs only when the
-// destination has every table in `tables` and every table its subqueries read.
+// A statement that removes or unlinks rows of `table` whose parent is missing. It runs only
+// when the destination has `table` and every table of `reads`, those its subqueries read.
 struct RepairStatement {
-    std::vector<std::string_view> tables;
+    std::string_view table;
+    std::vector<std::string_view> reads;
     std::string_view sql;
 };
 

@@ -166,14 +166,14 @@ class TagMapMerger : public TableMerger {
 
     std::vector<RepairStatement> repairStatements() const override {
         return {
-            {{"TagMap"}, "DELETE FROM TagMap WHERE TagId NOT IN (SELECT TagId FROM Tag);"},
-            {{"TagMap"},
+            {"TagMap", {"Tag"}, "DELETE FROM TagMap WHERE TagId NOT IN (SELECT TagId FROM Tag);"},
+            {"TagMap", {"Note"},
              "DELETE FROM TagMap WHERE NoteId IS NOT NULL AND NoteId NOT IN (SELECT NoteId FROM "
              "Note);"},
-            {{"TagMap"},
+            {"TagMap", {"Location"},
              "DELETE FROM TagMap WHERE LocationId IS NOT NULL AND LocationId NOT IN (SELECT "
              "LocationId FROM Location);"},
-            {{"PlaylistItem", "TagMap"},
+            {"TagMap", {"PlaylistItem"},
              "DELETE FROM TagMap WHERE PlaylistItemId IS NOT NULL AND PlaylistItemId NOT IN "
              "(SELECT PlaylistItemId FROM PlaylistItem);"},
         };

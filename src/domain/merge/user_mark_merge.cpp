@@ -156,9 +156,9 @@ class UserMarkMerger : public TableMerger {
 
     std::vector<RepairStatement> repairStatements() const override {
         return {
-            {{"UserMark"},
+            {"UserMark", {"Location"},
              "DELETE FROM UserMark WHERE LocationId NOT IN (SELECT LocationId FROM Location);"},
-            {{"BlockRange"},
+            {"BlockRange", {"UserMark"},
              "DELETE FROM BlockRange WHERE UserMarkId NOT IN (SELECT UserMarkId FROM UserMark);"},
         };
     }
