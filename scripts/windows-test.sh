@@ -110,9 +110,10 @@ app_built=$SECONDS
 export QUORVEL_WINE_IN=$PWD/scripts/in-windows-root.sh
 "$wineserver" -k 2>/dev/null || true
 rm -rf build/windows-app/wineprefix
+mkdir -p build/windows-app/wineprefix  # the server starts in it
 WINEPREFIX=$PWD/build/windows-app/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-  "$QUORVEL_WINE_IN" bash -c 'wineserver -p && wineboot -i' >/dev/null 2>&1 \
-  </dev/null
+  "$QUORVEL_WINE_IN" bash -c 'wineserver -p && wineboot -i' >/dev/null 2>&1 </dev/null ||
+  { echo "Wine did not start in build/windows-app/wineprefix" >&2; exit 1; }
 "$QUORVEL_WINE_IN" ctest --preset windows-app
 WINEPREFIX=$PWD/build/windows-app/wineprefix "$QUORVEL_WINE_IN" wineserver -k 2>/dev/null || true
 app_tested=$SECONDS
