@@ -84,8 +84,10 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         a, b = Path(work) / "a", Path(work) / "b"
         names_a, names_b = unpack(sys.argv[1], a), unpack(sys.argv[2], b)
-        check("archive entries", [blur(n) for n in names_a] == [blur(n) for n in names_b],
-              f"{names_a} != {names_b}")
+        # Entries come in the order of their names, which the random digits change.
+        blurred_a, blurred_b = sorted(map(blur, names_a)), sorted(map(blur, names_b))
+        check("archive entries", blurred_a == blurred_b,
+              f"{sorted(set(blurred_a) ^ set(blurred_b))} differ")
 
         def media(folder, names):
             return sorted((blur(n), hashlib.sha256((folder / n).read_bytes()).hexdigest())

@@ -6,6 +6,7 @@
 
 #include "domain/merge/row_columns.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -19,9 +20,6 @@ constexpr std::array<std::string_view, 8> kColumns = {
     "BookmarkId", "LocationId", "PublicationLocationId", "Slot", "Title",
     "Snippet",    "BlockType",  "BlockIdentifier"};
 enum { kId, kLocation, kPublication, kSlot, kTitle, kSnippet, kBlockType, kBlockIdentifier };
-
-// Rows handled between two looks at the cancel flag.
-constexpr std::int64_t kCancelCheckInterval = 4096;
 
 // The columns a source's bookmark brings when it takes the place of another in its slot.
 constexpr std::array<std::string_view, 5> kReplacedColumns = {"LocationId", "Title", "Snippet",
@@ -57,7 +55,8 @@ class BookmarkMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Bookmark"))
+        const SourceRows rows(context, source, "Bookmark");
+        if (!rows.present())
             return;
         TableCounts& counts = context.report.counts("Bookmark", ReportCategory::Bookmarks);
         const auto insert =
@@ -67,12 +66,7 @@ class BookmarkMerger : public TableMerger {
 
         RowColumns columns(kColumns);
         std::vector<Value> params;
-        std::int64_t handled = 0;
-        source.db.forEach("SELECT * FROM Bookmark;", {}, [&](const Row& row) {
-            if (++handled % kCancelCheckInterval == 0) {
-                context.checkCancelled();
-            }
-            columns.attach(row);
+        rows.forEach(columns, [&](const Row& row) {
             const std::int64_t locationId = columns.integer(row, kLocation, "Bookmark");
             const std::int64_t publicationId = columns.integer(row, kPublication, "Bookmark");
             const std::int64_t sourceSlot = columns.integer(row, kSlot, "Bookmark");

@@ -7,6 +7,7 @@
 
 #include "domain/merge/row_columns.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -18,9 +19,6 @@ using sqlite::Value;
 
 constexpr std::array<std::string_view, 3> kColumns = {"LocationId", "TextTag", "Value"};
 enum { kLocation, kTextTag, kValue };
-
-// Rows handled between two looks at the cancel flag.
-constexpr std::int64_t kCancelCheckInterval = 4096;
 
 // The identity of an input field: its location and its text tag.
 std::string identity(const Value& location, const Value& textTag) {
@@ -45,7 +43,9 @@ class InputFieldMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("InputField") || !context.tableExists("InputField"))
+        const SourceRows rows(context, source, "InputField",
+                              SourceRows::Needs::SourceAndDestination);
+        if (!rows.present())
             return;
         TableCounts& counts = context.report.counts("InputField", ReportCategory::Other);
         const auto insert =
@@ -53,12 +53,7 @@ class InputFieldMerger : public TableMerger {
 
         RowColumns columns(kColumns);
         std::vector<Value> params;
-        std::int64_t handled = 0;
-        source.db.forEach("SELECT * FROM InputField;", {}, [&](const Row& row) {
-            if (++handled % kCancelCheckInterval == 0) {
-                context.checkCancelled();
-            }
-            columns.attach(row);
+        rows.forEach(columns, [&](const Row& row) {
             const auto location =
                 maps.locations.find(columns.integer(row, kLocation, "InputField"));
             if (location == maps.locations.end()) {

@@ -7,6 +7,7 @@
 
 #include "domain/merge/row_columns.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -22,8 +23,6 @@ constexpr char kLocationNull = '\0';
 constexpr std::array<std::string_view, 10> kColumns = {
     "LocationId",     "BookNumber", "ChapterNumber", "DocumentId", "Track",
     "IssueTagNumber", "KeySymbol",  "MepsLanguage",  "Type",       "Title"};
-
-constexpr std::size_t kCheckInterval = 4096;
 
 // The first LocationId that `sql` finds with `params`, or none.
 std::optional<std::int64_t> firstLocationId(sqlite::Database& db, std::string_view sql,
@@ -56,7 +55,8 @@ class LocationMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Location"))
+        const SourceRows rows(context, source, "Location");
+        if (!rows.present())
             return;
         TableCounts& counts = context.report.counts("Location", ReportCategory::Other);
         const auto insert =
@@ -65,12 +65,8 @@ class LocationMerger : public TableMerger {
         RowColumns columns(kColumns);
         std::vector<Value> params;
         params.reserve(kColumns.size() + insert.extras().size());
-        std::size_t rowCount = 0;
 
-        source.db.forEach("SELECT * FROM Location;", {}, [&](const Row& row) {
-            if (++rowCount % kCheckInterval == 0)
-                context.checkCancelled();
-            columns.attach(row);
+        rows.forEach(columns, [&](const Row& row) {
             const std::int64_t sourceId = columns.integer(row, 0, "Location");
             std::string key = _locationKey(row, _form);
 

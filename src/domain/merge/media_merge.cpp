@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -182,7 +183,8 @@ class IndependentMediaMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("IndependentMedia"))
+        const SourceRows rows(context, source, "IndependentMedia");
+        if (!rows.present())
             return;
         if (!context.tableExists("IndependentMedia")) {
             // The newest backup comes from before the app kept media of its own.
@@ -197,9 +199,8 @@ class IndependentMediaMerger : public TableMerger {
 
         TakenNames taken(_filePaths, context);
         std::vector<Value> params;
-        source.db.forEach("SELECT * FROM IndependentMedia;", {}, [&](const Row& row) {
-            // Each row may copy a large file, so the cancel flag is read for every one.
-            context.checkCancelled();
+        // Each row may copy a large file, so the cancel flag is read for every one.
+        rows.forEach([&](const Row& row) {
             const std::int64_t sourceId =
                 _requireInteger(row, "IndependentMedia", "IndependentMediaId");
             const std::string& filePath = _requireText(row, "IndependentMedia", "FilePath");
@@ -242,7 +243,7 @@ class IndependentMediaMerger : public TableMerger {
             maps.media.idMap[sourceId] = mediaId;
             maps.media.pathMap[filePath] = std::move(target);
             ++counts.added;
-        });
+        }, {}, 1);
     }
 
   private:

@@ -9,6 +9,7 @@
 
 #include "domain/merge/row_columns.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -35,8 +36,6 @@ enum {
 };
 constexpr std::array<std::string_view, 7> kUpdateColumns = {
     "UserMarkId", "LocationId", "Title", "Content", "LastModified", "BlockType", "BlockIdentifier"};
-
-constexpr std::size_t kCheckInterval = 4096;
 
 // A reference translated through `map`: NULL when the source holds NULL or an id the map lacks.
 Value mapNullable(const Value& id, const IdMap& map) {
@@ -73,7 +72,8 @@ class NoteMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Note"))
+        const SourceRows rows(context, source, "Note");
+        if (!rows.present())
             return;
         TableCounts& counts = context.report.counts("Note", ReportCategory::Notes);
         const bool sourceHasCreated = _columnNames(source.db, "Note").contains("Created");
@@ -83,12 +83,8 @@ class NoteMerger : public TableMerger {
 
         RowColumns columns(kColumns);
         std::vector<Value> params;
-        std::size_t rowCount = 0;
 
-        source.db.forEach("SELECT * FROM Note;", {}, [&](const Row& row) {
-            if (++rowCount % kCheckInterval == 0)
-                context.checkCancelled();
-            columns.attach(row);
+        rows.forEach(columns, [&](const Row& row) {
             const std::int64_t sourceId = columns.integer(row, kId, "Note");
             const std::string& guid = identity(columns, row);
             const Value userMark = mapNullable(columns.get(row, kUserMark), maps.userMarks);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -14,9 +15,6 @@ namespace {
 
 using sqlite::Row;
 using sqlite::Value;
-
-// Rows handled between two looks at the cancel flag.
-constexpr std::int64_t kCancelCheckInterval = 1024;
 
 // The tables without which neither side has playlists in the layout merged here.
 constexpr std::array<std::string_view, 5> kPlaylistTables = {
@@ -272,11 +270,7 @@ void PlaylistMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
         context, source, "insertMarkerParagraphMap", "PlaylistItemMarkerParagraphMap",
         kParagraphMapColumns, RowStatement::OnConflict::Ignore);
 
-    std::int64_t handled = 0;
-    source.db.forEach("SELECT * FROM PlaylistItem;", {}, [&](const Row& row) {
-        if (++handled % kCancelCheckInterval == 0) {
-            context.checkCancelled();
-        }
+    SourceRows(context, source, "PlaylistItem").forEach([&](const Row& row) {
         const std::int64_t sourceId = _requireInteger(row, "PlaylistItem", "PlaylistItemId");
         std::string key;
         if (auto found = signatures.find(sourceId); found != signatures.end()) {

@@ -8,6 +8,7 @@
 
 #include "domain/merge/row_columns.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -20,8 +21,6 @@ using sqlite::Value;
 constexpr std::array<std::string_view, 6> kColumns = {"TagMapId", "PlaylistItemId", "LocationId",
                                                       "NoteId",   "TagId",          "Position"};
 enum { kId, kPlaylistItem, kLocation, kNote, kTag, kPosition };
-
-constexpr std::size_t kCheckInterval = 4096;
 
 // What a tag assignment tags: a note, a location or a playlist item.
 struct Target {
@@ -71,7 +70,8 @@ class TagMapMerger : public TableMerger {
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
         if (context.tableExists("TagMap"))
             tagDestinationCopies(context, maps);
-        if (!source.hasTable("TagMap"))
+        const SourceRows rows(context, source, "TagMap");
+        if (!rows.present())
             return;
         if (!_columnNames(source.db, "TagMap").contains("NoteId")) {
             context.report.warnings.push_back("Tag assignments in " + source.fileName() +
@@ -97,15 +97,11 @@ class TagMapMerger : public TableMerger {
 
         RowColumns columns(kColumns);
         std::vector<Value> params;
-        std::size_t rowCount = 0;
 
         // Read in each tag's order, so that the new assignments of a tag keep their order among
         // themselves when they are appended after the destination's.
-        source.db.forEach(
-            "SELECT * FROM TagMap ORDER BY TagId, Position;", {}, [&](const Row& row) {
-                if (++rowCount % kCheckInterval == 0)
-                    context.checkCancelled();
-                columns.attach(row);
+        rows.forEach(
+            columns, [&](const Row& row) {
                 const auto tag = maps.tags.find(columns.integer(row, kTag, "TagMap"));
                 if (tag == maps.tags.end()) {
                     ++counts.skipped;
@@ -157,7 +153,8 @@ class TagMapMerger : public TableMerger {
                             assign(Value(copyId));
                     }
                 }
-            });
+            },
+            "TagId, Position");
     }
 
     std::vector<LookupIndex> lookupIndexes() const override {

@@ -5,6 +5,7 @@
 
 #include "domain/merge/row_columns.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -16,8 +17,6 @@ using sqlite::Value;
 
 constexpr std::array<std::string_view, 3> kColumns = {"TagId", "Type", "Name"};
 enum { kId, kType, kName };
-
-constexpr std::size_t kCheckInterval = 4096;
 
 // Tags: identified by Type and Name, exactly and case-sensitively ("Study" and "study", or one
 // name under two types, are different tags). A new one is inserted with a new id.
@@ -35,19 +34,16 @@ class TagMerger : public TableMerger {
     }
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override {
-        if (!source.hasTable("Tag"))
+        const SourceRows rows(context, source, "Tag");
+        if (!rows.present())
             return;
         TableCounts& counts = context.report.counts("Tag", ReportCategory::Tags);
         const auto insert = RowStatement::insert(context, source, "insertTag", "Tag", kColumns);
 
         RowColumns columns(kColumns);
         std::vector<Value> params;
-        std::size_t rowCount = 0;
 
-        source.db.forEach("SELECT * FROM Tag;", {}, [&](const Row& row) {
-            if (++rowCount % kCheckInterval == 0)
-                context.checkCancelled();
-            columns.attach(row);
+        rows.forEach(columns, [&](const Row& row) {
             const std::int64_t sourceId = columns.integer(row, kId, "Tag");
             std::string key = identity(columns, row);
 

@@ -12,6 +12,7 @@
 
 #include "domain/merge/row_columns.h"
 #include "domain/merge/row_statement.h"
+#include "domain/merge/source_rows.h"
 #include "domain/merge/table_merger.h"
 
 namespace quorvel::detail {
@@ -31,8 +32,6 @@ constexpr std::array<std::string_view, 6> kRangeColumns = {
 enum { kRangeId, kRangeType, kIdentifier, kStart, kEnd, kMark };
 // The columns of a range that are copied as they are.
 constexpr std::size_t kCopiedRangeColumns = kEnd - kRangeType + 1;
-
-constexpr std::size_t kCheckInterval = 4096;
 
 // The ranges of one highlight, found through its index; they are put in order here rather than
 // by a sort in SQLite, which would cost more than the rest of a conflict's record.
@@ -260,9 +259,9 @@ class UserMarkMerger : public TableMerger {
 };
 
 void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& maps) {
-    if (!source.hasTable("UserMark")) {
+    const SourceRows rows(context, source, "UserMark");
+    if (!rows.present())
         return;
-    }
     TableCounts& markCounts = context.report.counts("UserMark", ReportCategory::Highlights);
     context.report.counts("BlockRange", ReportCategory::Highlights);
     RangesToCopy rangesToCopy;
@@ -276,16 +275,12 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
 
     RowColumns columns(kMarkColumns);
     std::vector<Value> params;
-    std::size_t rowCount = 0;
     sqlite::Statement sourceRangeQuery;
     // Destination highlight -> its entry, for those whose ranges the source's replace.
     std::unordered_map<std::int64_t, Known*> knownOf;
     std::vector<Candidate> candidates;
 
-    source.db.forEach("SELECT * FROM UserMark;", {}, [&](const Row& row) {
-        if (++rowCount % kCheckInterval == 0)
-            context.checkCancelled();
-        columns.attach(row);
+    rows.forEach(columns, [&](const Row& row) {
         const std::int64_t sourceId = columns.integer(row, kId, "UserMark");
         const std::string& guid = identity(columns, row);
         const std::int64_t sourceLocationId = columns.integer(row, kLocation, "UserMark");
@@ -467,11 +462,7 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
     const std::size_t stride = kCopiedRangeColumns + insert.extras().size();
     std::vector<Value> values;
     std::vector<std::pair<std::size_t, std::size_t>> ranges;  // (place, first value)
-    std::size_t rowCount = 0;
-    source.db.forEach("SELECT * FROM BlockRange;", {}, [&](const Row& row) {
-        if (++rowCount % kCheckInterval == 0)
-            context.checkCancelled();
-        rangeColumns.attach(row);
+    SourceRows(context, source, "BlockRange").forEach(rangeColumns, [&](const Row& row) {
         const std::int64_t markId = rangeColumns.integer(row, kMark, "BlockRange");
         const auto place = placeOfSource.find(markId);
         if (place == placeOfSource.end()) {
@@ -490,11 +481,11 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
     std::stable_sort(ranges.begin(), ranges.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    rowCount = 0;
+    std::size_t rowCount = 0;
     std::vector<Value> params;
     constexpr auto kCopied = static_cast<std::ptrdiff_t>(kCopiedRangeColumns);
     for (const auto& [place, first] : ranges) {
-        if (++rowCount % kCheckInterval == 0)
+        if (++rowCount % SourceRows::kRowsPerCancelCheck == 0)
             context.checkCancelled();
         const auto range = values.begin() + static_cast<std::ptrdiff_t>(first);
         params.clear();
