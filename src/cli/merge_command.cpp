@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "base/error.h"
+#include "domain/merge/report_json.h"
 #include "domain/merge/timestamps.h"
 #include "domain/merge/word_diff.h"
 #include "base/files.h"
@@ -446,111 +446,7 @@ void printSummary(std::ostream& out, const MergeReport& report, std::size_t inpu
     }
 }
 
-using Json = nlohmann::ordered_json;
-
-std::string_view conflictKindName(ConflictKind kind) {
-    switch (kind) {
-        case ConflictKind::Highlight:
-            return "highlight";
-        case ConflictKind::InputField:
-            return "input-field";
-        case ConflictKind::Bookmark:
-            return "bookmark";
-        case ConflictKind::Note:
-            break;
-    }
-    return "note";
-}
-
-std::string_view keptName(ConflictOutcome outcome) {
-    switch (outcome) {
-        case ConflictOutcome::KeptIncoming:
-            return "incoming";
-        case ConflictOutcome::KeptBoth:
-            return "both";
-        case ConflictOutcome::KeptExisting:
-            break;
-    }
-    return "existing";
-}
-
-std::string_view deciderName(ConflictDecider decider) {
-    switch (decider) {
-        case ConflictDecider::KeepBothPolicy:
-            return "keep-both";
-        case ConflictDecider::User:
-            return "user";
-        case ConflictDecider::EarlierChoice:
-            return "earlier-choice";
-        case ConflictDecider::NewestRule:
-            break;
-    }
-    return "newest";
-}
-
-Json conflictToJson(const Conflict& conflict) {
-    const auto text = [](const std::string& value) {
-        return value.empty() ? Json(nullptr) : Json(value);
-    };
-    const auto number = [](const std::optional<std::int64_t>& value) {
-        return value ? Json(*value) : Json(nullptr);
-    };
-    const auto version = [](const ConflictVersion& v) {
-        return Json{{"backup", v.backup},
-                    {"device", v.device},
-                    {"time", v.time},
-                    {"title", v.title},
-                    {"text", v.text}};
-    };
-    const ConflictPlace& place = conflict.place;
-    return Json{{"kind", conflictKindName(conflict.kind)},
-                {"table", conflict.table},
-                {"identity", conflict.identity},
-                {"place", Json{{"keySymbol", text(place.keySymbol)},
-                               {"issueTagNumber", number(place.issueTagNumber)},
-                               {"bookNumber", number(place.bookNumber)},
-                               {"chapterNumber", number(place.chapterNumber)},
-                               {"documentId", number(place.documentId)},
-                               {"title", text(place.title)}}},
-                {"existing", version(conflict.existing)},
-                {"incoming", version(conflict.incoming)},
-                {"newest", conflict.newest == ConflictSide::Existing ? "existing" : "incoming"},
-                {"kept", keptName(conflict.outcome)},
-                {"decidedBy", deciderName(conflict.decider)}};
-}
-
 }  // namespace
-
-std::string reportToJson(const MergeReport& report) {
-    Json tables = Json::object();
-    for (const auto& [name, counts] : report.tables()) {
-        tables[name] = Json{{"added", counts.added}, {"updated", counts.updated},
-                            {"skipped", counts.skipped}};
-    }
-    Json sources = Json::array();
-    for (const SourceSummary& source : report.sources) {
-        sources.push_back(Json{{"path", source.path},
-                               {"lastModified", formatUtcMicros(source.lastModified)},
-                               {"schemaVersion", source.schemaVersion},
-                               {"isBase", source.isBase}});
-    }
-    Json categories = Json::array();
-    for (const CategorySummary& category : report.categorySummaries()) {
-        categories.push_back(Json{
-            {"label", category.label}, {"added", category.added}, {"updated", category.updated}});
-    }
-    Json root = Json::object();
-    root["tables"] = std::move(tables);
-    root["warnings"] = report.warnings;
-    root["sources"] = std::move(sources);
-    root["categories"] = std::move(categories);
-    Json conflicts = Json::array();
-    for (const Conflict& conflict : report.conflicts) {
-        conflicts.push_back(conflictToJson(conflict));
-    }
-    root["conflicts"] = std::move(conflicts);
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
 
 MergeReport mergeWithEngine(const std::vector<fs::path>& inputs, const fs::path& output,
                             MergeOptions options, JwMergeEngine::ProgressCallback onProgress) {

@@ -54,7 +54,4 @@ struct CommandEnvironment {
 // merge ended because of one.
 int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironment& environment);
 
-// The report as the JSON document of --report-json.
-std::string reportToJson(const MergeReport& report);
-
 }  // namespace quorvel::cli
