@@ -344,7 +344,10 @@ class DeviceWriter {
                   {timestampText(deviceLastModified(_device, _shape.backups), false)});
         _db.exec("COMMIT;");
         _statements.clear();
-        if (!_shape.indexes) {
+        if (!_shape.keys) {
+            dropKeys();
+            _db.exec("VACUUM;");
+        } else if (!_shape.indexes) {
             // Unique constraints keep their automatic indexes; the named ones go.
             const auto named = _db.query(
                 "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL;");
@@ -358,6 +361,49 @@ class DeviceWriter {
     }
 
   private:
+    // Makes every table again without its keys and constraints: no primary key, no UNIQUE, no
+    // CHECK, no foreign key, no index. Columns keep their names, order, declared types, NOT
+    // NULL and defaults; rows keep their values and their order. The triggers go first (a
+    // table cannot be renamed while a trigger names a table that is gone) and come back last.
+    void dropKeys() {
+        _db.exec("PRAGMA foreign_keys = OFF;");
+        std::vector<std::string> triggers;
+        for (const auto& row :
+             _db.query("SELECT name, sql FROM sqlite_master WHERE type = 'trigger';")) {
+            _db.exec("DROP TRIGGER " + sqlite::quoteIdentifier(row.at(0).text()) + ";");
+            triggers.push_back(row.at(1).text());
+        }
+        std::vector<std::string> tables;
+        for (const auto& row : _db.query("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name;"))
+            tables.push_back(row.at(0).text());
+        _db.exec("BEGIN;");
+        for (const std::string& table : tables) {
+            std::string columns;
+            for (const auto& column :
+                 _db.query("PRAGMA table_info(" + sqlite::quoteIdentifier(table) + ");")) {
+                if (!columns.empty())
+                    columns += ", ";
+                columns += sqlite::quoteIdentifier(column["name"].text());
+                if (!column["type"].text().empty())
+                    columns += " " + column["type"].text();
+                if (column["notnull"].integer() != 0)
+                    columns += " NOT NULL";
+                if (column["dflt_value"].isText())
+                    columns += " DEFAULT (" + column["dflt_value"].text() + ")";
+            }
+            const std::string name = sqlite::quoteIdentifier(table);
+            const std::string bare = sqlite::quoteIdentifier("bare_" + table);
+            _db.exec("CREATE TABLE " + bare + " (" + columns + ");");
+            _db.exec("INSERT INTO " + bare + " SELECT * FROM " + name + ";");
+            _db.exec("DROP TABLE " + name + ";");
+            _db.exec("ALTER TABLE " + bare + " RENAME TO " + name + ";");
+        }
+        for (const std::string& trigger : triggers)
+            _db.exec(trigger + ";");
+        _db.exec("COMMIT;");
+    }
+
     // ---- identities -------------------------------------------------------------------------
 
     std::vector<Ref> refsOf(const Split& split) const {
@@ -896,6 +942,8 @@ std::string BackupSetShape::describe() const {
          << " playlistitems=" << playlistItems << " inputfields=" << inputFields;
     if (!indexes)
         text << " indexes=none";
+    if (!keys)
+        text << " keys=none";
     return text.str();
 }
 

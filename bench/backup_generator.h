@@ -26,6 +26,10 @@ struct BackupSetShape {
     // Whether the databases keep the real schema's indexes; without them, the tables, triggers
     // and rows are the same.
     bool indexes = true;
+    // Whether the tables keep their primary keys and unique constraints. Without them (and
+    // without any index) every id is a plain column rather than the rowid, so that nothing but
+    // a scan finds a row by its id; the columns, triggers and rows are the same.
+    bool keys = true;
 
     // Row counts of one backup at scale 1.
     std::int64_t locations = 20'000;

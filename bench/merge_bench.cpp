@@ -65,6 +65,8 @@ constexpr std::string_view kUsage =
     "  --shared F        share of rows and media common to all backups (default 0.6)\n"
     "  --seed N          generator seed\n"
     "  --no-indexes      databases without the real schema's indexes (same tables and rows)\n"
+    "  --bare-schema     tables without primary keys, unique constraints or indexes, so that\n"
+    "                    ids are plain columns (same columns and rows)\n"
     "  --media-heavy     two backups of 400 MiB media each with small tables (scale 0.02)\n"
     "  --merge FILE      the quorvel-merge to measure (default: the one of this build)\n"
     "  --repeat N        measure N rounds and keep the best time of each figure\n"
@@ -104,6 +106,9 @@ Options parseOptions(int argc, char** argv) {
             options.shape.seed = std::stoull(value());
         } else if (arg == "--no-indexes") {
             options.shape.indexes = false;
+        } else if (arg == "--bare-schema") {
+            options.shape.indexes = false;
+            options.shape.keys = false;
         } else if (arg == "--media-heavy") {
             options.shape.backups = 2;
             options.shape.scale = 0.02;
@@ -438,7 +443,9 @@ int benchMain(int argc, char** argv) {
     std::printf("\nQuorvel merge benchmark: %d backups, scale %g, %lld MiB media each%s",
                 options.shape.backups, options.shape.scale,
                 static_cast<long long>(options.shape.mediaMegabytes),
-                options.shape.indexes ? "" : ", databases without indexes");
+                !options.shape.keys      ? ", tables without keys or indexes"
+                : !options.shape.indexes ? ", databases without indexes"
+                                         : "");
     if (options.repeat > 1)
         std::printf(", best of %d rounds", options.repeat);
     std::printf("\n");

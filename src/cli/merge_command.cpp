@@ -28,6 +28,8 @@ constexpr std::string_view kUsage =
     "  -o, --output FILE      where to write the merged backup (required)\n"
     "      --report-json FILE also write what the merge did as JSON\n"
     "      --conflicts HOW    when versions differ: newest (default), keep-both or ask\n"
+    "      --since LAST       the merged backup the inputs were restored from: what a\n"
+    "                         restored input deleted since then stays deleted\n"
     "  -q, --quiet            print nothing but errors\n"
     "  -h, --help             show this help and exit\n"
     "      --version          show the version and exit\n"
@@ -37,6 +39,7 @@ constexpr std::string_view kUsage =
 struct Arguments {
     std::optional<std::string> output;
     std::optional<std::string> reportJson;
+    std::optional<std::string> since;
     std::vector<std::string> inputs;
     ConflictPolicy conflicts = ConflictPolicy::Newest;
     bool quiet = false;
@@ -80,6 +83,12 @@ Arguments parseArguments(const std::vector<std::string>& args) {
             parsed.reportJson = takeValue(arg);
         } else if (arg.rfind("--report-json=", 0) == 0) {
             parsed.reportJson = arg.substr(14);
+        } else if (arg == "--since") {
+            if (parsed.since) throw UsageError{"the last merge is given twice"};
+            parsed.since = takeValue(arg);
+        } else if (arg.rfind("--since=", 0) == 0) {
+            if (parsed.since) throw UsageError{"the last merge is given twice"};
+            parsed.since = arg.substr(8);
         } else if (arg == "--conflicts") {
             parsed.conflicts =
                 conflictPolicyOf(takeValue(arg, "a value: newest, keep-both or ask"));
@@ -272,6 +281,21 @@ std::string headlineOf(ConflictKind kind) {
     return "a note has two versions";
 }
 
+// The headline of a record deleted on one backup and edited on another.
+std::string deletedHeadlineOf(ConflictKind kind) {
+    switch (kind) {
+        case ConflictKind::Highlight:
+            return "a highlight was deleted on one backup and changed on another";
+        case ConflictKind::InputField:
+            return "a filled-in field was deleted on one backup and changed on another";
+        case ConflictKind::Bookmark:
+            return "a bookmark was deleted on one backup and changed on another";
+        case ConflictKind::Note:
+            break;
+    }
+    return "a note was deleted on one backup and edited on another";
+}
+
 // The name of what a version shows, beside its text.
 std::string_view textLabelOf(ConflictKind kind) {
     switch (kind) {
@@ -333,13 +357,17 @@ class ConflictAsker {
         _progress.finish();
         show(conflict);
         const std::string keepExisting =
-            conflict.existingIsChoice ? "Keep (e) your choice" : "Keep (e) the one already merged";
+            conflict.incomingDeleted ? "Keep (e) the edited one"
+            : conflict.existingIsChoice ? "Keep (e) your choice"
+                                        : "Keep (e) the one already merged";
         for (;;) {
             _err << keepExisting
-                 << (conflict.canKeepBoth ? ", (i) the incoming one, (b) both, (n) the newest for "
-                                            "all that remain? "
-                                          : ", (i) the incoming one, (n) the newest for all that "
-                                            "remain? ");
+                 << (conflict.incomingDeleted ? ", (i) leave it deleted, (n) the newest for all "
+                                                "that remain? "
+                     : conflict.canKeepBoth ? ", (i) the incoming one, (b) both, (n) the newest for "
+                                              "all that remain? "
+                                            : ", (i) the incoming one, (n) the newest for all that "
+                                              "remain? ");
             _err.flush();
             std::string line;
             const bool answered = static_cast<bool>(std::getline(_in, line));
@@ -383,7 +411,10 @@ class ConflictAsker {
 
     void show(const Conflict& conflict) {
         ++_shown;
-        _err << "\nConflict " << _shown << ": " << headlineOf(conflict.kind) << '\n';
+        _err << "\nConflict " << _shown << ": "
+             << (conflict.incomingDeleted ? deletedHeadlineOf(conflict.kind)
+                                          : headlineOf(conflict.kind))
+             << '\n';
         if (const std::string place = printable(placeText(conflict.place)); !place.empty())
             _err << "  Where: " << place << '\n';
         const std::string existingTitle = printable(conflict.existing.title);
@@ -400,6 +431,13 @@ class ConflictAsker {
                 row("Title", sideOfDiff(titles, own, _colour));
             row(textLabelOf(conflict.kind), sideOfDiff(texts, own, _colour));
         };
+        if (conflict.incomingDeleted) {
+            showVersion("Edited", conflict.existing, ConflictSide::Existing,
+                        DiffSegment::Kind::Added);
+            showVersion("Deleted", conflict.incoming, ConflictSide::Incoming,
+                        DiffSegment::Kind::Removed);
+            return;
+        }
         showVersion(conflict.existingIsChoice ? "Your choice" : "Already merged", conflict.existing,
                     ConflictSide::Existing, DiffSegment::Kind::Removed);
         showVersion("Incoming", conflict.incoming, ConflictSide::Incoming,
@@ -436,6 +474,9 @@ void printSummary(std::ostream& out, const MergeReport& report, std::size_t inpu
             << " updated\n";
     }
     for (const std::string& line : conflictSummaryLines(report.conflicts)) {
+        out << "  " << line << '\n';
+    }
+    for (const std::string& line : ancestorSummaryLines(report.ancestor, report.deletions)) {
         out << "  " << line << '\n';
     }
     if (!report.warnings.empty()) {
@@ -488,6 +529,10 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         if (args.reportJson && samePath(pathFromUtf8(*args.reportJson), output)) {
             throw UsageError{"the report file and the output file are the same"};
         }
+        if (args.reportJson && args.since &&
+            samePath(pathFromUtf8(*args.reportJson), pathFromUtf8(*args.since))) {
+            throw UsageError{"the report file and the last merge are the same"};
+        }
     } catch (const UsageError& usage) {
         env.err << "quorvel-merge: " << usage.message << "\n"
                 << "Try 'quorvel-merge --help' for more information.\n";
@@ -508,6 +553,8 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
             options.cancel = env.stop;
         }
         options.conflictPolicy = args.conflicts;
+        if (args.since)
+            options.ancestor = pathFromUtf8(*args.since);
         ConflictAsker asker(env.err, env.in, env.errIsTerminal, progress, options.cancel);
         if (args.conflicts == ConflictPolicy::Ask) {
             options.resolveConflict = [&asker](const Conflict& conflict) {

@@ -68,6 +68,7 @@ struct FakeMerge {
     // What the command handed over.
     int runs = 0;
     std::optional<ConflictPolicy> policy;
+    std::optional<fs::path> ancestor;
     bool hadResolver = false;
     std::vector<ConflictChoice> answers;
 
@@ -76,6 +77,7 @@ struct FakeMerge {
                       const JwMergeEngine::ProgressCallback& onProgress) {
             ++runs;
             policy = options.conflictPolicy;
+            ancestor = options.ancestor;
             hadResolver = static_cast<bool>(options.resolveConflict);
             onProgress(0.5, "Merging older.jwlibrary");
             for (const Conflict& conflict : conflicts) {
@@ -182,6 +184,15 @@ TEST_F(MergeCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
         {"conflicts without value",
          {"-o", output, older, newer, "--conflicts"},
          "option --conflicts needs a value: newest, keep-both or ask"},
+        {"last merge given twice",
+         {"--since", older, "--since=" + newer, "-o", output, older, newer},
+         "the last merge is given twice"},
+        {"since without value", {"-o", output, older, newer, "--since"},
+         "option --since needs a file name"},
+        {"report over the last merge",
+         {"--since", pathToUtf8(dir / "last.jwlibrary"), "--report-json",
+          pathToUtf8(dir / "last.jwlibrary"), "-o", output, older, newer},
+         "the report file and the last merge are the same"},
         {"ask without a terminal",
          {"--conflicts", "ask", "-o", output, older, newer},
          "--conflicts ask reads the answers from a terminal, but standard input is not one"},
@@ -451,6 +462,37 @@ TEST_F(MergeCommandTest, TheSummaryListsConflictsAndSaysNothingNewOnlyWhenNothin
         EXPECT_EQ(result.exitCode, kExitSuccess) << result.err;
         EXPECT_EQ(result.out, "Merged 2 backups into " + output + "\n" + c.lines);
     }
+}
+
+TEST_F(MergeCommandTest, TheLastMergeReachesTheMergeAndTheSummarySaysWhatStaysDeleted) {
+    MergeReport report;
+    report.ancestor = AncestorSummary{pathToUtf8(dir / "last.jwlibrary"), "2024-05-01T00:00:00Z",
+                                      40, {{0, "older.jwlibrary", true, 38},
+                                           {1, "newer.jwlibrary", false, 12}}};
+    Deletion note;
+    note.kind = DeletionKind::Note;
+    note.backup = "older.jwlibrary";
+    note.device = "Phone";
+    note.source = 0;
+    Deletion highlight = note;
+    highlight.kind = DeletionKind::Highlight;
+    report.deletions = {note, highlight, highlight};
+    FakeMerge merge;
+    merge.report = report;
+    const std::string last = pathToUtf8(dir / "last.jwlibrary");
+    const CommandRun result =
+        run({"--since", last, "-o", output, older, newer}, Console{.runMerge = merge.runner()});
+    EXPECT_EQ(result.exitCode, kExitSuccess) << result.err;
+    EXPECT_EQ(merge.ancestor, pathFromUtf8(last));
+    EXPECT_EQ(result.out,
+              "Merged 2 backups into " + output + "\n"
+              "  newer.jwlibrary was not restored from your last merge, so nothing it lacks is "
+              "taken as deleted.\n"
+              "  1 note and 2 highlights deleted on Phone since your last merge stay deleted.\n");
+
+    FakeMerge without;
+    run({"-q", "-o", output, older, newer}, Console{.runMerge = without.runner()});
+    EXPECT_EQ(without.ancestor, std::nullopt);
 }
 
 TEST_F(MergeCommandTest, TheReportJsonListsEveryConflict) {

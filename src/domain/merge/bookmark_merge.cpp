@@ -135,6 +135,11 @@ class BookmarkMerger : public TableMerger {
         });
     }
 
+    // A bookmark is read for a conflict and replaced by its id.
+    std::vector<LookupIndex> lookupIndexes() const override {
+        return {{"Bookmark", {"BookmarkId"}}};
+    }
+
     std::vector<RepairStatement> repairStatements() const override {
         return {
             {"Bookmark", {"Location"},

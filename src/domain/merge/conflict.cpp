@@ -70,6 +70,24 @@ std::string summaryLine(ConflictKind kind, std::size_t total, const std::array<s
     return line + parts + ".";
 }
 
+// "2 notes were deleted on one backup and edited on another; the edited version was kept."
+std::string deletedAndEditedLine(ConflictKind kind, std::size_t edited, std::size_t deleted) {
+    const std::size_t total = edited + deleted;
+    std::string line = kind == ConflictKind::Note        ? counted(total, "note", "notes")
+                       : kind == ConflictKind::Highlight ? counted(total, "highlight", "highlights")
+                       : kind == ConflictKind::Bookmark  ? counted(total, "bookmark", "bookmarks")
+                                                         : counted(total, "filled-in field",
+                                                                   "filled-in fields");
+    line += total == 1 ? " was deleted on one backup and edited on another; "
+                       : " were deleted on one backup and edited on another; ";
+    if (deleted == 0)
+        return line + (total == 1 ? "the edited version was kept." : "the edited versions were kept.");
+    if (edited == 0)
+        return line + (total == 1 ? "it stays deleted." : "they stay deleted.");
+    return line + std::to_string(edited) + " kept as edited, " + std::to_string(deleted) +
+           " deleted.";
+}
+
 }  // namespace
 
 std::string_view conflictPolicyName(ConflictPolicy policy) {
@@ -144,13 +162,24 @@ std::vector<std::string> conflictSummaryLines(const std::vector<Conflict>& confl
         std::size_t total = 0;
         std::array<std::size_t, 3> byEnding{};
         for (const Conflict& conflict : conflicts) {
-            if (conflict.kind != kind)
+            if (conflict.kind != kind || conflict.incomingDeleted)
                 continue;
             ++total;
             ++byEnding[static_cast<std::size_t>(endingOf(conflict))];
         }
         if (total > 0)
             lines.push_back(summaryLine(kind, total, byEnding));
+    }
+    for (ConflictKind kind : kKinds) {
+        std::size_t edited = 0;
+        std::size_t deleted = 0;
+        for (const Conflict& conflict : conflicts) {
+            if (conflict.kind != kind || !conflict.incomingDeleted)
+                continue;
+            ++(conflict.outcome == ConflictOutcome::KeptIncoming ? deleted : edited);
+        }
+        if (edited + deleted > 0)
+            lines.push_back(deletedAndEditedLine(kind, edited, deleted));
     }
     return lines;
 }

@@ -113,6 +113,10 @@ struct Conflict {
     // The existing version is the one the user chose for this record earlier in this merge
     // (what a window labels "Your choice").
     bool existingIsChoice = false;
+    // The incoming backup deleted the record since the last merge, and the existing version is
+    // an edit of it made since on another: keeping the incoming version leaves the record out.
+    // The incoming version then shows the record as the last merge held it.
+    bool incomingDeleted = false;
     // The index in the report's conflicts of the last conflict met after this one on the same
     // record (same table and identity), whose outcome is what the merged database holds; none
     // when this is the record's last. Set once every input is merged (linkLaterConflicts).

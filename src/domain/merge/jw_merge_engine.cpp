@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "domain/merge/ancestor.h"
 #include "domain/merge/backup_manifest.h"
 #include "domain/merge/merge_context.h"
 #include "domain/merge/source.h"
@@ -155,13 +156,23 @@ void requireRegularFile(const fs::path& input) {
 
 // Where each step of a merge stands on the progress bar, from 0 to 1. A step done once for
 // each input, source or byte packed moves from `from` to `to` as it goes.
-enum class Step { Reading, Merging, Repairing, Finalising, Rebuilding, Optimising, Packing };
+enum class Step {
+    Reading,
+    Comparing,
+    Merging,
+    Repairing,
+    Finalising,
+    Rebuilding,
+    Optimising,
+    Packing
+};
 struct StepSpan {
     double from;
     double to;
 };
-constexpr std::array<StepSpan, 7> kStepSpans = {{
+constexpr std::array<StepSpan, 8> kStepSpans = {{
     {0.05, 0.20},  // Reading: each input's database and manifest unpacked and opened
+    {0.20, 0.25},  // Comparing: the ancestor's records looked for in each input
     {0.25, 0.80},  // Merging: each source merged into the base
     {0.82, 0.82},  // Repairing: orphaned rows
     {0.85, 0.85},  // Finalising: stamp and checks
@@ -207,6 +218,8 @@ class MergeRun {
                 _sources.back()->archive = std::move(input);
             });
         }
+        if (_options.ancestor)
+            _openAncestor(*_options.ancestor);
         std::vector<Source*> sorted;
         for (auto& source : _sources)
             sorted.push_back(source.get());
@@ -223,8 +236,7 @@ class MergeRun {
 
     // The destination is the base's unpacked database, moved rather than copied so that the
     // work folder holds each database once. The base's own handle is closed first, so that no
-    // journal or shared-memory file it left beside its database reaches the destination. Each
-    // merger then indexes the destination's rows.
+    // journal or shared-memory file it left beside its database reaches the destination.
     void prepareDestination() {
         Source& base = *_base;
         _outDir = _work.path() / "out";
@@ -263,6 +275,28 @@ class MergeRun {
         const auto random = _options.random ? _options.random : secureRandom();
         _context->random = random;
         _mergers = detail::tableMergers(random);
+    }
+
+    // With an ancestor, what inputs restored from it deleted since is left out of every input,
+    // the base's rows in the destination included, before any merger reads them.
+    void leaveOutDeletions() {
+        if (!_ancestor)
+            return;
+        _progress("Comparing with your last merge", progressAt(Step::Comparing));
+        std::vector<Source*> inputs;
+        for (auto& source : _sources)
+            inputs.push_back(source.get());
+        detail::settleDeletions(*_context, *_ancestor, inputs, *_base, [this](double done) {
+            _progress("Comparing with your last merge", progressAt(Step::Comparing, done));
+        });
+        _ancestor->db.close();
+        _ancestor->closed = true;
+        removeAllNoThrow(_ancestor->folder);
+    }
+
+    // Each merger indexes the destination's rows.
+    void indexDestination() {
+        const Source& base = *_base;
         std::vector<detail::LookupIndex> lookups;
         for (const auto& merger : _mergers) {
             // The destination is still the base's database as it came: what cannot be read is
@@ -425,6 +459,19 @@ class MergeRun {
     MergeReport takeReport() { return std::move(_report); }
 
   private:
+    // The ancestor is read like an input: its database and manifest unpacked into a folder of
+    // its own. Its errors carry its path.
+    void _openAncestor(const fs::path& path) {
+        _progress("Reading " + fileNameUtf8(path), progressAt(Step::Reading, 1.0));
+        const fs::path folder = _work.path() / "ancestor";
+        attributingErrorsTo(path, [&] {
+            requireRegularFile(path);
+            std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(path);
+            detail::unpackInputDatabase(*input, folder);
+            _ancestor = detail::openSource(path, folder);
+        });
+    }
+
     void _progress(const std::string& text, double fraction) {
         _checkCancelled();
         if (_onProgress) {
@@ -491,6 +538,7 @@ class MergeRun {
     // sources, then the work folder with every file in it.
     WorkFolder _work;
     std::vector<std::unique_ptr<Source>> _sources;
+    std::unique_ptr<Source> _ancestor;
     Source* _base = nullptr;
     std::vector<Source*> _mergeOrder;
     fs::path _outDir;
@@ -545,6 +593,8 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     MergeRun run(_options, _onProgress, workRoot, startMillis);
     run.openInputs(inputPaths);
     run.prepareDestination();
+    run.leaveOutDeletions();
+    run.indexDestination();
     run.mergeSources();
     run.repairAndFinalise();
     run.pack(outputPath);

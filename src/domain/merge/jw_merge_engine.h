@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct MergeOptions {
     // ConflictDecision): those of an earlier merge of the same inputs (decisionsOf its report)
     // make a merge under Newest repeat what the user chose then.
     std::vector<ConflictDecision> decisions;
+    // The merged backup the inputs descend from: the last merge, restored since on the devices
+    // the inputs come from. Records of it that an input restored from it no longer holds, and
+    // that no input changed since, are left out of the merged backup (see ancestor.h for the
+    // rule); the report lists them. Only read, like the inputs. None: every record of every
+    // input is kept, as in every merge before.
+    std::optional<std::filesystem::path> ancestor;
 };
 
 // Merges two or more .jwlibrary backups into one. The newest input (by its database's

@@ -109,6 +109,11 @@ class LocationMerger : public TableMerger {
         });
     }
 
+    // Every conflict names its place: MergeContext::place reads the Location row by its id.
+    std::vector<LookupIndex> lookupIndexes() const override {
+        return {{"Location", {"LocationId"}}};
+    }
+
   private:
     IdCounter _ids;
     LocationKeyForm _form = LocationKeyForm::Plain;

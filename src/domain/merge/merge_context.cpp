@@ -183,6 +183,12 @@ const ConflictDecision* MergeContext::decisionFor(const std::string& record,
     return nullptr;
 }
 
+const ConflictDecision* MergeContext::decisionFor(std::string_view table,
+                                                  std::string_view identity,
+                                                  int incomingSource) const {
+    return decisionFor(recordKey(table, identity), incomingSource);
+}
+
 ConflictPlace MergeContext::place(const Value& locationId) {
     if (!locationId.isInteger() || !tableExists("Location"))
         return {};
@@ -192,23 +198,8 @@ ConflictPlace MergeContext::place(const Value& locationId) {
     ConflictPlace place;
     const auto rows =
         queryPrepared("locationOfConflict", "SELECT * FROM Location WHERE LocationId = ?;", {locationId});
-    if (!rows.empty()) {
-        const Row& row = rows.front();
-        const auto text = [&row](std::string_view column) {
-            return row.has(column) ? _displayText(row[column]) : std::string();
-        };
-        const auto number = [&row](std::string_view column) -> std::optional<std::int64_t> {
-            if (!row.has(column) || !row[column].isInteger())
-                return std::nullopt;
-            return row[column].integer();
-        };
-        place.keySymbol = text("KeySymbol");
-        place.issueTagNumber = number("IssueTagNumber");
-        place.bookNumber = number("BookNumber");
-        place.chapterNumber = number("ChapterNumber");
-        place.documentId = number("DocumentId");
-        place.title = text("Title");
-    }
+    if (!rows.empty())
+        place = _placeOfLocation(rows.front());
     _places.emplace(locationId.integer(), place);
     return place;
 }
@@ -235,6 +226,25 @@ std::string MergeContext::newGuid() {
     hex[16] = "89ab"[random() & 3];
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
            hex.substr(16, 4) + "-" + hex.substr(20);
+}
+
+ConflictPlace _placeOfLocation(const Row& row) {
+    const auto text = [&row](std::string_view column) {
+        return row.has(column) ? _displayText(row[column]) : std::string();
+    };
+    const auto number = [&row](std::string_view column) -> std::optional<std::int64_t> {
+        if (!row.has(column) || !row[column].isInteger())
+            return std::nullopt;
+        return row[column].integer();
+    };
+    ConflictPlace place;
+    place.keySymbol = text("KeySymbol");
+    place.issueTagNumber = number("IssueTagNumber");
+    place.bookNumber = number("BookNumber");
+    place.chapterNumber = number("ChapterNumber");
+    place.documentId = number("DocumentId");
+    place.title = text("Title");
+    return place;
 }
 
 std::string _displayText(const Value& value) {
@@ -403,19 +413,46 @@ std::int64_t IdCounter::next() {
     return ++_last;
 }
 
+namespace {
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// SQLite compares identifiers (and type names) without regard to ASCII case.
+bool sameIdentifier(const Value& name, std::string_view expected) {
+    return name.isText() && name.text().size() == expected.size() &&
+           std::equal(expected.begin(), expected.end(), name.text().begin(),
+                      [](char a, char b) { return asciiLower(a) == asciiLower(b); });
+}
+
+// Whether `column` stands for the rowid of `table`: the whole primary key of a rowid table,
+// declared INTEGER. Rows are stored in its order, so it finds its one row without an index, and
+// an index led by it would only be a second copy. In a table WITHOUT ROWID, or declared other
+// than INTEGER, such a key has an index of its own.
+bool isRowidAlias(sqlite::Database& db, std::string_view table, std::string_view column) {
+    const Value name{std::string(table)};
+    const auto keys = db.query("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0;", {name});
+    if (keys.size() != 1 || !sameIdentifier(keys.front().at(0), column) ||
+        !sameIdentifier(keys.front().at(1), "INTEGER"))
+        return false;
+    return db.query("SELECT 1 FROM pragma_index_list(?) WHERE origin = 'pk';", {name}).empty();
+}
+
+}  // namespace
+
 bool _hasIndexLedBy(sqlite::Database& db, std::string_view table,
                     const std::vector<std::string_view>& columns) {
-    for (const Row& index :
-         db.query("SELECT name FROM pragma_index_list(?);", {Value(std::string(table))})) {
+    // A partial index finds only some of the rows.
+    for (const Row& index : db.query("SELECT name FROM pragma_index_list(?) WHERE partial = 0;",
+                                     {Value(std::string(table))})) {
         const auto indexed = db.query("SELECT name FROM pragma_index_info(?) ORDER BY seqno;",
                                       {index.at(0)});
         if (indexed.size() < columns.size())
             continue;
         bool leads = true;
-        for (std::size_t i = 0; i < columns.size() && leads; ++i) {
-            const Value& name = indexed[i].at(0);
-            leads = name.isText() && name.text() == columns[i];
-        }
+        for (std::size_t i = 0; i < columns.size() && leads; ++i)
+            leads = sameIdentifier(indexed[i].at(0), columns[i]);
         if (leads)
             return true;
     }
@@ -426,7 +463,9 @@ std::vector<std::string> _createMissingIndexes(MergeContext& context,
                                                const std::vector<LookupIndex>& needed) {
     std::vector<std::string> created;
     for (const LookupIndex& index : needed) {
-        if (!context.tableExists(index.table) ||
+        if (!context.tableExists(index.table) || index.columns.empty())
+            continue;
+        if (isRowidAlias(context.db, index.table, index.columns.front()) ||
             _hasIndexLedBy(context.db, index.table, index.columns))
             continue;
         std::string name = "quorvel_lookup_" + std::to_string(created.size());

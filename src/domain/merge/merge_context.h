@@ -126,6 +126,11 @@ public:
     // A new random GUID in the lowercase 8-4-4-4-12 form of a version 4 UUID.
     std::string newGuid();
 
+    // The decision handed to setConflictPolicy for the record `identity` of `table` whose
+    // incoming version comes from the input `incomingSource`, if one was.
+    const ConflictDecision* decisionFor(std::string_view table, std::string_view identity,
+                                        int incomingSource) const;
+
 private:
     // The decision for the conflict on `record` (recordKey) whose incoming version comes from
     // the input `incomingSource`, if one was handed over.
@@ -186,6 +191,9 @@ const std::string& _requireText(const sqlite::Row& row, std::string_view table,
 // versions of a row show the same thing: equal values give equal digests within one process,
 // and different ones differ but for a chance too small to matter.
 std::uint64_t _contentDigest(std::initializer_list<const sqlite::Value*> values);
+
+// Where a row of a Location table sits, as a conflict shows it.
+ConflictPlace _placeOfLocation(const sqlite::Row& row);
 
 // The text a user sees of a value in a conflict: its text form, and nothing for NULL.
 std::string _displayText(const sqlite::Value& value);

@@ -171,7 +171,8 @@ std::vector<ItemCount> MergeReport::itemCounts() const {
 }
 
 bool MergeReport::nothingNew() const {
-    return categorySummaries().empty() && conflicts.empty() && warnings.empty();
+    return categorySummaries().empty() && conflicts.empty() && warnings.empty() &&
+           deletions.empty();
 }
 
 }  // namespace quorvel

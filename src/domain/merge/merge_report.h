@@ -10,6 +10,7 @@
 
 #include "base/time.h"
 #include "domain/merge/conflict.h"
+#include "domain/merge/deletion.h"
 
 namespace quorvel {
 
@@ -117,6 +118,11 @@ public:
     std::vector<SourceSummary> sources;  // ascending recency, the base last
     // Every conflict the merge met, in the order met, with what was kept.
     std::vector<Conflict> conflicts;
+    // The ancestor the merge was given, if any, and how each input stands to it.
+    std::optional<AncestorSummary> ancestor;
+    // The ancestor's records that an input restored from it deleted, in the order found: those
+    // left out of the merged backup, and those a decision kept back.
+    std::vector<Deletion> deletions;
 
     bool operator==(const MergeReport&) const = default;
 

@@ -174,6 +174,9 @@ class NoteMerger : public TableMerger {
         });
     }
 
+    // A note is updated, read for a conflict and copied by its id.
+    std::vector<LookupIndex> lookupIndexes() const override { return {{"Note", {"NoteId"}}}; }
+
     std::vector<RepairStatement> repairStatements() const override {
         return {
             {"Note", {"UserMark"},

@@ -50,13 +50,63 @@ std::string_view deciderName(ConflictDecider decider) {
     return "newest";
 }
 
-Json conflictToJson(const Conflict& conflict) {
-    const auto text = [](const std::string& value) {
-        return value.empty() ? Json(nullptr) : Json(value);
-    };
+std::string_view deletionKindName(DeletionKind kind) {
+    switch (kind) {
+        case DeletionKind::Highlight:
+            return "highlight";
+        case DeletionKind::Bookmark:
+            return "bookmark";
+        case DeletionKind::InputField:
+            return "input-field";
+        case DeletionKind::TagAssignment:
+            return "tag-assignment";
+        case DeletionKind::Note:
+            break;
+    }
+    return "note";
+}
+
+Json textOrNull(const std::string& value) {
+    return value.empty() ? Json(nullptr) : Json(value);
+}
+
+Json placeToJson(const ConflictPlace& place) {
     const auto number = [](const std::optional<std::int64_t>& value) {
         return value ? Json(*value) : Json(nullptr);
     };
+    return Json{{"keySymbol", textOrNull(place.keySymbol)},
+                {"issueTagNumber", number(place.issueTagNumber)},
+                {"bookNumber", number(place.bookNumber)},
+                {"chapterNumber", number(place.chapterNumber)},
+                {"documentId", number(place.documentId)},
+                {"title", textOrNull(place.title)}};
+}
+
+Json deletionToJson(const Deletion& deletion) {
+    return Json{{"kind", deletionKindName(deletion.kind)},
+                {"table", deletion.table},
+                {"identity", deletion.identity},
+                {"place", placeToJson(deletion.place)},
+                {"deletedBy", Json{{"backup", deletion.backup}, {"device", deletion.device}}},
+                {"title", textOrNull(deletion.title)},
+                {"text", textOrNull(deletion.text)},
+                {"kept", deletion.kept}};
+}
+
+Json ancestorToJson(const AncestorSummary& ancestor) {
+    Json inputs = Json::array();
+    for (const AncestorInput& input : ancestor.inputs) {
+        inputs.push_back(Json{{"backup", input.backup},
+                              {"restoredFromIt", input.descends},
+                              {"recordsHeld", input.held}});
+    }
+    return Json{{"path", ancestor.path},
+                {"time", textOrNull(ancestor.time)},
+                {"records", ancestor.records},
+                {"inputs", std::move(inputs)}};
+}
+
+Json conflictToJson(const Conflict& conflict) {
     const auto version = [](const ConflictVersion& v) {
         return Json{{"backup", v.backup},
                     {"device", v.device},
@@ -64,21 +114,20 @@ Json conflictToJson(const Conflict& conflict) {
                     {"title", v.title},
                     {"text", v.text}};
     };
-    const ConflictPlace& place = conflict.place;
-    return Json{{"kind", conflictKindName(conflict.kind)},
-                {"table", conflict.table},
-                {"identity", conflict.identity},
-                {"place", Json{{"keySymbol", text(place.keySymbol)},
-                               {"issueTagNumber", number(place.issueTagNumber)},
-                               {"bookNumber", number(place.bookNumber)},
-                               {"chapterNumber", number(place.chapterNumber)},
-                               {"documentId", number(place.documentId)},
-                               {"title", text(place.title)}}},
-                {"existing", version(conflict.existing)},
-                {"incoming", version(conflict.incoming)},
-                {"newest", conflict.newest == ConflictSide::Existing ? "existing" : "incoming"},
-                {"kept", keptName(conflict.outcome)},
-                {"decidedBy", deciderName(conflict.decider)}};
+    Json json{{"kind", conflictKindName(conflict.kind)},
+              {"table", conflict.table},
+              {"identity", conflict.identity},
+              {"place", placeToJson(conflict.place)},
+              {"existing", version(conflict.existing)},
+              {"incoming", version(conflict.incoming)},
+              {"newest", conflict.newest == ConflictSide::Existing ? "existing" : "incoming"},
+              {"kept", keptName(conflict.outcome)},
+              {"decidedBy", deciderName(conflict.decider)}};
+    // Only a record deleted on the incoming backup and edited on the existing one's says so,
+    // so that the other conflicts read as they always did.
+    if (conflict.incomingDeleted)
+        json["incomingDeleted"] = true;
+    return json;
 }
 
 }  // namespace
@@ -111,6 +160,14 @@ std::string reportToJson(const MergeReport& report) {
         conflicts.push_back(conflictToJson(conflict));
     }
     root["conflicts"] = std::move(conflicts);
+    // A merge given its last merge says how each input stood to it and what stayed deleted.
+    if (report.ancestor) {
+        root["ancestor"] = ancestorToJson(*report.ancestor);
+        Json deletions = Json::array();
+        for (const Deletion& deletion : report.deletions)
+            deletions.push_back(deletionToJson(deletion));
+        root["deletions"] = std::move(deletions);
+    }
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

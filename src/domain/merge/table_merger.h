@@ -88,11 +88,13 @@ public:
 
 // Creates, for every index of `needed` that the destination lacks (no index whose leading
 // columns are those, in that order), a temporary one, and returns their names. Tables the
-// destination lacks are passed over.
+// destination lacks are passed over, and so are lookups led by the column that is its table's
+// rowid (a lone INTEGER PRIMARY KEY), which finds its one row without any index.
 std::vector<std::string> _createMissingIndexes(MergeContext& context,
                                                const std::vector<LookupIndex>& needed);
 
-// Whether `db` has an index on `table` whose leading columns are `columns`, in that order.
+// Whether `db` has an index on `table`, not a partial one, whose leading columns are
+// `columns`, in that order.
 bool _hasIndexLedBy(sqlite::Database& db, std::string_view table,
                     const std::vector<std::string_view>& columns);
 
@@ -136,6 +138,13 @@ std::optional<std::int64_t> _findLocationByUniqueKeys(sqlite::Database& db, cons
 // makes sure the playlist tables exist. Linked locations enter through _locationKey in `form`.
 std::vector<std::pair<std::int64_t, std::string>> _playlistSignatures(sqlite::Database& db,
                                                                       LocationKeyForm form);
+
+// What a user sees of a highlight: "colour 2 · version 3 · paragraph 4: words 1-12 · verse 5:
+// words 1-3", with the block ranges that `ranges` ("SELECT BlockType, Identifier, StartToken,
+// EndToken FROM BlockRange WHERE UserMarkId = ?") reads for the highlight `markId`; without them
+// when `ranges` is null.
+std::string _describeHighlight(const sqlite::Value& color, std::int64_t version,
+                               sqlite::Statement* ranges, std::int64_t markId);
 
 // `length` characters drawn independently and uniformly from "0123456789abcdef" with `random`
 // (one draw of 0 to 15 per character).

@@ -53,47 +53,6 @@ sqlite::Statement prepareSourceRanges(Source& source) {
         "UserMarkId = ?;");
 }
 
-// What a user sees of a highlight, for a conflict: "colour 2 · version 3 · paragraph 4: words
-// 1-12 · verse 5: words 1-3", with the block ranges that `ranges` (kRangesOfMark) reads for the
-// highlight `markId`.
-std::string describeHighlight(const Value& color, std::int64_t version,
-                              sqlite::Statement* ranges, std::int64_t markId) {
-    // Parts are set apart by a dot between blanks, so that a word diff of two descriptions
-    // marks the numbers that differ and nothing around them.
-    std::string text = "colour " + (color.isNull() ? std::string("none") : color.textForm()) +
-                       " · version " + std::to_string(version);
-    if (ranges == nullptr)
-        return text;
-    // Integers sort as numbers; anything else (never seen in real backups) after them, by text.
-    using Field = std::pair<std::int64_t, std::string>;
-    const auto field = [](const Value& value) {
-        return value.isInteger() ? Field{value.integer(), {}}
-                                 : Field{std::numeric_limits<std::int64_t>::max(), value.textForm()};
-    };
-    std::vector<std::array<Field, 4>> found;
-    ranges->reset();
-    ranges->bind(1, Value(markId));
-    while (ranges->step()) {
-        found.push_back({field(ranges->column(0)), field(ranges->column(1)),
-                         field(ranges->column(2)), field(ranges->column(3))});
-    }
-    ranges->reset();
-    std::sort(found.begin(), found.end());
-    const auto show = [](const Field& value) {
-        return value.second.empty() ? std::to_string(value.first) : value.second;
-    };
-    const auto word = [](const Field& token) {
-        return token.second.empty() ? std::to_string(token.first + 1) : token.second;
-    };
-    for (const auto& range : found) {
-        text += " · ";
-        text += range[0].second.empty() && range[0].first == 1   ? "paragraph "
-                : range[0].second.empty() && range[0].first == 2 ? "verse "
-                                                                 : "block ";
-        text += show(range[1]) + ": words " + word(range[2]) + "-" + word(range[3]);
-    }
-    return text;
-}
 
 // Destination highlight -> source highlight whose block ranges it receives, in the order the
 // highlights were first added or updated. Storing a destination id again replaces its source
@@ -149,8 +108,10 @@ class UserMarkMerger : public TableMerger {
 
     void merge(MergeContext& context, Source& source, SourceMaps& maps) override;
 
+    // A highlight whose source version is kept is updated by its id, and its block ranges are
+    // read for a conflict and deleted by their highlight's id.
     std::vector<LookupIndex> lookupIndexes() const override {
-        return {{"BlockRange", {"UserMarkId"}}};
+        return {{"UserMark", {"UserMarkId"}}, {"BlockRange", {"UserMarkId"}}};
     }
 
     std::vector<RepairStatement> repairStatements() const override {
@@ -422,7 +383,7 @@ Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
     result.place = context.place(Value(destinationLocation));
     result.newest = known.version < version ? ConflictSide::Incoming : ConflictSide::Existing;
     result.existing = context.versionFrom(known.origin);
-    result.existing.text = describeHighlight(
+    result.existing.text = _describeHighlight(
         known.color, known.version,
         context.tableExists("BlockRange") ? &context.statement("rangesOfConflict", kRangesOfMark)
                                           : nullptr,
@@ -430,7 +391,7 @@ Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
     if (source.hasTable("BlockRange") && sourceRanges.isFinalized())
         sourceRanges = prepareSourceRanges(source);
     result.incoming = context.versionFrom(&source);
-    result.incoming.text = describeHighlight(
+    result.incoming.text = _describeHighlight(
         color, version, source.hasTable("BlockRange") ? &sourceRanges : nullptr, sourceId);
     return result;
 }
@@ -499,6 +460,48 @@ void UserMarkMerger::copyBlockRanges(MergeContext& context, Source& source,
 }
 
 }  // namespace
+
+// What a user sees of a highlight, for a conflict: "colour 2 · version 3 · paragraph 4: words
+// 1-12 · verse 5: words 1-3", with the block ranges that `ranges` (kRangesOfMark) reads for the
+// highlight `markId`. `ranges` may be null: the ranges are then left out.
+std::string _describeHighlight(const Value& color, std::int64_t version,
+                              sqlite::Statement* ranges, std::int64_t markId) {
+    // Parts are set apart by a dot between blanks, so that a word diff of two descriptions
+    // marks the numbers that differ and nothing around them.
+    std::string text = "colour " + (color.isNull() ? std::string("none") : color.textForm()) +
+                       " · version " + std::to_string(version);
+    if (ranges == nullptr)
+        return text;
+    // Integers sort as numbers; anything else (never seen in real backups) after them, by text.
+    using Field = std::pair<std::int64_t, std::string>;
+    const auto field = [](const Value& value) {
+        return value.isInteger() ? Field{value.integer(), {}}
+                                 : Field{std::numeric_limits<std::int64_t>::max(), value.textForm()};
+    };
+    std::vector<std::array<Field, 4>> found;
+    ranges->reset();
+    ranges->bind(1, Value(markId));
+    while (ranges->step()) {
+        found.push_back({field(ranges->column(0)), field(ranges->column(1)),
+                         field(ranges->column(2)), field(ranges->column(3))});
+    }
+    ranges->reset();
+    std::sort(found.begin(), found.end());
+    const auto show = [](const Field& value) {
+        return value.second.empty() ? std::to_string(value.first) : value.second;
+    };
+    const auto word = [](const Field& token) {
+        return token.second.empty() ? std::to_string(token.first + 1) : token.second;
+    };
+    for (const auto& range : found) {
+        text += " · ";
+        text += range[0].second.empty() && range[0].first == 1   ? "paragraph "
+                : range[0].second.empty() && range[0].first == 2 ? "verse "
+                                                                 : "block ";
+        text += show(range[1]) + ": words " + word(range[2]) + "-" + word(range[3]);
+    }
+    return text;
+}
 
 std::unique_ptr<TableMerger> makeUserMarkMerger() {
     return std::make_unique<UserMarkMerger>();

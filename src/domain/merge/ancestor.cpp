@@ -1,0 +1,655 @@
+#include "domain/merge/ancestor.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "domain/merge/row_columns.h"
+#include "domain/merge/table_merger.h"
+#include "domain/merge/timestamps.h"
+
+namespace quorvel::detail {
+
+namespace {
+
+using sqlite::Database;
+using sqlite::Row;
+using sqlite::Value;
+
+// The rule by which an input counts as restored from the ancestor (see ancestor.h).
+constexpr std::size_t kMinAncestorRecords = 10;
+constexpr std::size_t kMinHeldPercent = 90;
+constexpr std::size_t kMinIdentifiedHeld = 5;
+constexpr std::size_t kMinSameIdPercent = 95;
+
+constexpr std::size_t kRowsPerCancelCheck = 4096;
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+constexpr std::array<DeletionKind, 5> kKinds = {DeletionKind::Note, DeletionKind::Highlight,
+                                               DeletionKind::Bookmark, DeletionKind::InputField,
+                                               DeletionKind::TagAssignment};
+
+std::size_t slot(DeletionKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+std::string_view tableOf(DeletionKind kind) {
+    switch (kind) {
+        case DeletionKind::Highlight:
+            return "UserMark";
+        case DeletionKind::Bookmark:
+            return "Bookmark";
+        case DeletionKind::InputField:
+            return "InputField";
+        case DeletionKind::TagAssignment:
+            return "TagMap";
+        case DeletionKind::Note:
+            break;
+    }
+    return "Note";
+}
+
+ConflictKind conflictKindOf(DeletionKind kind) {
+    switch (kind) {
+        case DeletionKind::Highlight:
+            return ConflictKind::Highlight;
+        case DeletionKind::Bookmark:
+            return ConflictKind::Bookmark;
+        case DeletionKind::InputField:
+            return ConflictKind::InputField;
+        case DeletionKind::Note:
+        case DeletionKind::TagAssignment:
+            break;
+    }
+    return ConflictKind::Note;
+}
+
+// Notes and highlights carry ids that tell a restored database from one that shares records.
+bool identifiedById(DeletionKind kind) {
+    return kind == DeletionKind::Note || kind == DeletionKind::Highlight;
+}
+
+// One row of a database that deletions are looked for in, as a scan meets it.
+struct Tracked {
+    DeletionKind kind = DeletionKind::Note;
+    std::string key;          // its identity, the same in every database
+    std::int64_t rowId = 0;   // its rowid in the database scanned
+    std::int64_t id = 0;      // its NoteId or UserMarkId; 0 for the other kinds
+    std::uint64_t digest = 0;  // what a user sees of it
+    const std::string* noteGuid = nullptr;  // a tag assignment of a note: that note's GUID
+};
+
+// Whether a Location table can give the longer location keys.
+bool hasLongLocationKeys(Database& db) {
+    const auto columns = _columnNames(db, "Location");
+    return columns.contains("Specialty") && columns.contains("Edition");
+}
+
+// Calls `visit` for every row of `db` that deletions are looked for in: notes, highlights,
+// bookmarks, input fields, then tag assignments, each table in rowid order. A row that lacks
+// its identity (a NULL GUID, a place the database does not hold) is passed over: it can be
+// neither found nor missed. `tick` is called once per batch of rows read.
+void scanTracked(Database& db, LocationKeyForm form, const std::function<void()>& tick,
+                 const std::function<void(const Tracked&)>& visit) {
+    const std::set<std::string> tables = _tableNames(db);
+    const auto has = [&tables](std::string_view table) {
+        return tables.contains(std::string(table));
+    };
+    std::size_t rowsRead = 0;
+    const auto each = [&](std::string_view sql, RowColumns& columns,
+                          const std::function<void(const Row&)>& onRow) {
+        db.forEach(sql, {}, [&](const Row& row) {
+            if (++rowsRead % kRowsPerCancelCheck == 0)
+                tick();
+            columns.attach(row);
+            onRow(row);
+        });
+    };
+
+    std::unordered_map<std::int64_t, std::string> locations;
+    if (has("Location")) {
+        RowColumns columns({"LocationId"});
+        each("SELECT * FROM Location;", columns, [&](const Row& row) {
+            const Value& id = columns.get(row, 0);
+            if (id.isInteger())
+                locations.emplace(id.integer(), _locationKey(row, form));
+        });
+    }
+    const auto placeKey = [&locations](const Value& id) -> const std::string* {
+        if (!id.isInteger())
+            return nullptr;
+        const auto found = locations.find(id.integer());
+        return found == locations.end() ? nullptr : &found->second;
+    };
+
+    Tracked tracked;
+    std::unordered_map<std::int64_t, std::string> noteGuids;  // NoteId -> Guid
+    if (has("Note")) {
+        RowColumns columns({"quorvel_rowid", "NoteId", "Guid", "Title", "Content"});
+        each("SELECT rowid AS quorvel_rowid, * FROM Note ORDER BY rowid;", columns,
+             [&](const Row& row) {
+                 const Value& guid = columns.get(row, 2);
+                 if (!guid.isText())
+                     return;
+                 const Value& id = columns.get(row, 1);
+                 tracked = {DeletionKind::Note, guid.text(), columns.get(row, 0).integer(),
+                            id.isInteger() ? id.integer() : 0,
+                            _contentDigest({&columns.get(row, 3), &columns.get(row, 4)}), nullptr};
+                 if (id.isInteger())
+                     noteGuids.emplace(id.integer(), guid.text());
+                 visit(tracked);
+             });
+    }
+
+    if (has("UserMark")) {
+        // A highlight's ranges are part of it: their digests add up, whatever their order.
+        std::unordered_map<std::int64_t, std::uint64_t> ranges;
+        if (has("BlockRange")) {
+            RowColumns columns({"UserMarkId", "BlockType", "Identifier", "StartToken", "EndToken"});
+            each("SELECT * FROM BlockRange;", columns, [&](const Row& row) {
+                const Value& mark = columns.get(row, 0);
+                if (mark.isInteger()) {
+                    ranges[mark.integer()] +=
+                        _contentDigest({&columns.get(row, 1), &columns.get(row, 2),
+                                        &columns.get(row, 3), &columns.get(row, 4)});
+                }
+            });
+        }
+        RowColumns columns(
+            {"quorvel_rowid", "UserMarkId", "UserMarkGuid", "ColorIndex", "StyleIndex", "Version"});
+        each("SELECT rowid AS quorvel_rowid, * FROM UserMark ORDER BY rowid;", columns,
+             [&](const Row& row) {
+                 const Value& guid = columns.get(row, 2);
+                 if (!guid.isText())
+                     return;
+                 const Value& id = columns.get(row, 1);
+                 const auto found = id.isInteger() ? ranges.find(id.integer()) : ranges.end();
+                 const Value rangeDigest(static_cast<std::int64_t>(
+                     found == ranges.end() ? 0 : found->second));
+                 tracked = {DeletionKind::Highlight, guid.text(), columns.get(row, 0).integer(),
+                            id.isInteger() ? id.integer() : 0,
+                            _contentDigest({&columns.get(row, 3), &columns.get(row, 4),
+                                            &columns.get(row, 5), &rangeDigest}),
+                            nullptr};
+                 visit(tracked);
+             });
+    }
+
+    if (has("Bookmark")) {
+        RowColumns columns({"quorvel_rowid", "LocationId", "PublicationLocationId", "Slot", "Title",
+                            "Snippet", "BlockType", "BlockIdentifier"});
+        each("SELECT rowid AS quorvel_rowid, * FROM Bookmark ORDER BY rowid;", columns,
+             [&](const Row& row) {
+                 const std::string* publication = placeKey(columns.get(row, 2));
+                 if (publication == nullptr)
+                     return;
+                 const std::string* place = placeKey(columns.get(row, 1));
+                 const Value placeValue(place == nullptr ? std::string() : *place);
+                 tracked = {DeletionKind::Bookmark,
+                            *publication + kKeySeparator + _keyText(columns.get(row, 3)),
+                            columns.get(row, 0).integer(), 0,
+                            _contentDigest({&placeValue, &columns.get(row, 4), &columns.get(row, 5),
+                                            &columns.get(row, 6), &columns.get(row, 7)}),
+                            nullptr};
+                 visit(tracked);
+             });
+    }
+
+    if (has("InputField")) {
+        RowColumns columns({"quorvel_rowid", "LocationId", "TextTag", "Value"});
+        each("SELECT rowid AS quorvel_rowid, * FROM InputField ORDER BY rowid;", columns,
+             [&](const Row& row) {
+                 const std::string* place = placeKey(columns.get(row, 1));
+                 if (place == nullptr)
+                     return;
+                 tracked = {DeletionKind::InputField,
+                            *place + kKeySeparator + _keyText(columns.get(row, 2)),
+                            columns.get(row, 0).integer(), 0, _contentDigest({&columns.get(row, 3)}),
+                            nullptr};
+                 visit(tracked);
+             });
+    }
+
+    if (has("TagMap") && has("Tag")) {
+        std::unordered_map<std::int64_t, std::string> tags;  // TagId -> Type, Name
+        RowColumns tagColumns({"TagId", "Type", "Name"});
+        each("SELECT * FROM Tag;", tagColumns, [&](const Row& row) {
+            const Value& id = tagColumns.get(row, 0);
+            if (id.isInteger()) {
+                tags.emplace(id.integer(), _keyText(tagColumns.get(row, 1)) + kKeySeparator +
+                                               _keyText(tagColumns.get(row, 2)));
+            }
+        });
+        RowColumns columns({"quorvel_rowid", "TagId", "NoteId", "LocationId"});
+        each("SELECT rowid AS quorvel_rowid, * FROM TagMap ORDER BY rowid;", columns,
+             [&](const Row& row) {
+                 const Value& tagId = columns.get(row, 1);
+                 const auto tag = tagId.isInteger() ? tags.find(tagId.integer()) : tags.end();
+                 if (tag == tags.end())
+                     return;
+                 const Value& note = columns.get(row, 2);
+                 const std::string* noteGuid = nullptr;
+                 std::string target;
+                 if (note.isInteger()) {
+                     const auto guid = noteGuids.find(note.integer());
+                     if (guid == noteGuids.end())
+                         return;
+                     noteGuid = &guid->second;
+                     target = "n" + guid->second;
+                 } else if (const std::string* place = placeKey(columns.get(row, 3))) {
+                     target = "l" + *place;
+                 } else {
+                     return;  // a playlist's item, or nothing the database holds
+                 }
+                 tracked = {DeletionKind::TagAssignment, tag->second + kKeySeparator + target,
+                            columns.get(row, 0).integer(), 0, 0, noteGuid};
+                 visit(tracked);
+             });
+    }
+}
+
+// How one input holds one record of the ancestor.
+struct Held {
+    std::int64_t rowId = -1;  // its rowid there; -1: the input lacks it
+    bool edited = false;      // what a user sees of it differs from the ancestor's
+    bool sameId = false;      // under the ancestor's NoteId or UserMarkId
+};
+
+// One record of the ancestor, and how each input holds it.
+struct Record {
+    DeletionKind kind = DeletionKind::Note;
+    std::int64_t rowId = 0;
+    std::int64_t id = 0;
+    std::uint64_t digest = 0;
+    std::size_t note = kNone;  // a tag assignment of a note: that note's record
+    std::vector<Held> held;    // per input, in the caller's order
+};
+
+// Whether input `input` counts as restored from the ancestor whose records are `records`.
+AncestorInput judgeDescent(const std::vector<Record>& records, std::size_t input) {
+    AncestorInput result;
+    std::size_t identified = 0;
+    std::size_t sameId = 0;
+    // Per table of notes and highlights: the largest id held, the smallest lacked, and whether
+    // any was lacked.
+    struct Range {
+        std::int64_t maxHeld = std::numeric_limits<std::int64_t>::min();
+        std::int64_t minLacked = std::numeric_limits<std::int64_t>::max();
+        bool lacked = false;
+    };
+    std::array<Range, 2> ranges{};
+    for (const Record& record : records) {
+        const Held& held = record.held[input];
+        const bool byId = identifiedById(record.kind);
+        Range& range = ranges[record.kind == DeletionKind::Note ? 0 : 1];
+        if (held.rowId >= 0) {
+            ++result.held;
+            if (byId) {
+                ++identified;
+                sameId += held.sameId ? 1 : 0;
+                range.maxHeld = std::max(range.maxHeld, record.id);
+            }
+        } else if (byId) {
+            range.lacked = true;
+            range.minLacked = std::min(range.minLacked, record.id);
+        }
+    }
+    const bool lacksAny = ranges[0].lacked || ranges[1].lacked;
+    const bool lacksOnlyNewest =
+        lacksAny && std::all_of(ranges.begin(), ranges.end(), [](const Range& range) {
+            return !range.lacked || range.minLacked > range.maxHeld;
+        });
+    result.descends = records.size() >= kMinAncestorRecords &&
+                      result.held * 100 >= records.size() * kMinHeldPercent &&
+                      identified >= kMinIdentifiedHeld &&
+                      sameId * 100 >= identified * kMinSameIdPercent && !lacksOnlyNewest;
+    return result;
+}
+
+// What a user sees of one record, read from its database by its rowid.
+struct Description {
+    std::string identity;  // as decisions name it, with this database's LocationIds
+    std::string title;
+    std::string text;
+    ConflictPlace place;
+    Value lastModified;  // a note's
+};
+
+class Describer {
+  public:
+    explicit Describer(Database& db) : _db(db), _tables(_tableNames(db)) {}
+
+    Description describe(DeletionKind kind, std::int64_t rowId) {
+        Description result;
+        const std::string table(tableOf(kind));
+        if (!_tables.contains(table))
+            return result;
+        const auto rows = _db.query("SELECT * FROM " + sqlite::quoteIdentifier(table) +
+                                        " WHERE rowid = ?;",
+                                    {Value(rowId)});
+        if (rows.empty())
+            return result;
+        const Row& row = rows.front();
+        const auto value = [&row](std::string_view column) -> const Value& {
+            return row.has(column) ? row[column] : _null;
+        };
+        switch (kind) {
+            case DeletionKind::Note:
+                result.identity = _displayText(value("Guid"));
+                result.title = _displayText(value("Title"));
+                result.text = _displayText(value("Content"));
+                result.place = place(value("LocationId"));
+                result.lastModified = value("LastModified");
+                break;
+            case DeletionKind::Highlight: {
+                result.identity = _displayText(value("UserMarkGuid"));
+                const Value& version = value("Version");
+                result.text = _describeHighlight(
+                    value("ColorIndex"), version.isInteger() ? version.integer() : 0,
+                    ranges(), value("UserMarkId").isInteger() ? value("UserMarkId").integer() : 0);
+                result.place = place(value("LocationId"));
+                break;
+            }
+            case DeletionKind::Bookmark:
+                result.identity = "slot " + _displayText(value("Slot")) + " in location " +
+                                  _displayText(value("PublicationLocationId"));
+                result.title = _displayText(value("Title"));
+                result.text = _displayText(value("Snippet"));
+                result.place = place(value("PublicationLocationId"));
+                break;
+            case DeletionKind::InputField:
+                result.identity = _displayText(value("TextTag")) + " in location " +
+                                  _displayText(value("LocationId"));
+                result.text = _displayText(value("Value"));
+                result.place = place(value("LocationId"));
+                break;
+            case DeletionKind::TagAssignment: {
+                result.title = tagName(value("TagId"));
+                const Value& note = value("NoteId");
+                if (note.isInteger() && _tables.contains("Note")) {
+                    const auto notes = _db.query(
+                        "SELECT Guid, Title, Content, LocationId FROM Note WHERE NoteId = ?;", {note});
+                    if (!notes.empty()) {
+                        const Row& found = notes.front();
+                        result.identity = "tag " + result.title + " on note " +
+                                          _displayText(found.at(0));
+                        result.text = _displayText(found.at(1)).empty() ? _displayText(found.at(2))
+                                                                        : _displayText(found.at(1));
+                        result.place = place(found.at(3));
+                    }
+                } else {
+                    result.identity = "tag " + result.title + " on location " +
+                                      _displayText(value("LocationId"));
+                    result.place = place(value("LocationId"));
+                    result.text = result.place.title;
+                }
+                break;
+            }
+        }
+        return result;
+    }
+
+  private:
+    ConflictPlace place(const Value& locationId) {
+        if (!locationId.isInteger() || !_tables.contains("Location"))
+            return {};
+        const auto rows = _db.query("SELECT * FROM Location WHERE LocationId = ?;", {locationId});
+        return rows.empty() ? ConflictPlace{} : _placeOfLocation(rows.front());
+    }
+
+    std::string tagName(const Value& tagId) {
+        if (!tagId.isInteger() || !_tables.contains("Tag"))
+            return {};
+        const auto rows = _db.query("SELECT Name FROM Tag WHERE TagId = ?;", {tagId});
+        return rows.empty() ? std::string() : _displayText(rows.front().at(0));
+    }
+
+    sqlite::Statement* ranges() {
+        if (!_tables.contains("BlockRange"))
+            return nullptr;
+        if (_ranges.isFinalized()) {
+            _ranges = _db.prepare(
+                "SELECT BlockType, Identifier, StartToken, EndToken FROM BlockRange WHERE "
+                "UserMarkId = ?;");
+        }
+        return &_ranges;
+    }
+
+    Database& _db;
+    std::set<std::string> _tables;
+    sqlite::Statement _ranges;
+    inline static const Value _null{};
+};
+
+// A note's version keeps its own time when its LastModified is a timestamp.
+void recordTime(ConflictVersion& version, const Value& lastModified) {
+    if (!_parseTs(lastModified))
+        return;
+    version.time = lastModified.text();
+    version.timeSource = ConflictTimeSource::Record;
+}
+
+// Removes the rows of `db` listed in `rows` (kind, rowid) with their dependants, in one
+// transaction.
+void removeRows(Database& db, const std::vector<std::pair<DeletionKind, std::int64_t>>& rows,
+                const MergeContext& context) {
+    const std::set<std::string> tables = _tableNames(db);
+    const auto has = [&tables](std::string_view table) {
+        return tables.contains(std::string(table));
+    };
+    std::array<std::vector<sqlite::Statement>, kKinds.size()> statements;
+    const auto add = [&](DeletionKind kind, std::string_view sql) {
+        statements[slot(kind)].push_back(db.prepare(sql));
+    };
+    if (has("TagMap"))
+        add(DeletionKind::Note,
+            "DELETE FROM TagMap WHERE NoteId = (SELECT NoteId FROM Note WHERE rowid = ?1);");
+    add(DeletionKind::Note, "DELETE FROM Note WHERE rowid = ?1;");
+    if (has("BlockRange"))
+        add(DeletionKind::Highlight,
+            "DELETE FROM BlockRange WHERE UserMarkId = "
+            "(SELECT UserMarkId FROM UserMark WHERE rowid = ?1);");
+    if (has("Note"))
+        add(DeletionKind::Highlight,
+            "UPDATE Note SET UserMarkId = NULL WHERE UserMarkId = "
+            "(SELECT UserMarkId FROM UserMark WHERE rowid = ?1);");
+    add(DeletionKind::Highlight, "DELETE FROM UserMark WHERE rowid = ?1;");
+    add(DeletionKind::Bookmark, "DELETE FROM Bookmark WHERE rowid = ?1;");
+    add(DeletionKind::InputField, "DELETE FROM InputField WHERE rowid = ?1;");
+    add(DeletionKind::TagAssignment, "DELETE FROM TagMap WHERE rowid = ?1;");
+
+    db.exec("BEGIN;");
+    try {
+        std::size_t done = 0;
+        for (const auto& [kind, rowId] : rows) {
+            if (++done % kRowsPerCancelCheck == 0)
+                context.checkCancelled();
+            const Value id(rowId);
+            for (sqlite::Statement& statement : statements[slot(kind)])
+                statement.run(std::span<const Value>(&id, 1));
+        }
+        statements = {};
+        db.exec("COMMIT;");
+    } catch (...) {
+        statements = {};
+        try {
+            db.exec("ROLLBACK;");
+        } catch (const std::exception&) {
+            // The first error is the one worth reporting.
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<Source*>& inputs,
+                     const Source& base, const std::function<void(double)>& onProgress) {
+    const std::size_t n = inputs.size();
+    std::vector<Database*> databases;
+    for (Source* input : inputs)
+        databases.push_back(input == &base ? &context.db : &input->db);
+
+    // Every database's keys are made alike: the longer form only when all of them can.
+    bool longKeys = hasLongLocationKeys(ancestor.db);
+    for (Database* db : databases)
+        longKeys = longKeys && hasLongLocationKeys(*db);
+    const LocationKeyForm form =
+        longKeys ? LocationKeyForm::WithSpecialtyAndEdition : LocationKeyForm::Plain;
+    const auto tick = [&context] { context.checkCancelled(); };
+
+    std::vector<Record> records;
+    std::array<std::unordered_map<std::string, std::size_t>, kKinds.size()> index;
+    scanTracked(ancestor.db, form, tick, [&](const Tracked& tracked) {
+        auto& byKey = index[slot(tracked.kind)];
+        if (!byKey.try_emplace(tracked.key, records.size()).second)
+            return;  // a second row of one identity is never taken as deleted
+        Record record{tracked.kind, tracked.rowId, tracked.id, tracked.digest, kNone,
+                      std::vector<Held>(n)};
+        if (tracked.noteGuid != nullptr) {
+            const auto& notes = index[slot(DeletionKind::Note)];
+            if (const auto found = notes.find(*tracked.noteGuid); found != notes.end())
+                record.note = found->second;
+        }
+        records.push_back(std::move(record));
+    });
+    onProgress(1.0 / static_cast<double>(n + 1));
+
+    AncestorSummary summary;
+    summary.path = ancestor.path;
+    summary.time = formatUtcSeconds(ancestor.lastModified);
+    summary.records = records.size();
+    std::vector<bool> descends(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        scanTracked(*databases[i], form, tick, [&](const Tracked& tracked) {
+            const auto& byKey = index[slot(tracked.kind)];
+            const auto found = byKey.find(tracked.key);
+            if (found == byKey.end())
+                return;
+            Record& record = records[found->second];
+            Held& held = record.held[i];
+            if (held.rowId >= 0)
+                return;
+            held = {tracked.rowId, tracked.digest != record.digest, tracked.id == record.id};
+        });
+        AncestorInput input = judgeDescent(records, i);
+        input.source = static_cast<int>(i);
+        input.backup = inputs[i]->fileName();
+        descends[i] = input.descends;
+        summary.inputs.push_back(std::move(input));
+        onProgress(static_cast<double>(i + 2) / static_cast<double>(n + 1));
+    }
+    context.report.ancestor = std::move(summary);
+    if (std::find(descends.begin(), descends.end(), true) == descends.end())
+        return;
+
+    Describer ancestorRecords(ancestor.db);
+    std::vector<std::unique_ptr<Describer>> describers(n);
+    const auto describerOf = [&](std::size_t i) -> Describer& {
+        if (!describers[i])
+            describers[i] = std::make_unique<Describer>(*databases[i]);
+        return *describers[i];
+    };
+    std::vector<std::vector<std::pair<DeletionKind, std::int64_t>>> toRemove(n);
+    std::size_t visited = 0;
+    for (const Record& record : records) {
+        if (++visited % kRowsPerCancelCheck == 0)
+            context.checkCancelled();
+        std::size_t deleter = kNone;
+        for (std::size_t i = 0; i < n && deleter == kNone; ++i) {
+            if (descends[i] && record.held[i].rowId < 0)
+                deleter = i;
+        }
+        if (deleter == kNone)
+            continue;
+        bool held = false;
+        std::size_t editor = kNone;  // the newest input that changed it since
+        for (std::size_t i = 0; i < n; ++i) {
+            if (record.held[i].rowId < 0)
+                continue;
+            held = true;
+            if (record.held[i].edited &&
+                (editor == kNone || inputs[editor]->lastModified < inputs[i]->lastModified))
+                editor = i;
+        }
+        if (!held)
+            continue;  // gone from every input already
+        // A note's tags go where the note goes: the input that lacks the note lacks its tags
+        // for that reason alone.
+        if (record.kind == DeletionKind::TagAssignment && record.note != kNone &&
+            records[record.note].held[deleter].rowId < 0)
+            continue;
+
+        const Description was = ancestorRecords.describe(record.kind, record.rowId);
+        const Source& deleting = *inputs[deleter];
+        Deletion deletion;
+        deletion.kind = record.kind;
+        deletion.table = std::string(tableOf(record.kind));
+        deletion.identity = was.identity;
+        deletion.place = was.place;
+        deletion.backup = deleting.fileName();
+        deletion.device = deleting.deviceName;
+        deletion.source = static_cast<int>(deleter);
+        deletion.title = was.title;
+        deletion.text = was.text;
+
+        if (editor == kNone) {
+            const ConflictDecision* decision =
+                context.decisionFor(deletion.table, deletion.identity, deletion.source);
+            if (decision != nullptr && decision->keptSource != deletion.source) {
+                deletion.kept = true;
+                context.report.deletions.push_back(std::move(deletion));
+                continue;
+            }
+        } else {
+            Conflict conflict;
+            conflict.kind = conflictKindOf(record.kind);
+            conflict.table = deletion.table;
+            conflict.identity = deletion.identity;
+            conflict.place = was.place;
+            conflict.newest = ConflictSide::Existing;
+            conflict.incomingDeleted = true;
+            const Description edited =
+                describerOf(editor).describe(record.kind, record.held[editor].rowId);
+            conflict.existing = context.versionFrom(inputs[editor]);
+            conflict.existing.title = edited.title;
+            conflict.existing.text = edited.text;
+            if (record.kind == DeletionKind::Note)
+                recordTime(conflict.existing, edited.lastModified);
+            conflict.incoming = context.versionFrom(&deleting);
+            conflict.incoming.title = was.title;
+            conflict.incoming.text = was.text;
+            if (context.settle(std::move(conflict)) != ConflictOutcome::KeptIncoming)
+                continue;
+        }
+        context.report.deletions.push_back(std::move(deletion));
+        for (std::size_t i = 0; i < n; ++i) {
+            if (record.held[i].rowId >= 0)
+                toRemove[i].emplace_back(record.kind, record.held[i].rowId);
+        }
+    }
+    describers.clear();
+
+    for (std::size_t i = 0; i < n; ++i) {
+        if (toRemove[i].empty())
+            continue;
+        Source& input = *inputs[i];
+        if (&input == &base) {
+            removeRows(context.db, toRemove[i], context);
+            continue;
+        }
+        // The input's unpacked copy is the merge's own: the deletions are made there, through
+        // a connection that may write, and it is read again as before.
+        const std::filesystem::path file = input.folder / "userData.db";
+        input.db.close();
+        Database writable = Database::open(file, Database::Mode::ReadWrite);
+        removeRows(writable, toRemove[i], context);
+        writable.close();
+        input.db = Database::open(file, Database::Mode::ReadOnly);
+    }
+}
+
+}  // namespace quorvel::detail

@@ -1,0 +1,117 @@
+#include "domain/merge/deletion.h"
+
+#include <array>
+#include <map>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::array<DeletionKind, 5> kKinds = {DeletionKind::Note, DeletionKind::Highlight,
+                                               DeletionKind::Bookmark, DeletionKind::InputField,
+                                               DeletionKind::TagAssignment};
+
+std::string counted(std::size_t count, DeletionKind kind) {
+    const bool one = count == 1;
+    std::string_view noun;
+    switch (kind) {
+        case DeletionKind::Highlight:
+            noun = one ? "highlight" : "highlights";
+            break;
+        case DeletionKind::Bookmark:
+            noun = one ? "bookmark" : "bookmarks";
+            break;
+        case DeletionKind::InputField:
+            noun = one ? "filled-in field" : "filled-in fields";
+            break;
+        case DeletionKind::TagAssignment:
+            noun = one ? "tag assignment" : "tag assignments";
+            break;
+        case DeletionKind::Note:
+            noun = one ? "note" : "notes";
+            break;
+    }
+    return std::to_string(count) + " " + std::string(noun);
+}
+
+// "a", "a and b", "a, b and c".
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == parts.size() ? " and " : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view deletionKindLabel(DeletionKind kind) {
+    switch (kind) {
+        case DeletionKind::Highlight:
+            return "Highlight";
+        case DeletionKind::Bookmark:
+            return "Bookmark";
+        case DeletionKind::InputField:
+            return "Input field";
+        case DeletionKind::TagAssignment:
+            return "Tag assignment";
+        case DeletionKind::Note:
+            break;
+    }
+    return "Note";
+}
+
+ConflictDecision keepDecisionFor(const Deletion& deletion) {
+    // Any kept input other than the one that deleted it keeps the record.
+    return {deletion.table, deletion.identity, deletion.source, deletion.source == -2 ? -3 : -2};
+}
+
+std::vector<std::string> ancestorSummaryLines(const std::optional<AncestorSummary>& ancestor,
+                                              const std::vector<Deletion>& deletions) {
+    std::vector<std::string> lines;
+    if (!ancestor)
+        return lines;
+    bool anyDescends = false;
+    for (const AncestorInput& input : ancestor->inputs)
+        anyDescends = anyDescends || input.descends;
+    if (!anyDescends) {
+        lines.push_back("None of these backups was restored from your last merge, so nothing they "
+                        "lack is taken as deleted.");
+        return lines;
+    }
+    for (const AncestorInput& input : ancestor->inputs) {
+        if (!input.descends) {
+            lines.push_back(input.backup +
+                            " was not restored from your last merge, so nothing it lacks is "
+                            "taken as deleted.");
+        }
+    }
+    // Per deleting backup, in the order of the inputs: how many of each kind stay deleted.
+    std::map<int, std::pair<std::string, std::array<std::size_t, kKinds.size()>>> byBackup;
+    for (const Deletion& deletion : deletions) {
+        if (deletion.kept)
+            continue;
+        auto& [name, counts] = byBackup[deletion.source];
+        if (name.empty())
+            name = deletion.device.empty() ? deletion.backup : deletion.device;
+        ++counts[static_cast<std::size_t>(deletion.kind)];
+    }
+    for (const auto& [source, entry] : byBackup) {
+        const auto& [name, counts] = entry;
+        std::vector<std::string> parts;
+        std::size_t total = 0;
+        for (DeletionKind kind : kKinds) {
+            const std::size_t count = counts[static_cast<std::size_t>(kind)];
+            total += count;
+            if (count > 0)
+                parts.push_back(counted(count, kind));
+        }
+        lines.push_back(joined(parts) + " deleted on " + name + " since your last merge " +
+                        (total == 1 ? "stays deleted." : "stay deleted."));
+    }
+    return lines;
+}
+
+}  // namespace quorvel
