@@ -3,8 +3,8 @@
 # change what a merge gives. Both merge the same backup sets under --conflicts newest and
 # keep-both, and tests/windows/compare_backups.py compares the results table by table (rows,
 # schema, media, manifest; the merge's moment and its random draws set aside). The sets are
-# the benchmark's generated backups, with the real schema and without its indexes, at a small
-# scale, and the three small backups of tests/windows/make_merge_backups.py.
+# the benchmark's generated backups, with the real schema, without its indexes and without any
+# key or index, at a small scale, and the three small backups of tests/windows/make_merge_backups.py.
 #
 #   tools/equivalence/same_merges.sh OLD-quorvel-merge NEW-quorvel-merge [BENCH] [WORK]
 #
@@ -22,10 +22,12 @@ work=$(realpath "$work")
 "$bench" --folder "$work/sets/real" --scale 0.2 --media-mb 4 --generate-only >/dev/null
 "$bench" --folder "$work/sets/bare" --scale 0.2 --media-mb 4 --no-indexes --generate-only \
   >/dev/null
+"$bench" --folder "$work/sets/keyless" --scale 0.2 --media-mb 4 --bare-schema --generate-only \
+  >/dev/null
 python3 "$clone/tests/windows/make_merge_backups.py" "$work/sets/small" >/dev/null
 
 failed=0
-for set in real bare small; do
+for set in real bare keyless small; do
   inputs=("$work/sets/$set"/*.jwlibrary)
   for policy in newest keep-both; do
     for side in old new; do

@@ -78,7 +78,6 @@ struct Tracked {
     std::string key;          // its identity, the same in every database
     std::int64_t rowId = 0;   // its rowid in the database scanned
     std::int64_t id = 0;      // its NoteId or UserMarkId; 0 for the other kinds
-    std::uint64_t digest = 0;  // what a user sees of it
     const std::string* noteGuid = nullptr;  // a tag assignment of a note: that note's GUID
 };
 
@@ -88,149 +87,136 @@ bool hasLongLocationKeys(Database& db) {
     return columns.contains("Specialty") && columns.contains("Edition");
 }
 
+// "SELECT rowid, a, b FROM t WHERE ..." over the columns of `table` that exist; a missing
+// one reads as NULL.
+std::string selectOf(Database& db, std::string_view table,
+                     std::initializer_list<std::string_view> columns, std::string_view rest) {
+    const auto existing = _columnNames(db, table);
+    std::string sql = "SELECT rowid";
+    for (std::string_view column : columns) {
+        sql += ", ";
+        sql += existing.contains(std::string(column)) ? sqlite::quoteIdentifier(column)
+                                                      : std::string("NULL");
+    }
+    return sql + " FROM " + sqlite::quoteIdentifier(table) + " " + std::string(rest) + ";";
+}
+
+// The places of one database by LocationId, as identity keys.
+using PlaceKeys = std::unordered_map<std::int64_t, std::string>;
+
+PlaceKeys readPlaceKeys(Database& db, LocationKeyForm form) {
+    PlaceKeys keys;
+    if (!_tableNames(db).contains("Location"))
+        return keys;
+    RowColumns columns({"LocationId"});
+    db.forEach("SELECT * FROM Location;", {}, [&](const Row& row) {
+        columns.attach(row);
+        const Value& id = columns.get(row, 0);
+        if (id.isInteger())
+            keys.emplace(id.integer(), _locationKey(row, form));
+    });
+    return keys;
+}
+
+const std::string* placeKey(const PlaceKeys& places, const Value& id) {
+    if (!id.isInteger())
+        return nullptr;
+    const auto found = places.find(id.integer());
+    return found == places.end() ? nullptr : &found->second;
+}
+
 // Calls `visit` for every row of `db` that deletions are looked for in: notes, highlights,
-// bookmarks, input fields, then tag assignments, each table in rowid order. A row that lacks
-// its identity (a NULL GUID, a place the database does not hold) is passed over: it can be
-// neither found nor missed. `tick` is called once per batch of rows read.
-void scanTracked(Database& db, LocationKeyForm form, const std::function<void()>& tick,
+// bookmarks, input fields, then tag assignments, each table in rowid order. Only identities
+// and ids are read, which is all that tells whether a database holds a record; what a record
+// holds is read later, for the few that may be deleted. A row that lacks its identity (a NULL
+// GUID, a place the database does not hold) is passed over: it can be neither found nor
+// missed. `tick` is called once per batch of rows read.
+void scanTracked(Database& db, const PlaceKeys& places, const std::function<void()>& tick,
                  const std::function<void(const Tracked&)>& visit) {
     const std::set<std::string> tables = _tableNames(db);
     const auto has = [&tables](std::string_view table) {
         return tables.contains(std::string(table));
     };
     std::size_t rowsRead = 0;
-    const auto each = [&](std::string_view sql, RowColumns& columns,
-                          const std::function<void(const Row&)>& onRow) {
-        db.forEach(sql, {}, [&](const Row& row) {
+    const auto each = [&](const std::string& sql, const std::function<void(sqlite::Statement&)>& onRow) {
+        sqlite::Statement statement = db.prepare(sql);
+        while (statement.step()) {
             if (++rowsRead % kRowsPerCancelCheck == 0)
                 tick();
-            columns.attach(row);
-            onRow(row);
-        });
+            onRow(statement);
+        }
     };
-
-    std::unordered_map<std::int64_t, std::string> locations;
-    if (has("Location")) {
-        RowColumns columns({"LocationId"});
-        each("SELECT * FROM Location;", columns, [&](const Row& row) {
-            const Value& id = columns.get(row, 0);
-            if (id.isInteger())
-                locations.emplace(id.integer(), _locationKey(row, form));
-        });
-    }
-    const auto placeKey = [&locations](const Value& id) -> const std::string* {
-        if (!id.isInteger())
-            return nullptr;
-        const auto found = locations.find(id.integer());
-        return found == locations.end() ? nullptr : &found->second;
+    const auto integerOr0 = [](const Value& value) {
+        return value.isInteger() ? value.integer() : 0;
     };
 
     Tracked tracked;
     std::unordered_map<std::int64_t, std::string> noteGuids;  // NoteId -> Guid
+    const bool tagged = has("TagMap") && has("Tag");
     if (has("Note")) {
-        RowColumns columns({"quorvel_rowid", "NoteId", "Guid", "Title", "Content"});
-        each("SELECT rowid AS quorvel_rowid, * FROM Note ORDER BY rowid;", columns,
-             [&](const Row& row) {
-                 const Value& guid = columns.get(row, 2);
-                 if (!guid.isText())
-                     return;
-                 const Value& id = columns.get(row, 1);
-                 tracked = {DeletionKind::Note, guid.text(), columns.get(row, 0).integer(),
-                            id.isInteger() ? id.integer() : 0,
-                            _contentDigest({&columns.get(row, 3), &columns.get(row, 4)}), nullptr};
-                 if (id.isInteger())
-                     noteGuids.emplace(id.integer(), guid.text());
-                 visit(tracked);
-             });
+        each(selectOf(db, "Note", {"NoteId", "Guid"}, "ORDER BY rowid"), [&](sqlite::Statement& row) {
+            Value guid = row.column(2);
+            if (!guid.isText())
+                return;
+            const Value id = row.column(1);
+            tracked = {DeletionKind::Note, guid.text(), row.column(0).integer(), integerOr0(id),
+                       nullptr};
+            if (tagged && id.isInteger())
+                noteGuids.emplace(id.integer(), guid.text());
+            visit(tracked);
+        });
     }
-
     if (has("UserMark")) {
-        // A highlight's ranges are part of it: their digests add up, whatever their order.
-        std::unordered_map<std::int64_t, std::uint64_t> ranges;
-        if (has("BlockRange")) {
-            RowColumns columns({"UserMarkId", "BlockType", "Identifier", "StartToken", "EndToken"});
-            each("SELECT * FROM BlockRange;", columns, [&](const Row& row) {
-                const Value& mark = columns.get(row, 0);
-                if (mark.isInteger()) {
-                    ranges[mark.integer()] +=
-                        _contentDigest({&columns.get(row, 1), &columns.get(row, 2),
-                                        &columns.get(row, 3), &columns.get(row, 4)});
-                }
-            });
-        }
-        RowColumns columns(
-            {"quorvel_rowid", "UserMarkId", "UserMarkGuid", "ColorIndex", "StyleIndex", "Version"});
-        each("SELECT rowid AS quorvel_rowid, * FROM UserMark ORDER BY rowid;", columns,
-             [&](const Row& row) {
-                 const Value& guid = columns.get(row, 2);
+        each(selectOf(db, "UserMark", {"UserMarkId", "UserMarkGuid"}, "ORDER BY rowid"),
+             [&](sqlite::Statement& row) {
+                 const Value guid = row.column(2);
                  if (!guid.isText())
                      return;
-                 const Value& id = columns.get(row, 1);
-                 const auto found = id.isInteger() ? ranges.find(id.integer()) : ranges.end();
-                 const Value rangeDigest(static_cast<std::int64_t>(
-                     found == ranges.end() ? 0 : found->second));
-                 tracked = {DeletionKind::Highlight, guid.text(), columns.get(row, 0).integer(),
-                            id.isInteger() ? id.integer() : 0,
-                            _contentDigest({&columns.get(row, 3), &columns.get(row, 4),
-                                            &columns.get(row, 5), &rangeDigest}),
-                            nullptr};
+                 tracked = {DeletionKind::Highlight, guid.text(), row.column(0).integer(),
+                            integerOr0(row.column(1)), nullptr};
                  visit(tracked);
              });
     }
-
     if (has("Bookmark")) {
-        RowColumns columns({"quorvel_rowid", "LocationId", "PublicationLocationId", "Slot", "Title",
-                            "Snippet", "BlockType", "BlockIdentifier"});
-        each("SELECT rowid AS quorvel_rowid, * FROM Bookmark ORDER BY rowid;", columns,
-             [&](const Row& row) {
-                 const std::string* publication = placeKey(columns.get(row, 2));
+        each(selectOf(db, "Bookmark", {"PublicationLocationId", "Slot"}, "ORDER BY rowid"),
+             [&](sqlite::Statement& row) {
+                 const std::string* publication = placeKey(places, row.column(1));
                  if (publication == nullptr)
                      return;
-                 const std::string* place = placeKey(columns.get(row, 1));
-                 const Value placeValue(place == nullptr ? std::string() : *place);
                  tracked = {DeletionKind::Bookmark,
-                            *publication + kKeySeparator + _keyText(columns.get(row, 3)),
-                            columns.get(row, 0).integer(), 0,
-                            _contentDigest({&placeValue, &columns.get(row, 4), &columns.get(row, 5),
-                                            &columns.get(row, 6), &columns.get(row, 7)}),
-                            nullptr};
+                            *publication + kKeySeparator + _keyText(row.column(2)),
+                            row.column(0).integer(), 0, nullptr};
                  visit(tracked);
              });
     }
-
     if (has("InputField")) {
-        RowColumns columns({"quorvel_rowid", "LocationId", "TextTag", "Value"});
-        each("SELECT rowid AS quorvel_rowid, * FROM InputField ORDER BY rowid;", columns,
-             [&](const Row& row) {
-                 const std::string* place = placeKey(columns.get(row, 1));
+        each(selectOf(db, "InputField", {"LocationId", "TextTag"}, "ORDER BY rowid"),
+             [&](sqlite::Statement& row) {
+                 const std::string* place = placeKey(places, row.column(1));
                  if (place == nullptr)
                      return;
                  tracked = {DeletionKind::InputField,
-                            *place + kKeySeparator + _keyText(columns.get(row, 2)),
-                            columns.get(row, 0).integer(), 0, _contentDigest({&columns.get(row, 3)}),
-                            nullptr};
+                            *place + kKeySeparator + _keyText(row.column(2)),
+                            row.column(0).integer(), 0, nullptr};
                  visit(tracked);
              });
     }
-
-    if (has("TagMap") && has("Tag")) {
+    if (tagged) {
         std::unordered_map<std::int64_t, std::string> tags;  // TagId -> Type, Name
-        RowColumns tagColumns({"TagId", "Type", "Name"});
-        each("SELECT * FROM Tag;", tagColumns, [&](const Row& row) {
-            const Value& id = tagColumns.get(row, 0);
+        each(selectOf(db, "Tag", {"TagId", "Type", "Name"}, ""), [&](sqlite::Statement& row) {
+            const Value id = row.column(1);
             if (id.isInteger()) {
-                tags.emplace(id.integer(), _keyText(tagColumns.get(row, 1)) + kKeySeparator +
-                                               _keyText(tagColumns.get(row, 2)));
+                tags.emplace(id.integer(),
+                             _keyText(row.column(2)) + kKeySeparator + _keyText(row.column(3)));
             }
         });
-        RowColumns columns({"quorvel_rowid", "TagId", "NoteId", "LocationId"});
-        each("SELECT rowid AS quorvel_rowid, * FROM TagMap ORDER BY rowid;", columns,
-             [&](const Row& row) {
-                 const Value& tagId = columns.get(row, 1);
+        each(selectOf(db, "TagMap", {"TagId", "NoteId", "LocationId"}, "ORDER BY rowid"),
+             [&](sqlite::Statement& row) {
+                 const Value tagId = row.column(1);
                  const auto tag = tagId.isInteger() ? tags.find(tagId.integer()) : tags.end();
                  if (tag == tags.end())
                      return;
-                 const Value& note = columns.get(row, 2);
+                 const Value note = row.column(2);
                  const std::string* noteGuid = nullptr;
                  std::string target;
                  if (note.isInteger()) {
@@ -239,22 +225,148 @@ void scanTracked(Database& db, LocationKeyForm form, const std::function<void()>
                          return;
                      noteGuid = &guid->second;
                      target = "n" + guid->second;
-                 } else if (const std::string* place = placeKey(columns.get(row, 3))) {
+                 } else if (const std::string* place = placeKey(places, row.column(3))) {
                      target = "l" + *place;
                  } else {
                      return;  // a playlist's item, or nothing the database holds
                  }
                  tracked = {DeletionKind::TagAssignment, tag->second + kKeySeparator + target,
-                            columns.get(row, 0).integer(), 0, 0, noteGuid};
+                            row.column(0).integer(), 0, noteGuid};
                  visit(tracked);
              });
     }
 }
 
+// What a user sees of a record, as a digest: a note's title and content, a highlight's
+// colour, style, version and ranges, a bookmark's place, title, snippet and block, a field's
+// value. Equal versions give equal digests. Read one record at a time, by rowid.
+class Digester {
+  public:
+    Digester(Database& db, const PlaceKeys& places) : _db(db), _places(places) {}
+    ~Digester() {
+        _statements = {};
+        _ranges.finalize();
+        if (_rangeCopy) {
+            try {
+                _db.exec("DROP TABLE IF EXISTS temp.quorvel_ancestor_ranges;");
+            } catch (const std::exception&) {
+                // A temporary table goes with the connection anyway.
+            }
+        }
+    }
+    Digester(const Digester&) = delete;
+    Digester& operator=(const Digester&) = delete;
+
+    std::uint64_t digest(DeletionKind kind, std::int64_t rowId) {
+        if (kind == DeletionKind::TagAssignment)
+            return 0;  // a tag assignment is its identity, nothing more
+        sqlite::Statement& statement = statementFor(kind);
+        statement.reset();
+        statement.bind(1, Value(rowId));
+        if (!statement.step()) {
+            statement.reset();
+            return 0;
+        }
+        std::vector<Value> values;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            values.push_back(statement.column(i));
+        statement.reset();
+        switch (kind) {
+            case DeletionKind::Note:
+                return _contentDigest({&values[0], &values[1]});
+            case DeletionKind::Highlight: {
+                const Value ranges(static_cast<std::int64_t>(rangeDigest(values[0])));
+                return _contentDigest({&values[1], &values[2], &values[3], &ranges});
+            }
+            case DeletionKind::Bookmark: {
+                const std::string* place = placeKey(_places, values[0]);
+                const Value placeValue(place == nullptr ? std::string() : *place);
+                return _contentDigest(
+                    {&placeValue, &values[1], &values[2], &values[3], &values[4]});
+            }
+            case DeletionKind::InputField:
+                return _contentDigest({&values[0]});
+            case DeletionKind::TagAssignment:
+                break;
+        }
+        return 0;
+    }
+
+  private:
+    sqlite::Statement& statementFor(DeletionKind kind) {
+        sqlite::Statement& statement = _statements[slot(kind)];
+        if (!statement.isFinalized())
+            return statement;
+        std::string sql;
+        switch (kind) {
+            case DeletionKind::Note:
+                sql = selectOf(_db, "Note", {"Title", "Content"}, "WHERE rowid = ?1");
+                break;
+            case DeletionKind::Highlight:
+                sql = selectOf(_db, "UserMark", {"UserMarkId", "ColorIndex", "StyleIndex", "Version"},
+                               "WHERE rowid = ?1");
+                break;
+            case DeletionKind::Bookmark:
+                sql = selectOf(_db, "Bookmark",
+                               {"LocationId", "Title", "Snippet", "BlockType", "BlockIdentifier"},
+                               "WHERE rowid = ?1");
+                break;
+            case DeletionKind::InputField:
+            case DeletionKind::TagAssignment:
+                sql = selectOf(_db, "InputField", {"Value"}, "WHERE rowid = ?1");
+                break;
+        }
+        // The rowid comes first in every select; the digests read the columns after it.
+        sql.replace(0, std::string_view("SELECT rowid, ").size(), "SELECT ");
+        statement = _db.prepare(sql);
+        return statement;
+    }
+
+    // The digest of the ranges of the highlight `markId`: the sum of each range's, whatever
+    // their order. A database without an index to find them by gets a copy of them with one in
+    // its connection's temporary database, so that each lookup is not a scan of the table.
+    std::uint64_t rangeDigest(const Value& markId) {
+        if (!markId.isInteger() || !_tableNames(_db).contains("BlockRange"))
+            return 0;
+        if (_ranges.isFinalized()) {
+            const char* table = "main.BlockRange";
+            if (!_hasIndexLedBy(_db, "BlockRange", {"UserMarkId"})) {
+                _db.exec("CREATE TEMP TABLE IF NOT EXISTS quorvel_ancestor_ranges AS SELECT "
+                         "UserMarkId, BlockType, Identifier, StartToken, EndToken FROM "
+                         "main.BlockRange;"
+                         "CREATE INDEX IF NOT EXISTS temp.quorvel_ancestor_ranges_mark ON "
+                         "quorvel_ancestor_ranges (UserMarkId);");
+                _rangeCopy = true;
+                table = "temp.quorvel_ancestor_ranges";
+            }
+            _ranges = _db.prepare(std::string("SELECT BlockType, Identifier, StartToken, EndToken "
+                                              "FROM ") +
+                                  table + " WHERE UserMarkId = ?;");
+        }
+        std::uint64_t sum = 0;
+        _ranges.reset();
+        _ranges.bind(1, markId);
+        while (_ranges.step()) {
+            const Value type = _ranges.column(0);
+            const Value identifier = _ranges.column(1);
+            const Value start = _ranges.column(2);
+            const Value end = _ranges.column(3);
+            sum += _contentDigest({&type, &identifier, &start, &end});
+        }
+        _ranges.reset();
+        return sum;
+    }
+
+    Database& _db;
+    const PlaceKeys& _places;
+    std::array<sqlite::Statement, kKinds.size()> _statements;
+    sqlite::Statement _ranges;
+    bool _rangeCopy = false;
+};
+
 // How one input holds one record of the ancestor.
 struct Held {
     std::int64_t rowId = -1;  // its rowid there; -1: the input lacks it
-    bool edited = false;      // what a user sees of it differs from the ancestor's
     bool sameId = false;      // under the ancestor's NoteId or UserMarkId
 };
 
@@ -263,7 +375,6 @@ struct Record {
     DeletionKind kind = DeletionKind::Note;
     std::int64_t rowId = 0;
     std::int64_t id = 0;
-    std::uint64_t digest = 0;
     std::size_t note = kNone;  // a tag assignment of a note: that note's record
     std::vector<Held> held;    // per input, in the caller's order
 };
@@ -501,14 +612,18 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
         longKeys ? LocationKeyForm::WithSpecialtyAndEdition : LocationKeyForm::Plain;
     const auto tick = [&context] { context.checkCancelled(); };
 
+    const PlaceKeys ancestorPlaces = readPlaceKeys(ancestor.db, form);
+    std::vector<PlaceKeys> places;
+    for (Database* db : databases)
+        places.push_back(readPlaceKeys(*db, form));
+
     std::vector<Record> records;
     std::array<std::unordered_map<std::string, std::size_t>, kKinds.size()> index;
-    scanTracked(ancestor.db, form, tick, [&](const Tracked& tracked) {
+    scanTracked(ancestor.db, ancestorPlaces, tick, [&](const Tracked& tracked) {
         auto& byKey = index[slot(tracked.kind)];
         if (!byKey.try_emplace(tracked.key, records.size()).second)
             return;  // a second row of one identity is never taken as deleted
-        Record record{tracked.kind, tracked.rowId, tracked.id, tracked.digest, kNone,
-                      std::vector<Held>(n)};
+        Record record{tracked.kind, tracked.rowId, tracked.id, kNone, std::vector<Held>(n)};
         if (tracked.noteGuid != nullptr) {
             const auto& notes = index[slot(DeletionKind::Note)];
             if (const auto found = notes.find(*tracked.noteGuid); found != notes.end())
@@ -524,7 +639,7 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
     summary.records = records.size();
     std::vector<bool> descends(n, false);
     for (std::size_t i = 0; i < n; ++i) {
-        scanTracked(*databases[i], form, tick, [&](const Tracked& tracked) {
+        scanTracked(*databases[i], places[i], tick, [&](const Tracked& tracked) {
             const auto& byKey = index[slot(tracked.kind)];
             const auto found = byKey.find(tracked.key);
             if (found == byKey.end())
@@ -533,7 +648,7 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
             Held& held = record.held[i];
             if (held.rowId >= 0)
                 return;
-            held = {tracked.rowId, tracked.digest != record.digest, tracked.id == record.id};
+            held = {tracked.rowId, tracked.id == record.id};
         });
         AncestorInput input = judgeDescent(records, i);
         input.source = static_cast<int>(i);
@@ -547,11 +662,18 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
         return;
 
     Describer ancestorRecords(ancestor.db);
+    Digester ancestorDigests(ancestor.db, ancestorPlaces);
     std::vector<std::unique_ptr<Describer>> describers(n);
+    std::vector<std::unique_ptr<Digester>> digesters(n);
     const auto describerOf = [&](std::size_t i) -> Describer& {
         if (!describers[i])
             describers[i] = std::make_unique<Describer>(*databases[i]);
         return *describers[i];
+    };
+    const auto digestIn = [&](std::size_t i, DeletionKind kind, std::int64_t rowId) {
+        if (!digesters[i])
+            digesters[i] = std::make_unique<Digester>(*databases[i], places[i]);
+        return digesters[i]->digest(kind, rowId);
     };
     std::vector<std::vector<std::pair<DeletionKind, std::int64_t>>> toRemove(n);
     std::size_t visited = 0;
@@ -565,16 +687,8 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
         }
         if (deleter == kNone)
             continue;
-        bool held = false;
-        std::size_t editor = kNone;  // the newest input that changed it since
-        for (std::size_t i = 0; i < n; ++i) {
-            if (record.held[i].rowId < 0)
-                continue;
-            held = true;
-            if (record.held[i].edited &&
-                (editor == kNone || inputs[editor]->lastModified < inputs[i]->lastModified))
-                editor = i;
-        }
+        const bool held = std::any_of(record.held.begin(), record.held.end(),
+                                      [](const Held& h) { return h.rowId >= 0; });
         if (!held)
             continue;  // gone from every input already
         // A note's tags go where the note goes: the input that lacks the note lacks its tags
@@ -582,23 +696,31 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
         if (record.kind == DeletionKind::TagAssignment && record.note != kNone &&
             records[record.note].held[deleter].rowId < 0)
             continue;
+        std::size_t editor = kNone;  // the newest input that changed it since
+        const std::uint64_t was = ancestorDigests.digest(record.kind, record.rowId);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (record.held[i].rowId < 0 || digestIn(i, record.kind, record.held[i].rowId) == was)
+                continue;
+            if (editor == kNone || inputs[editor]->lastModified < inputs[i]->lastModified)
+                editor = i;
+        }
 
-        const Description was = ancestorRecords.describe(record.kind, record.rowId);
+        const Description before = ancestorRecords.describe(record.kind, record.rowId);
         const Source& deleting = *inputs[deleter];
         Deletion deletion;
         deletion.kind = record.kind;
         deletion.table = std::string(tableOf(record.kind));
-        deletion.identity = was.identity;
-        deletion.place = was.place;
+        deletion.identity = before.identity;
+        deletion.place = before.place;
         deletion.backup = deleting.fileName();
         deletion.device = deleting.deviceName;
         deletion.source = static_cast<int>(deleter);
-        deletion.title = was.title;
-        deletion.text = was.text;
+        deletion.title = before.title;
+        deletion.text = before.text;
 
         if (editor == kNone) {
             const ConflictDecision* decision =
-                context.decisionFor(deletion.table, deletion.identity, deletion.source);
+                context.conflicts.decisionFor(deletion.table, deletion.identity, deletion.source);
             if (decision != nullptr && decision->keptSource != deletion.source) {
                 deletion.kept = true;
                 context.report.deletions.push_back(std::move(deletion));
@@ -609,20 +731,20 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
             conflict.kind = conflictKindOf(record.kind);
             conflict.table = deletion.table;
             conflict.identity = deletion.identity;
-            conflict.place = was.place;
+            conflict.place = before.place;
             conflict.newest = ConflictSide::Existing;
             conflict.incomingDeleted = true;
             const Description edited =
                 describerOf(editor).describe(record.kind, record.held[editor].rowId);
-            conflict.existing = context.versionFrom(inputs[editor]);
+            conflict.existing = context.conflicts.versionFrom(inputs[editor]);
             conflict.existing.title = edited.title;
             conflict.existing.text = edited.text;
             if (record.kind == DeletionKind::Note)
                 recordTime(conflict.existing, edited.lastModified);
-            conflict.incoming = context.versionFrom(&deleting);
-            conflict.incoming.title = was.title;
-            conflict.incoming.text = was.text;
-            if (context.settle(std::move(conflict)) != ConflictOutcome::KeptIncoming)
+            conflict.incoming = context.conflicts.versionFrom(&deleting);
+            conflict.incoming.title = before.title;
+            conflict.incoming.text = before.text;
+            if (context.conflicts.settle(std::move(conflict)) != ConflictOutcome::KeptIncoming)
                 continue;
         }
         context.report.deletions.push_back(std::move(deletion));
@@ -632,6 +754,7 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
         }
     }
     describers.clear();
+    digesters.clear();
 
     for (std::size_t i = 0; i < n; ++i) {
         if (toRemove[i].empty())

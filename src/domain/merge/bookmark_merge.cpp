@@ -103,7 +103,7 @@ class BookmarkMerger : public TableMerger {
                     Conflict noSlot =
                         conflict(context, source, held, mappedPublication, sourceSlot, row, columns);
                     const std::string warning = leftOutWarning(noSlot, source);
-                    if (context.settle(std::move(noSlot)) != ConflictOutcome::KeptIncoming) {
+                    if (context.conflicts.settle(std::move(noSlot)) != ConflictOutcome::KeptIncoming) {
                         context.report.warnings.push_back(warning);
                         ++counts.skipped;
                         return;
@@ -167,9 +167,9 @@ class BookmarkMerger : public TableMerger {
         result.table = "Bookmark";
         result.identity =
             "slot " + std::to_string(slot) + " in location " + _displayText(publication);
-        result.place = context.place(publication);
+        result.place = context.conflicts.place(publication);
         result.newest = ConflictSide::Existing;
-        result.existing = context.versionFrom(held.origin);
+        result.existing = context.conflicts.versionFrom(held.origin);
         const auto rows = context.queryPrepared(
             "bookmarkOfConflict", "SELECT Title, Snippet FROM Bookmark WHERE BookmarkId = ?;",
             {Value(held.id)});
@@ -177,7 +177,7 @@ class BookmarkMerger : public TableMerger {
             result.existing.title = _displayText(rows.front().at(0));
             result.existing.text = _displayText(rows.front().at(1));
         }
-        result.incoming = context.versionFrom(&source);
+        result.incoming = context.conflicts.versionFrom(&source);
         result.incoming.title = _displayText(columns.get(row, kTitle));
         result.incoming.text = _displayText(columns.get(row, kSnippet));
         return result;

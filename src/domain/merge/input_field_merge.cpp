@@ -68,7 +68,7 @@ class InputFieldMerger : public TableMerger {
             if (const auto known = _known.find(key); known != _known.end()) {
                 // The destination's value came from a newer backup, so the newest rule keeps it.
                 if (digest == known->second.digest ||
-                    context.settle(conflict(context, source, known->second, mappedLocation,
+                    context.conflicts.settle(conflict(context, source, known->second, mappedLocation,
                                             textTag, value)) != ConflictOutcome::KeptIncoming) {
                     ++counts.skipped;
                     return;
@@ -116,16 +116,16 @@ class InputFieldMerger : public TableMerger {
         result.table = "InputField";
         // A text tag names a field within its document only.
         result.identity = _displayText(textTag) + " in location " + _displayText(location);
-        result.place = context.place(location);
+        result.place = context.conflicts.place(location);
         result.newest = ConflictSide::Existing;
-        result.existing = context.versionFrom(known.origin);
+        result.existing = context.conflicts.versionFrom(known.origin);
         const auto rows = context.queryPrepared(
             "inputFieldOfConflict",
             "SELECT Value FROM InputField WHERE LocationId = ? AND TextTag = ?;",
             {location, textTag});
         if (!rows.empty())
             result.existing.text = _displayText(rows.front().at(0));
-        result.incoming = context.versionFrom(&source);
+        result.incoming = context.conflicts.versionFrom(&source);
         result.incoming.text = _displayText(value);
         return result;
     }

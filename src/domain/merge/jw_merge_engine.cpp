@@ -269,9 +269,9 @@ class MergeRun {
                                                   MergeContext::PassedFile{base.archive, name});
         }
         for (std::size_t i = 0; i < _sources.size(); ++i)
-            _context->setSourceIndex(*_sources[i], static_cast<int>(i));
-        _context->setConflictPolicy(_options.conflictPolicy, _options.resolveConflict,
-                                    _options.decisions);
+            _context->conflicts.setSourceIndex(*_sources[i], static_cast<int>(i));
+        _context->conflicts.setPolicy(_options.conflictPolicy, _options.resolveConflict,
+                                      _options.decisions);
         const auto random = _options.random ? _options.random : secureRandom();
         _context->random = random;
         _mergers = detail::tableMergers(random);

@@ -125,7 +125,7 @@ class NoteMerger : public TableMerger {
                 ConflictOutcome outcome =
                     sourceIsNewer ? ConflictOutcome::KeptIncoming : ConflictOutcome::KeptExisting;
                 if (sourceDigest != known->second.digest) {
-                    outcome = context.settle(conflict(context, source, known->second, row, columns,
+                    outcome = context.conflicts.settle(conflict(context, source, known->second, row, columns,
                                                       location, sourceIsNewer));
                 }
 
@@ -232,15 +232,15 @@ class NoteMerger : public TableMerger {
             "noteOfConflict",
             "SELECT Title, Content, LastModified, LocationId FROM Note WHERE NoteId = ?;",
             {Value(known.id)});
-        result.existing = context.versionFrom(known.origin);
+        result.existing = context.conflicts.versionFrom(known.origin);
         if (!rows.empty()) {
             const Row& existing = rows.front();
             result.existing.title = _displayText(existing.at(0));
             result.existing.text = _displayText(existing.at(1));
             recordTime(result.existing, existing.at(2));
-            result.place = context.place(existing.at(3).isNull() ? location : existing.at(3));
+            result.place = context.conflicts.place(existing.at(3).isNull() ? location : existing.at(3));
         }
-        result.incoming = context.versionFrom(&source);
+        result.incoming = context.conflicts.versionFrom(&source);
         result.incoming.title = _displayText(columns.get(row, kTitle));
         result.incoming.text = _displayText(columns.get(row, kContent));
         recordTime(result.incoming, columns.get(row, kLastModified));

@@ -263,7 +263,7 @@ void UserMarkMerger::merge(MergeContext& context, Source& source, SourceMaps& ma
                 ++markCounts.skipped;
                 return;
             }
-            const ConflictOutcome outcome = context.settle(
+            const ConflictOutcome outcome = context.conflicts.settle(
                 conflict(context, source, sourceRangeQuery, known->second, guid, sourceId,
                          columns.get(row, kColor), version, location->second));
             if (outcome == ConflictOutcome::KeptIncoming) {
@@ -327,7 +327,7 @@ void UserMarkMerger::settleCandidates(MergeContext& context, Source& source,
         Known& known = *candidate.known;
         if (candidate.ranges == known.ranges)
             continue;
-        const ConflictOutcome outcome = context.settle(
+        const ConflictOutcome outcome = context.conflicts.settle(
             conflict(context, source, sourceRanges, known, *candidate.guid, candidate.sourceId,
                      known.color, known.version, candidate.destinationLocation));
         if (outcome != ConflictOutcome::KeptIncoming)
@@ -380,9 +380,9 @@ Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
     result.kind = ConflictKind::Highlight;
     result.table = "UserMark";
     result.identity = guid;
-    result.place = context.place(Value(destinationLocation));
+    result.place = context.conflicts.place(Value(destinationLocation));
     result.newest = known.version < version ? ConflictSide::Incoming : ConflictSide::Existing;
-    result.existing = context.versionFrom(known.origin);
+    result.existing = context.conflicts.versionFrom(known.origin);
     result.existing.text = _describeHighlight(
         known.color, known.version,
         context.tableExists("BlockRange") ? &context.statement("rangesOfConflict", kRangesOfMark)
@@ -390,7 +390,7 @@ Conflict UserMarkMerger::conflict(MergeContext& context, Source& source,
         known.id);
     if (source.hasTable("BlockRange") && sourceRanges.isFinalized())
         sourceRanges = prepareSourceRanges(source);
-    result.incoming = context.versionFrom(&source);
+    result.incoming = context.conflicts.versionFrom(&source);
     result.incoming.text = _describeHighlight(
         color, version, source.hasTable("BlockRange") ? &sourceRanges : nullptr, sourceId);
     return result;

@@ -69,8 +69,9 @@ TEST(MergerStatements, WithoutExtraColumnsTheStatementsAreTheFixedOnes) {
         }
     });
 
-    // The raised highlight is a conflict too, whose record reads the destination's version.
-    EXPECT_EQ(harness.context().cachedStatementCount(), 11u);
+    // The raised highlight is a conflict too, whose record reads the destination's version;
+    // its place is read by the conflict settler's own statement, listed below but not cached.
+    EXPECT_EQ(harness.context().cachedStatementCount(), 10u);
     EXPECT_EQ(
         preparedTexts(harness.db()),
         (std::set<std::string>{
