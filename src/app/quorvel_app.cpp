@@ -36,16 +36,17 @@ void collectControllers(QQuickItem* item, QList<MergeController*>& found) {
 }  // namespace
 
 QuorvelApp::QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
-                       FileDialogs* dialogs, QObject* parent)
+                       FileDialogs* dialogs, const QString& pastMergesFolder, QObject* parent)
     : QObject(parent),
       _settingsModel(settings),
       _theme(_settingsModel, appearance),
+      _pastMerges(pastMergesFolder),
       _backupIo(dialogsOrNative(dialogs, _ownDialogs)) {
     _backupIo.setPreferenceStore(settings.store());
     // English (United States) is the program's only language.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    provideToQml(_engine, _settingsModel, _theme, _backupIo);
+    provideToQml(_engine, _settingsModel, _theme, _pastMerges, _backupIo);
     _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/AppWindow.qml")));
     if (!_engine.rootObjects().isEmpty()) {

@@ -7,6 +7,7 @@
 
 #include "domain/settings/app_settings.h"
 #include "presentation/adapters/backup_io.h"
+#include "presentation/state/past_merges_model.h"
 #include "presentation/state/settings_model.h"
 #include "presentation/theme/theme_controller.h"
 
@@ -26,7 +27,8 @@ class SystemAppearance;
 // first screen is chosen from it. Window's thread only; `settings` and `appearance` must
 // outlive the shell. The window is hidden until `show`. The dashboard opens files through
 // `dialogs` (which must outlive the shell) or, when none are given, the platform's own dialogs,
-// which then belong to the window.
+// which then belong to the window. The merges the user saves are remembered in
+// `pastMergesFolder`, by default the application's own (PastMergesModel::appFolder).
 //
 // A merge still running when the application is about to quit, or when the shell goes, is
 // cancelled, and the shell waits a few seconds at most for it to stop, so that its work files
@@ -36,7 +38,9 @@ class QuorvelApp : public QObject {
 
 public:
     QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
-               FileDialogs* dialogs = nullptr, QObject* parent = nullptr);
+               FileDialogs* dialogs = nullptr,
+               const QString& pastMergesFolder = PastMergesModel::appFolder(),
+               QObject* parent = nullptr);
     ~QuorvelApp() override;
 
     void show();
@@ -49,6 +53,7 @@ public:
     QQmlEngine& engine() { return _engine; }
     SettingsModel& settingsModel() { return _settingsModel; }
     ThemeController& theme() { return _theme; }
+    PastMergesModel& pastMerges() { return _pastMerges; }
 
 private:
     // Disposes of every merge controller in the window; may run more than once.
@@ -56,6 +61,7 @@ private:
 
     SettingsModel _settingsModel;
     ThemeController _theme;
+    PastMergesModel _pastMerges;
     std::unique_ptr<NativeFileDialogs> _ownDialogs;
     BackupIo _backupIo;
     // Declared last so that the screens go before the objects they bind to.

@@ -36,11 +36,12 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 merged, 1 the merge failed, 2 wrong usage.\n";
 
+// The paths are taken as paths where they are read, and stay paths up to the merge.
 struct Arguments {
-    std::optional<std::string> output;
-    std::optional<std::string> reportJson;
-    std::optional<std::string> since;
-    std::vector<std::string> inputs;
+    std::optional<fs::path> output;
+    std::optional<fs::path> reportJson;
+    std::optional<fs::path> since;
+    std::vector<fs::path> inputs;
     ConflictPolicy conflicts = ConflictPolicy::Newest;
     bool quiet = false;
     bool help = false;
@@ -70,25 +71,25 @@ Arguments parseArguments(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            parsed.inputs.push_back(arg);
+            parsed.inputs.push_back(pathFromUtf8(arg));
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "-o" || arg == "--output") {
             if (parsed.output) throw UsageError{"the output file is given twice"};
-            parsed.output = takeValue(arg);
+            parsed.output = pathFromUtf8(takeValue(arg));
         } else if (arg.rfind("--output=", 0) == 0) {
             if (parsed.output) throw UsageError{"the output file is given twice"};
-            parsed.output = arg.substr(9);
+            parsed.output = pathFromUtf8(arg.substr(9));
         } else if (arg == "--report-json") {
-            parsed.reportJson = takeValue(arg);
+            parsed.reportJson = pathFromUtf8(takeValue(arg));
         } else if (arg.rfind("--report-json=", 0) == 0) {
-            parsed.reportJson = arg.substr(14);
+            parsed.reportJson = pathFromUtf8(arg.substr(14));
         } else if (arg == "--since") {
             if (parsed.since) throw UsageError{"the last merge is given twice"};
-            parsed.since = takeValue(arg);
+            parsed.since = pathFromUtf8(takeValue(arg));
         } else if (arg.rfind("--since=", 0) == 0) {
             if (parsed.since) throw UsageError{"the last merge is given twice"};
-            parsed.since = arg.substr(8);
+            parsed.since = pathFromUtf8(arg.substr(8));
         } else if (arg == "--conflicts") {
             parsed.conflicts =
                 conflictPolicyOf(takeValue(arg, "a value: newest, keep-both or ask"));
@@ -516,21 +517,21 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
                 "--conflicts ask reads the answers from a terminal, but standard input is not "
                 "one; use --conflicts newest or keep-both instead"};
         }
-        const fs::path output = pathFromUtf8(*args.output);
-        for (const std::string& input : args.inputs) {
-            const fs::path inputPath = pathFromUtf8(input);
-            if (samePath(inputPath, output)) {
-                throw UsageError{"the output file " + *args.output + " is one of the inputs"};
+        const fs::path& output = *args.output;
+        for (const fs::path& input : args.inputs) {
+            if (samePath(input, output)) {
+                throw UsageError{"the output file " + pathToUtf8(output) + " is one of the inputs"};
             }
-            if (args.reportJson && samePath(inputPath, pathFromUtf8(*args.reportJson))) {
-                throw UsageError{"the report file " + *args.reportJson + " is one of the inputs"};
+            if (args.reportJson && samePath(input, *args.reportJson)) {
+                throw UsageError{"the report file " + pathToUtf8(*args.reportJson) +
+                                 " is one of the inputs"};
             }
         }
-        if (args.reportJson && samePath(pathFromUtf8(*args.reportJson), output)) {
+        if (args.reportJson && samePath(*args.reportJson, output)) {
             throw UsageError{"the report file and the output file are the same"};
         }
         if (args.reportJson && args.since &&
-            samePath(pathFromUtf8(*args.reportJson), pathFromUtf8(*args.since))) {
+            samePath(*args.reportJson, *args.since)) {
             throw UsageError{"the report file and the last merge are the same"};
         }
     } catch (const UsageError& usage) {
@@ -543,8 +544,7 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         return kExitMergeFailed;
     }
 
-    std::vector<fs::path> inputs;
-    for (const std::string& input : args.inputs) inputs.push_back(pathFromUtf8(input));
+    const std::vector<fs::path>& inputs = args.inputs;
 
     ProgressPrinter progress(env.err, env.errIsTerminal);
     try {
@@ -554,7 +554,7 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         }
         options.conflictPolicy = args.conflicts;
         if (args.since)
-            options.ancestor = pathFromUtf8(*args.since);
+            options.ancestor = *args.since;
         ConflictAsker asker(env.err, env.in, env.errIsTerminal, progress, options.cancel);
         if (args.conflicts == ConflictPolicy::Ask) {
             options.resolveConflict = [&asker](const Conflict& conflict) {
@@ -564,20 +564,20 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         if (args.reportJson) {
             // The report is written before the merged backup replaces the output, so that a
             // report that cannot be written fails the run with the output untouched.
-            options.beforeOutputReplaced = [path = pathFromUtf8(*args.reportJson)](
+            options.beforeOutputReplaced = [path = *args.reportJson](
                                                const MergeReport& report) {
                 writeReportFile(path, reportToJson(report));
             };
         }
         const MergeReport report =
-            env.runMerge(inputs, pathFromUtf8(*args.output), std::move(options),
+            env.runMerge(inputs, *args.output, std::move(options),
                          [&](double fraction, const std::string& text) {
                              if (!args.quiet)
                                  progress.show(fraction, text);
                          });
         progress.finish();
         if (!args.quiet) {
-            printSummary(env.out, report, inputs.size(), *args.output);
+            printSummary(env.out, report, inputs.size(), pathToUtf8(*args.output));
         }
         return kExitSuccess;
     } catch (const std::exception& error) {

@@ -10,9 +10,11 @@ constexpr const char* backupIoProperty = "quorvelBackupIo";
 
 }  // namespace
 
-void provideToQml(QQmlEngine& engine, QObject& settings, QObject& theme, BackupIo& backupIo) {
+void provideToQml(QQmlEngine& engine, QObject& settings, QObject& theme, QObject& pastMerges,
+                  BackupIo& backupIo) {
     engine.setProperty(kSettingsService, QVariant::fromValue(&settings));
     engine.setProperty(kThemeService, QVariant::fromValue(&theme));
+    engine.setProperty(kPastMergesService, QVariant::fromValue(&pastMerges));
     engine.setProperty(backupIoProperty, QVariant::fromValue(static_cast<void*>(&backupIo)));
 }
 

@@ -28,12 +28,21 @@ private:
         return findItem(run.currentScreen(), QString::fromLatin1(name));
     }
 
-    // The dashboard in each of its views: idle with files, progress, a conflict that waits,
-    // success with conflicts and warnings, the review of the conflicts, a failed save, saved,
-    // failure.
+    // The item named `name` of the summary, scrolled into view for a click.
+    static QQuickItem* _shown(Run& run, const char* name) {
+        QQuickItem* item = _find(run, name);
+        QMetaObject::invokeMethod(_find(run, "summaryScroll"), "reveal",
+                                  Q_ARG(QVariant, QVariant::fromValue(item)));
+        return item;
+    }
+
+    // The dashboard in each of its views: idle with files and the merge it runs since,
+    // progress, a conflict that waits, success with conflicts, deletions and warnings, the
+    // review of the conflicts and of the deletions, a failed save, saved, failure.
     void _renderMergeViews(Run& run, FakeFileDialogs& dialogs, bool dark) {
         auto* controller = run.currentScreen()->findChild<MergeController*>();
         QVERIFY(controller != nullptr);
+        QVERIFY(run.shell->pastMerges().remember(_backups.first()));
         controller->backups()->addPaths(_backups);
         QTRY_VERIFY(!controller->backups()->isAdding());
         QTRY_COMPARE(controller->backups()->files().size(), 2);
@@ -48,6 +57,34 @@ private:
         merge.report.warnings = {"A note without a location was left out.",
                                  "The playlist \"Morning\" was renamed to \"Morning (2)\"."};
         merge.conflicts = {noteConflict(), highlightConflict()};
+        // A note deleted on the phone since the last merge and edited on the tablet, kept by
+        // the rule, and two records the phone deleted.
+        Conflict deletedAndEdited = noteConflict();
+        deletedAndEdited.incomingDeleted = true;
+        deletedAndEdited.canKeepBoth = false;
+        std::swap(deletedAndEdited.existing, deletedAndEdited.incoming);
+        deletedAndEdited.newest = ConflictSide::Existing;
+        merge.report.conflicts = {deletedAndEdited};
+        merge.report.ancestor = AncestorSummary{"last.jwlibrary", "2024-05-01T10:00:00Z", 40, {}};
+        merge.report.ancestor->inputs = {{0, "phone.jwlibrary", true, 38},
+                                         {1, "tablet.jwlibrary", true, 40}};
+        Deletion note;
+        note.table = "Note";
+        note.identity = "note-7";
+        note.place = noteConflict().place;
+        note.backup = "phone.jwlibrary";
+        note.device = "Phone";
+        note.source = 0;
+        note.title = "Humility";
+        note.text = "Blessed are the mild-tempered, since they will inherit the earth.";
+        Deletion mark = note;
+        mark.kind = DeletionKind::Highlight;
+        mark.table = "UserMark";
+        mark.identity = "mark-9";
+        mark.title = "";
+        mark.text = "colour 2 · version 1 · paragraph 5: words 1-9";
+        mark.kept = true;
+        merge.report.deletions = {note, mark};
         run.shell->settingsModel().setAskUserOnConflict(true);
         controller->setEnvironment({[this] { return _dir.path(); }, {}, merge.runner()});
         controller->startMerge();
@@ -65,14 +102,22 @@ private:
         click(_find(run, "reviewButton"));
         QTRY_VERIFY(_find(run, "reviewCard") != nullptr);
         _save(run, QStringLiteral("merge-review"), dark);
+        click(_find(run, "reviewFilter_note"));
+        QTRY_COMPARE(_find(run, "conflictHeading")->property("text").toString(),
+                     QStringLiteral("Deleted on one device, edited on another"));
+        _save(run, QStringLiteral("merge-review-deleted-edited"), dark);
+        click(_find(run, "reviewFilter_deletions"));
+        QTRY_VERIFY(_find(run, "deletionRow1") != nullptr);
+        click(findItem(_find(run, "deletionRow0"), QStringLiteral("deletionKeepButton")));
+        _save(run, QStringLiteral("merge-review-deletions"), dark);
         click(_find(run, "reviewBackButton"));
         QTRY_VERIFY(_find(run, "saveButton")->isVisible());
         dialogs.saveAnswer = _dir.filePath(QStringLiteral("no such folder/Merged.jwlibrary"));
-        click(_find(run, "saveButton"));
+        click(_shown(run, "saveButton"));
         QTRY_VERIFY(_find(run, "saveErrorNotice")->isVisible());
         _save(run, QStringLiteral("merge-save-failed"), dark);
         dialogs.saveAnswer = _dir.filePath(QStringLiteral("Merged backup.jwlibrary"));
-        click(_find(run, "saveButton"));
+        click(_shown(run, "saveButton"));
         QTRY_VERIFY(_find(run, "savedInfo")->isVisible());
         _save(run, QStringLiteral("merge-saved"), dark);
 

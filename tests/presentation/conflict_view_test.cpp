@@ -330,6 +330,62 @@ class ConflictViewTest : public QObject {
         }
     }
 
+    // A record deleted on the incoming backup since the last merge and edited on the existing
+    // one: the sides are named by what became of it there, and neither is the newest.
+    void cardOfARecordDeletedAndEdited_data() {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("decider");
+        QTest::addColumn<QString>("existingState");
+        QTest::addColumn<QString>("incomingState");
+        QTest::addColumn<QString>("text");
+        const int existing = int(ConflictOutcome::KeptExisting);
+        const int incoming = int(ConflictOutcome::KeptIncoming);
+        const int rule = int(ConflictDecider::NewestRule);
+        const int user = int(ConflictDecider::User);
+        QTest::newRow("the edit kept by the rule")
+            << existing << rule << "Kept" << "Not deleted" << "The edited one was kept.";
+        QTest::newRow("left deleted by the user")
+            << incoming << user << "Deleted" << "Stays deleted" << "You left it deleted.";
+        QTest::newRow("the edit kept by the user")
+            << existing << user << "Kept" << "Not deleted" << "You kept the edited one.";
+    }
+
+    void cardOfARecordDeletedAndEdited() {
+        QFETCH(int, outcome);
+        QFETCH(int, decider);
+        QFETCH(QString, existingState);
+        QFETCH(QString, incomingState);
+        QFETCH(QString, text);
+        Conflict conflict = noteConflict();
+        conflict.incomingDeleted = true;
+        conflict.canKeepBoth = false;
+        conflict.newest = ConflictSide::Existing;
+        conflict.outcome = ConflictOutcome(outcome);
+        conflict.decider = ConflictDecider(decider);
+        const QVariantMap open = conflictCardData(conflict, false);
+        QCOMPARE(open["heading"].toString(),
+                 QStringLiteral("Deleted on one device, edited on another"));
+        QCOMPARE(open["detail"].toString(),
+                 QStringLiteral("Since your last merge, it was deleted on tablet.jwlibrary and "
+                                "edited on Pixel 7."));
+        const QVariantMap existing = open["existing"].toMap();
+        const QVariantMap incoming = open["incoming"].toMap();
+        // The device where there is one, else the backup; the details then name the backup.
+        QCOMPARE(existing["label"].toString(), QStringLiteral("Edited on Pixel 7"));
+        QCOMPARE(incoming["label"].toString(), QStringLiteral("Deleted on tablet.jwlibrary"));
+        QVERIFY2(existing["details"].toString().startsWith("phone.jwlibrary · backup of "),
+                 qPrintable(existing["details"].toString()));
+        QCOMPARE(existing["keepText"].toString(), QStringLiteral("Keep the edited one"));
+        QCOMPARE(incoming["keepText"].toString(), QStringLiteral("Leave it deleted"));
+        QCOMPARE(existing["newest"].toBool(), false);
+        QCOMPARE(incoming["newest"].toBool(), false);
+
+        const QVariantMap decided = conflictCardData(conflict, true);
+        QCOMPARE(decided["outcomeText"].toString(), text);
+        QCOMPARE(decided["existing"].toMap()["stateText"].toString(), existingState);
+        QCOMPARE(decided["incoming"].toMap()["stateText"].toString(), incomingState);
+    }
+
     void headings_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("heading");

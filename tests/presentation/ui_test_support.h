@@ -61,8 +61,10 @@ private:
 };
 
 // One run of the program against a preference file that outlives it: loaded settings, a
-// fixed system appearance and the shell, shown and exposed.
+// fixed system appearance and the shell, shown and exposed. The merges it remembers go to a
+// folder of its own, never to the user's.
 struct Run {
+    QTemporaryDir pastMergesDir;
     std::shared_ptr<CountingStore> store;
     AppSettings settings;
     FixedAppearance appearance;
@@ -74,7 +76,8 @@ struct Run {
           settings([s = store] { return s; }),
           appearance(systemDark) {
         settings.load();
-        shell = std::make_unique<QuorvelApp>(settings, appearance, dialogs);
+        shell = std::make_unique<QuorvelApp>(settings, appearance, dialogs,
+                                             pastMergesDir.filePath(QStringLiteral("past-merges")));
         shell->window()->resize(800, 700);
         shell->show();
     }

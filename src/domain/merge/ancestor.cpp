@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/paths.h"
 #include "domain/merge/row_columns.h"
 #include "domain/merge/table_merger.h"
 #include "domain/merge/timestamps.h"
@@ -634,7 +635,7 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
     onProgress(1.0 / static_cast<double>(n + 1));
 
     AncestorSummary summary;
-    summary.path = ancestor.path;
+    summary.path = pathToUtf8(ancestor.path);
     summary.time = formatUtcSeconds(ancestor.lastModified);
     summary.records = records.size();
     std::vector<bool> descends(n, false);

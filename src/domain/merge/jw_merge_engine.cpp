@@ -230,7 +230,7 @@ class MergeRun {
         _mergeOrder.assign(sorted.rbegin() + 1, sorted.rend());
         for (const Source* source : sorted) {
             _report.sources.push_back(
-                {source->path, source->lastModified, source->schemaVersion, source == _base});
+                {pathToUtf8(source->path), source->lastModified, source->schemaVersion, source == _base});
         }
     }
 
@@ -301,7 +301,7 @@ class MergeRun {
         for (const auto& merger : _mergers) {
             // The destination is still the base's database as it came: what cannot be read is
             // the base's fault.
-            attributingErrorsTo(pathFromUtf8(base.path), [&] { merger->loadBase(*_context); });
+            attributingErrorsTo(base.path, [&] { merger->loadBase(*_context); });
             for (detail::LookupIndex& index : merger->lookupIndexes())
                 lookups.push_back(std::move(index));
         }
@@ -319,7 +319,7 @@ class MergeRun {
             _progress("Merging " + source.fileName(), progressAt(Step::Merging, share(k, m)));
             _destination.exec("BEGIN;");
             try {
-                attributingErrorsTo(pathFromUtf8(source.path), [&] {
+                attributingErrorsTo(source.path, [&] {
                     SourceMaps maps;
                     for (const auto& merger : _mergers) {
                         merger->merge(*_context, source, maps);

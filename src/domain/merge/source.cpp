@@ -14,7 +14,7 @@ using sqlite::Database;
 using sqlite::Value;
 
 std::string Source::fileName() const {
-    return fileNameUtf8(pathFromUtf8(path));
+    return fileNameUtf8(path);
 }
 
 const std::set<std::string>& inputDatabaseFiles() {
@@ -31,11 +31,11 @@ std::vector<fs::path> unpackInputDatabase(const ArchiveInput& input, const fs::p
 
 std::unique_ptr<Source> openSource(const fs::path& path, const fs::path& folder) {
     auto source = std::make_unique<Source>();
-    source->path = pathToUtf8(path);
+    source->path = path;
     source->folder = folder;
     const fs::path database = folder / "userData.db";
     if (!fileExists(database)) {
-        throw QuorvelError(ErrorKind::Format, "No userData.db found inside " + source->path +
+        throw QuorvelError(ErrorKind::Format, "No userData.db found inside " + pathToUtf8(path) +
                                                   " - not a user data backup.");
     }
     source->db = Database::open(database, Database::Mode::ReadOnly);

@@ -17,7 +17,7 @@ namespace quorvel::detail {
 
 // One opened input backup.
 struct Source {
-    std::string path;                // the input path as given, UTF-8
+    std::filesystem::path path;      // the input path as given
     std::filesystem::path folder;    // where its database and manifest are unpacked
     std::shared_ptr<const ArchiveInput> archive;  // its archive, for its media; may be null
     sqlite::Database db;             // its userData.db, read-only

@@ -1,5 +1,6 @@
 #include "presentation/adapters/backup_io.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,21 @@ void BackupIo::pickBackupFiles(std::function<void(QStringList)> done) {
                                }
                            }
                            done(kept);
+                       });
+}
+
+void BackupIo::pickAncestorFile(std::function<void(QString)> done) {
+    _dialogs.openFiles(QCoreApplication::translate("BackupIo",
+                                                   "Choose the merged backup to merge since"),
+                       backupExtension,
+                       [done = std::move(done)](std::optional<QStringList> chosen) {
+                           for (const QString& path : chosen.value_or(QStringList())) {
+                               if (!path.isEmpty() && hasBackupExtension(path)) {
+                                   done(path);
+                                   return;
+                               }
+                           }
+                           done(QString());
                        });
 }
 

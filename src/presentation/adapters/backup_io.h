@@ -55,6 +55,10 @@ class BackupIo {
     // letter case), unchanged, in the dialog's order; an empty list when the user cancelled.
     void pickBackupFiles(std::function<void(QStringList)> done);
 
+    // "Choose the merged backup to merge since": `done` receives the first chosen path that ends
+    // in ".jwlibrary" (any letter case), or null when the user cancelled or chose no backup.
+    void pickAncestorFile(std::function<void(QString)> done);
+
     // "Save your merged backup", in `saveFolder()`, suggesting `suggestedName`: `done` receives
     // the chosen path, with ".jwlibrary" appended when the chosen name lacks it, or nothing when
     // the user cancelled. Writes nothing, so that the caller can still drop an answer that came too

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Controls
 import Quorvel
 
 // One version of a conflicting record, as the controller's card data holds it: the backup it
-// came from with its device and date, the "Newest" tag, and its title and text with the words
+// came from (or what became of the record there) with its device and date, the "Newest" tag, and its title and text with the words
 // only it holds marked, struck through on the side that loses them and tinted on the side that
 // brings them. At its foot "Keep this one" while the merge asks, or what became of it after.
 // The text scrolls within the pane, and starts at its first change when that lies further down.
@@ -65,7 +65,7 @@ Rectangle {
     // the arrow keys scroll its text.
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
-    Accessible.name: version.backup || ""
+    Accessible.name: version.label || version.backup || ""
     Keys.onUpPressed: textArea.contentY = Math.max(0, textArea.contentY - 3 * bodyMetrics.lineSpacing)
     Keys.onDownPressed: textArea.contentY = Math.max(0, Math.min(textArea.contentHeight - textArea.height,
                                                                textArea.contentY + 3 * bodyMetrics.lineSpacing))
@@ -90,7 +90,7 @@ Rectangle {
         Text {
             objectName: "versionBackup"
             width: parent.width
-            text: pane.version.backup || ""
+            text: pane.version.label || pane.version.backup || ""
             font.pixelSize: 15
             font.weight: Font.DemiBold
             color: Theme.color.onSurface
@@ -229,7 +229,7 @@ Rectangle {
             visible: pane.interactive
             anchors.fill: parent
             glyph: Icons.check
-            text: "Keep this one"
+            text: pane.version.keepText || "Keep this one"
             onClicked: pane.keepClicked()
         }
 
@@ -240,7 +240,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             glyph: Icons.check
-            text: qsTr("Keep this one")
+            text: pane.version.keepText || qsTr("Keep this one")
             onClicked: pane.keepClicked()
         }
 

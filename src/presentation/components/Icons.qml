@@ -25,4 +25,7 @@ QtObject {
     readonly property string previous: "\ue5cb"   // chevron_left
     readonly property string next: "\ue5cc"       // chevron_right
     readonly property string about: "\ue88f"      // info_outline
+    readonly property string history: "\ue889"    // history
+    readonly property string forget: "\ue92b"     // delete_forever
+    readonly property string restore: "\ue938"    // restore_from_trash
 }

@@ -3,18 +3,22 @@ import Quorvel
 
 // The conflicts of the last merge, one at a time: each card shows both versions and which one
 // was kept, and lets the user keep another one instead. A row of filters shows one kind at a
-// time, so that a few notes are not lost among thousands of highlights. "Apply my changes"
-// merges again with the user's choices; `closed` leads back to the summary.
+// time, so that a few notes are not lost among thousands of highlights. The records deleted
+// since the last merge are listed as one more kind, each of which the user can keep back (or
+// delete again once kept). "Apply my changes" merges again with the user's choices; `closed`
+// leads back to the summary.
 Item {
     id: view
 
     required property MergeController controller
-    // The kind shown ("" for all) and the place among the conflicts of that kind.
+    // The kind shown ("" for all conflicts, "deletions" for the deletions) and the place among
+    // the conflicts of that kind.
     property string kind: ""
     property int index: 0
+    readonly property bool showsDeletions: kind === "deletions"
     readonly property var indexes: {
         void controller.result.conflictCount;
-        return controller.result.conflictIndexes(kind);
+        return showsDeletions ? [] : controller.result.conflictIndexes(kind);
     }
     readonly property int count: indexes.length
 
@@ -53,6 +57,7 @@ Item {
         Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            visible: !view.showsDeletions
             spacing: 4
 
             IconButton {
@@ -94,10 +99,12 @@ Item {
         anchors.right: parent.right
         height: visible ? implicitHeight : 0
         visible: view.controller.result.conflictKinds.length > 1
+                 || (view.controller.result.deletionCount > 0 && view.controller.result.conflictCount > 0)
         spacing: 8
 
         ChoiceChip {
             objectName: "reviewFilterAll"
+            visible: view.controller.result.conflictCount > 0
             text: qsTr("All (%1)").arg(view.controller.result.conflictCount)
             checked: view.kind === ""
             onClicked: view.kind = ""
@@ -115,10 +122,19 @@ Item {
                 onClicked: view.kind = modelData.kind
             }
         }
+
+        ChoiceChip {
+            objectName: "reviewFilter_deletions"
+            visible: view.controller.result.deletionCount > 0
+            text: qsTr("Deletions (%1)").arg(view.controller.result.deletionCount)
+            checked: view.showsDeletions
+            onClicked: view.kind = "deletions"
+        }
     }
 
     ConflictCard {
         objectName: "reviewCard"
+        visible: !view.showsDeletions
         anchors.top: filters.bottom
         anchors.topMargin: 16
         anchors.left: parent.left
@@ -134,6 +150,151 @@ Item {
                    ? view.controller.result.conflictAt(view.indexes[view.index]) : ({});
         }
         onAnswered: (answer) => view.controller.result.changeInReview(view.indexes[view.index], answer)
+    }
+
+    // Every record deleted since the last merge: what it was, where, on which device it was
+    // deleted, and the way to keep it back.
+    ScrollPage {
+        id: deletionPage
+        objectName: "deletionList"
+        visible: view.showsDeletions
+        anchors.top: filters.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: applyBar.top
+        anchors.bottomMargin: applyBar.visible ? 12 : 0
+        contentHeight: deletionColumn.implicitHeight
+
+        Column {
+            id: deletionColumn
+            width: deletionPage.width - deletionPage.barRoom
+            spacing: 8
+
+            Repeater {
+                model: view.showsDeletions ? view.controller.result.deletionCount : 0
+
+                Rectangle {
+                    id: deletionRow
+
+                    required property int index
+                    // Read again at every change of the review, so that a change shows at once.
+                    readonly property var deletion: {
+                        void view.controller.result.reviewChangeCount;
+                        return view.controller.result.deletionAt(index);
+                    }
+                    // Whether the record is in the merged backup once the changes are applied.
+                    readonly property bool keptAfter: deletion.kept !== deletion.changed
+
+                    objectName: "deletionRow" + index
+                    width: deletionColumn.width
+                    height: deletionTexts.implicitHeight + 24
+                    radius: 12
+                    color: Theme.color.surfaceContainerLow
+                    border.width: keptAfter ? 2 : 1
+                    border.color: keptAfter ? Theme.success : Theme.color.outlineVariant
+
+                    Column {
+                        id: deletionTexts
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 12
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        spacing: 4
+
+                        Flow {
+                            width: parent.width
+                            spacing: 8
+
+                            Tag {
+                                objectName: "deletionKind"
+                                text: deletionRow.deletion.kindLabel || ""
+                                color: Theme.color.secondaryContainer
+                                textColor: Theme.color.onSecondaryContainer
+                            }
+
+                            Text {
+                                objectName: "deletionPlace"
+                                visible: text !== ""
+                                width: Math.min(implicitWidth, parent.width)
+                                text: deletionRow.deletion.place || ""
+                                font.pixelSize: 13
+                                color: Theme.color.onSurfaceVariant
+                                elide: Text.ElideRight
+                            }
+                        }
+
+                        Text {
+                            objectName: "deletionTitle"
+                            visible: text !== ""
+                            width: parent.width
+                            text: deletionRow.deletion.title || ""
+                            textFormat: Text.PlainText
+                            font.pixelSize: 15
+                            font.weight: Font.DemiBold
+                            color: Theme.color.onSurface
+                            wrapMode: Text.Wrap
+                        }
+
+                        Text {
+                            objectName: "deletionText"
+                            visible: text !== ""
+                            width: parent.width
+                            text: deletionRow.deletion.text || ""
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            color: Theme.color.onSurface
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 4
+                            elide: Text.ElideRight
+                        }
+
+                        Text {
+                            objectName: "deletionDeletedOn"
+                            width: parent.width
+                            text: deletionRow.deletion.deletedOn || ""
+                            font.pixelSize: 13
+                            color: Theme.color.onSurfaceVariant
+                            wrapMode: Text.Wrap
+                        }
+
+                        Item {
+                            width: parent.width
+                            height: keepButton.implicitHeight
+
+                            Text {
+                                objectName: "deletionState"
+                                anchors.left: parent.left
+                                anchors.right: keepButton.left
+                                anchors.rightMargin: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: deletionRow.deletion.stateText || ""
+                                font.pixelSize: 14
+                                font.weight: Font.Medium
+                                color: deletionRow.keptAfter ? Theme.success : Theme.color.onSurfaceVariant
+                                elide: Text.ElideRight
+                            }
+
+                            // Keeps the record back, or takes that back: once kept, it can be
+                            // deleted again.
+                            TextButton {
+                                id: keepButton
+                                objectName: "deletionKeepButton"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                glyph: deletionRow.keptAfter ? "" : Icons.restore
+                                text: !deletionRow.keptAfter ? qsTr("Keep it")
+                                      : deletionRow.deletion.kept ? qsTr("Delete it again")
+                                      : qsTr("Leave it deleted")
+                                onClicked: view.controller.result.keepDeletion(deletionRow.index, !deletionRow.keptAfter)
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 
     // The way to make the changes count: merged again, with every choice applied.

@@ -35,6 +35,7 @@ Rectangle {
         id: mergeController
         objectName: "mergeController"
         askOnConflict: Settings.askUserOnConflict
+        pastMerges: PastMerges
 
         // Files the program was started with ("Open with") join the list the first time a
         // dashboard appears.

@@ -2,7 +2,7 @@ import QtQuick
 import Quorvel
 
 // The dashboard while files are chosen: heading, the add tile, the file list with the newest
-// file marked, and the merge button.
+// file marked, the merged backup the merge runs since, and the merge button.
 Item {
     id: view
 
@@ -256,6 +256,44 @@ Item {
                         toolTipText: "Remove"
                         Accessible.name: "Remove " + view.controller.backups.fileNameOf(row.modelData)
                         onClicked: view.controller.backups.removeFile(row.modelData)
+                    }
+                }
+            }
+
+            // The last merge these backups descend from: what was deleted on a device since it
+            // was restored stays deleted. Offered once there is a merge to offer.
+            Rectangle {
+                objectName: "ancestorOffer"
+                width: parent.width
+                height: visible ? offerColumn.implicitHeight + 8 : 0
+                visible: view.controller.ancestorOffered && view.fileCount > 0
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.color.outlineVariant
+
+                Column {
+                    id: offerColumn
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.topMargin: 4
+
+                    SwitchRow {
+                        objectName: "ancestorSwitch"
+                        width: parent.width
+                        text: view.controller.ancestorText
+                        subtitle: qsTr("What you deleted on a device restored from that merge stays deleted.")
+                        checked: view.controller.useAncestor
+                        onClicked: view.controller.useAncestor = !checked
+                    }
+
+                    TextButton {
+                        objectName: "chooseAncestorButton"
+                        x: 4
+                        glyph: Icons.history
+                        text: qsTr("Choose another…")
+                        onClicked: view.controller.chooseAncestor()
                     }
                 }
             }

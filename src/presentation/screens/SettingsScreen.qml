@@ -1,8 +1,8 @@
 import QtQuick
 import Quorvel
 
-// The settings: theme, the conflict preference, the walkthrough replay, the way to "About
-// Quorvel" and the disclaimer.
+// The settings: theme, the conflict preference, the past merges kept, the walkthrough replay,
+// the way to "About Quorvel" and the disclaimer.
 // Every value shown is read from `Settings` at each change; the screen keeps no copy.
 Rectangle {
     id: screen
@@ -85,6 +85,19 @@ Rectangle {
                           + "When off, the newest version is kept and you can review the differences afterwards."
                 checked: Settings.askUserOnConflict
                 onClicked: Settings.askUserOnConflict = !checked
+            }
+
+            Divider { width: parent.width }
+
+            ActionRow {
+                objectName: "forgetPastMergesRow"
+                width: parent.width
+                enabled: PastMerges.count > 0
+                opacity: enabled ? 1 : 0.5
+                glyph: Icons.forget
+                text: qsTr("Forget my past merges")
+                subtitle: qsTr("Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.")
+                onClicked: PastMerges.forget()
             }
 
             Divider { width: parent.width }

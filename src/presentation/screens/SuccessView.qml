@@ -1,14 +1,16 @@
 import QtQuick
 import Quorvel
 
-// The dashboard after a merge: totals, the lines per category and of the conflicts, the
-// warnings, and the way to save the merged backup or start again; and the review of the
-// conflicts in its place while it is open.
+// The dashboard after a merge: totals, the lines per category, of the conflicts and of what
+// was deleted since the last merge, the warnings, and the way to save the merged backup or
+// start again; and the review of the conflicts or the deletions in its place while it is open.
 Item {
     id: view
 
     required property MergeController controller
     property bool reviewing: false
+    // What the review opens on: the conflicts ("") or the deletions ("deletions").
+    property string reviewKind: ""
     // How far the save button reaches up from the view's foot while it is in view: the window's
     // notice stays above it.
     readonly property real noticeClearance: {
@@ -49,9 +51,11 @@ Item {
         active: view.reviewing
         sourceComponent: ConflictReviewView {
             controller: view.controller
+            kind: view.reviewKind
             onClosed: {
                 view.reviewing = false;
-                reviewButton.forceActiveFocus(Qt.TabFocusReason);
+                (view.reviewKind === "deletions" ? reviewDeletionsButton : reviewButton)
+                    .forceActiveFocus(Qt.TabFocusReason);
             }
         }
     }
@@ -107,6 +111,7 @@ Item {
             Rectangle {
                 objectName: "summaryPanel"
                 visible: view.controller.result.summaries.length > 0 || view.controller.result.conflictSummaries.length > 0
+                         || view.controller.result.ancestorSummaries.length > 0
                 width: parent.width
                 height: summaryColumn.implicitHeight + 24
                 radius: 12
@@ -174,6 +179,28 @@ Item {
                             wrapMode: Text.Wrap
                         }
                     }
+
+                    Divider {
+                        visible: (view.controller.result.summaries.length > 0 || view.controller.result.conflictSummaries.length > 0)
+                                 && view.controller.result.ancestorSummaries.length > 0
+                        width: summaryColumn.width
+                    }
+
+                    Repeater {
+                        model: view.controller.result.ancestorSummaries
+
+                        Text {
+                            required property string modelData
+                            required property int index
+
+                            objectName: "ancestorSummaryLine" + index
+                            width: summaryColumn.width
+                            text: modelData
+                            font.pixelSize: 15
+                            color: Theme.color.onSurface
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
             }
 
@@ -186,7 +213,25 @@ Item {
                 text: view.controller.result.conflictCount === 1 ? "Review 1 conflict"
                                                           : "Review " + view.controller.result.conflictCount + " conflicts"
                 font.pixelSize: 16
-                onClicked: view.reviewing = true
+                onClicked: {
+                    view.reviewKind = "";
+                    view.reviewing = true;
+                }
+            }
+
+            TextButton {
+                id: reviewDeletionsButton
+                objectName: "reviewDeletionsButton"
+                visible: view.controller.result.deletionCount > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                glyph: Icons.restore
+                text: view.controller.result.deletionCount === 1 ? qsTr("Review 1 deletion")
+                                                                 : qsTr("Review %1 deletions").arg(view.controller.result.deletionCount)
+                font.pixelSize: 16
+                onClicked: {
+                    view.reviewKind = "deletions";
+                    view.reviewing = true;
+                }
             }
 
             Rectangle {

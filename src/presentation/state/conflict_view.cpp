@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "domain/merge/timestamps.h"
@@ -170,8 +171,28 @@ QVariantMap versionData(const ConflictVersion& version, const std::vector<DiffSe
     };
 }
 
+// Where a version of a record deleted on one device and edited on another comes from: the
+// device, else the backup's file name.
+QString deviceOrBackup(const ConflictVersion& version) {
+    return fromUtf8(version.device.empty() ? version.backup : version.device);
+}
+
+// A record deleted on one device and edited on another: the deletion is the incoming version.
+QString deletedAndEditedOutcome(const Conflict& conflict) {
+    const bool deleted = conflict.outcome == ConflictOutcome::KeptIncoming;
+    if (conflict.decider == ConflictDecider::User) {
+        return deleted ? QCoreApplication::translate("ConflictCard", "You left it deleted.")
+                       : QCoreApplication::translate("ConflictCard", "You kept the edited one.");
+    }
+    return deleted ? QCoreApplication::translate("ConflictCard", "It stays deleted.")
+                   : QCoreApplication::translate("ConflictCard", "The edited one was kept.");
+}
+
 QString outcomeText(const Conflict& conflict) {
     const bool bookmark = conflict.kind == ConflictKind::Bookmark;
+    if (conflict.incomingDeleted && conflict.decider != ConflictDecider::EarlierChoice) {
+        return deletedAndEditedOutcome(conflict);
+    }
     if (conflict.outcome == ConflictOutcome::KeptBoth) {
         return QStringLiteral("Both versions were kept, as two notes.");
     }
@@ -267,6 +288,9 @@ QString conflictTimeText(const std::string& time) {
 
 QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
     const bool existingNewest = conflict.newest == ConflictSide::Existing;
+    // Of a record deleted on one device and edited on another, neither side is newer than the
+    // other: the sides are named by what became of the record there.
+    const bool deletedAndEdited = conflict.incomingDeleted;
     const QString badge = newestLabel(conflict.kind);
     QVariantMap existing;
     QVariantMap incoming;
@@ -281,17 +305,47 @@ QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
         const auto titles = wordDiff(conflict.existing.title, conflict.incoming.title);
         const auto texts = wordDiff(conflict.existing.text, conflict.incoming.text);
         existing = versionData(conflict.existing, titles, texts, DiffSegment::Kind::Removed,
-                               existingNewest, badge, conflict.existingIsChoice);
+                               existingNewest && !deletedAndEdited, badge,
+                               conflict.existingIsChoice);
         incoming = versionData(conflict.incoming, titles, texts, DiffSegment::Kind::Added,
-                               !existingNewest, badge, false);
+                               !existingNewest && !deletedAndEdited, badge, false);
+    }
+    if (deletedAndEdited) {
+        existing[QStringLiteral("label")] =
+            QCoreApplication::translate("ConflictCard", "Edited on %1")
+                .arg(deviceOrBackup(conflict.existing));
+        incoming[QStringLiteral("label")] =
+            QCoreApplication::translate("ConflictCard", "Deleted on %1")
+                .arg(deviceOrBackup(conflict.incoming));
+        existing[QStringLiteral("keepText")] =
+            QCoreApplication::translate("ConflictCard", "Keep the edited one");
+        incoming[QStringLiteral("keepText")] =
+            QCoreApplication::translate("ConflictCard", "Leave it deleted");
+        // The label names the device; the details name the backup instead.
+        for (auto [version, map] : {std::pair{&conflict.existing, &existing},
+                                    std::pair{&conflict.incoming, &incoming}}) {
+            const QString date = map->value(QStringLiteral("date")).toString();
+            (*map)[QStringLiteral("details")] =
+                date.isEmpty() ? fromUtf8(version->backup)
+                               : fromUtf8(version->backup) + QStringLiteral(" · ") + date;
+        }
     }
     QVariantMap data{
         {QStringLiteral("kind"), kindKey(conflict.kind)},
         {QStringLiteral("kindLabel"), fromUtf8(std::string(conflictKindLabel(conflict.kind)))},
-        {QStringLiteral("heading"), conflictHeading(conflict.kind)},
+        {QStringLiteral("heading"),
+         deletedAndEdited
+             ? QCoreApplication::translate("ConflictCard",
+                                           "Deleted on one device, edited on another")
+             : conflictHeading(conflict.kind)},
         {QStringLiteral("place"), conflictPlaceText(conflict.place)},
         {QStringLiteral("detail"),
-         conflict.kind == ConflictKind::Bookmark
+         deletedAndEdited
+             ? QCoreApplication::translate("ConflictCard",
+                                           "Since your last merge, it was deleted on %1 and "
+                                           "edited on %2.")
+                   .arg(deviceOrBackup(conflict.incoming), deviceOrBackup(conflict.existing))
+         : conflict.kind == ConflictKind::Bookmark
              ? QStringLiteral("All ten bookmark slots of this publication are in use, so only "
                               "one of these two can stay.")
              : QString()},
@@ -305,6 +359,14 @@ QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
         setState(existing, keptExisting, false);
         // A bookmark that found no slot was never in the merged backup: it is left out.
         setState(incoming, keptIncoming, conflict.kind == ConflictKind::Bookmark);
+        if (deletedAndEdited) {
+            existing[QStringLiteral("stateText")] =
+                keptExisting ? QCoreApplication::translate("ConflictCard", "Kept")
+                             : QCoreApplication::translate("ConflictCard", "Deleted");
+            incoming[QStringLiteral("stateText")] =
+                keptIncoming ? QCoreApplication::translate("ConflictCard", "Stays deleted")
+                             : QCoreApplication::translate("ConflictCard", "Not deleted");
+        }
         data[QStringLiteral("outcome")] = both           ? QStringLiteral("both")
                                           : keptExisting ? QStringLiteral("existing")
                                                          : QStringLiteral("incoming");

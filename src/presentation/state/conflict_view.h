@@ -44,6 +44,11 @@ QString conflictTimeText(const std::string& time);
 //       (the version the user chose earlier in this merge), title and text (lists of segments {kind: "same" | "removed" | "added",
 //       text}: the existing version holds the words it loses, the incoming one those it brings;
 //       two bookmarks are two records, so theirs are all "same")
+// Of a record deleted on the incoming side and edited on the existing one (incomingDeleted), the
+// heading says so, the detail names both devices, neither version is marked newest, and each
+// version holds as well: label ("Edited on <device>", "Deleted on <device>"; the backup's file
+// name without a device), keepText ("Keep the edited one", "Leave it deleted"), and details
+// with the backup's file name in place of the device.
 // With `decided`, the outcome as well:
 //   outcome      "existing", "incoming" or "both"
 //   outcomeText  what was kept and who decided, as a sentence

@@ -1,5 +1,6 @@
 #include "presentation/state/merge_controller.h"
 
+#include <QFileInfo>
 #include <QQmlEngine>
 
 #include "presentation/qml_services.h"
@@ -39,6 +40,91 @@ void MergeController::_wire() {
     connect(&_backups, &BackupList::filesChanged, this, refresh);
     connect(&_result, &MergeResult::unsavedChanged, this, refresh);
     connect(&_result, &MergeResult::unavailable, this, [this] { _fail(staleFileMessage); });
+    // The merged backup now lies where the user will restore it from: the next merge of these
+    // devices runs since it. Remembering is no part of the save, which stands whatever comes of
+    // it.
+    connect(&_result, &MergeResult::saveFinished, this, [this](bool saved) {
+        if (saved && _pastMerges) {
+            _pastMerges->remember(_result.resultPath());
+        }
+    });
+    _notifyAncestor();  // what is shown before any past merges are given: no ancestor
+}
+
+void MergeController::setPastMerges(PastMergesModel* pastMerges) {
+    if (pastMerges == _pastMerges) {
+        return;
+    }
+    if (_pastMerges) {
+        disconnect(_pastMerges, nullptr, this, nullptr);
+    }
+    _pastMerges = pastMerges;
+    if (_pastMerges) {
+        connect(_pastMerges, &PastMergesModel::changed, this, &MergeController::_notifyAncestor);
+    }
+    emit pastMergesChanged();
+    _notifyAncestor();
+}
+
+QString MergeController::_ancestorCandidate() const {
+    if (!_chosenAncestor.isNull()) {
+        return _chosenAncestor;
+    }
+    return _pastMerges ? _pastMerges->latestPath() : QString();
+}
+
+QString MergeController::ancestorText() const {
+    const QString candidate = _ancestorCandidate();
+    if (candidate.isEmpty()) {
+        return QStringLiteral("");
+    }
+    const QString date = _pastMerges ? _pastMerges->dateTextOf(candidate) : QString();
+    if (!date.isEmpty()) {
+        return tr("Since your merge of %1").arg(date);
+    }
+    return tr("Since %1").arg(QFileInfo(candidate).fileName());
+}
+
+QString MergeController::ancestorPath() const {
+    return _useAncestor ? _ancestorCandidate() : QString();
+}
+
+void MergeController::setUseAncestor(bool use) {
+    _setAncestorChoice(_chosenAncestor, use);
+}
+
+void MergeController::_setAncestorChoice(const QString& chosen, bool use) {
+    _chosenAncestor = chosen;
+    _useAncestor = use;
+    _notifyAncestor();
+}
+
+void MergeController::_notifyAncestor() {
+    const QStringList shown = {ancestorOffered() ? QStringLiteral("offered") : QString(),
+                               ancestorText(), _useAncestor ? QStringLiteral("on") : QString(),
+                               ancestorPath()};
+    if (shown != _ancestorShown) {
+        _ancestorShown = shown;
+        emit ancestorChanged();
+    }
+}
+
+void MergeController::chooseAncestor() {
+    BackupIo* io = _backupIo();
+    if (_dialogs.open || io == nullptr) {
+        return;
+    }
+    _dialogs.open = true;
+    io->pickAncestorFile([self = QPointer<MergeController>(this),
+                          generation = _ancestorDialogGeneration](const QString& path) {
+        if (!self) {
+            return;
+        }
+        self->_dialogs.open = false;
+        if (generation == self->_ancestorDialogGeneration && !path.isEmpty()) {
+            self->_setAncestorChoice(path, true);
+        }
+    });
 }
 
 BackupIo* MergeController::_backupIo() {
@@ -90,27 +176,31 @@ void MergeController::startMerge() {
     if (!canMerge()) {
         return;
     }
-    _start(_backups.files(), {}, _askOnConflict ? ConflictPolicy::Ask : ConflictPolicy::Newest);
+    _start(_backups.files(), {}, _askOnConflict ? ConflictPolicy::Ask : ConflictPolicy::Newest,
+           ancestorPath());
 }
 
 void MergeController::applyReviewChanges() {
     if (_phase != Success || !_result.hasReport() || _result.reviewChangeCount() == 0) {
         return;
     }
-    // Copies: starting clears the result they come from.
+    // Copies: starting clears the result they come from. The merge runs since the ancestor of
+    // the merge it repeats, whatever the past merges hold now (the result itself, once saved).
     const QStringList inputs = _result.inputs();
-    _start(inputs, _result.decisionsWithChanges(), ConflictPolicy::Newest);
+    const QString ancestor = _result.ancestor();
+    _start(inputs, _result.decisionsWithChanges(), ConflictPolicy::Newest, ancestor);
 }
 
 void MergeController::_start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
-                             ConflictPolicy policy) {
+                             ConflictPolicy policy, const QString& ancestor) {
     // A dialog opened for the list or the result before is of no use to this merge.
     _backups.dropLateAnswers();
+    ++_ancestorDialogGeneration;
     _backups.markFailed(QString());
     _result.clear();
     _setError(QString());
     _setPhase(Processing);
-    const QString failure = _session.start(inputs, std::move(decisions), policy);
+    const QString failure = _session.start(inputs, std::move(decisions), policy, ancestor);
     if (!failure.isNull()) {
         _fail(failure);
     }
@@ -119,7 +209,7 @@ void MergeController::_start(const QStringList& inputs, std::vector<ConflictDeci
 void MergeController::_ended(MergeSession::Ended ended) {
     if (ended.report) {
         _result.set(std::move(*ended.report), ended.resultPath, std::move(ended.resultFolder),
-                    _session.inputs());
+                    _session.inputs(), _session.ancestor());
         _setPhase(Success);
         return;
     }
@@ -139,8 +229,10 @@ void MergeController::cancelMerge() {
 void MergeController::reset() {
     _session.cancel();
     _backups.dropLateAnswers();
+    ++_ancestorDialogGeneration;
     _backups.clear();
     _result.clear();
+    _setAncestorChoice(QString(), true);
     _setError(QString());
     _setPhase(Idle);
 }
@@ -151,6 +243,12 @@ void MergeController::retry() {
     }
     // A failed save leaves the report of a merge whose file is gone; it is of no more use.
     _result.clear();
+    // The merge is repeated since the ancestor it ran since, even when the offer changed since
+    // (a merge re-run from its review, after its result was saved and remembered).
+    const QString ancestor = _session.ancestor();
+    if (ancestor != ancestorPath()) {
+        _setAncestorChoice(ancestor.isEmpty() ? _chosenAncestor : ancestor, !ancestor.isEmpty());
+    }
     _setError(QString());
     _setPhase(Idle);
 }
@@ -159,7 +257,10 @@ void MergeController::dispose() {
     _session.dispose();
     // The window that could still save the result is going; nobody else knows the file.
     _result.clear();
-    // Nobody listens to a window that is going.
+    // Nobody listens to a window that is going, and it listens to nobody.
+    if (_pastMerges) {
+        disconnect(_pastMerges, nullptr, this, nullptr);
+    }
     for (QObject* part : {static_cast<QObject*>(&_backups), static_cast<QObject*>(&_session),
                           static_cast<QObject*>(&_result), static_cast<QObject*>(this)}) {
         disconnect(part, nullptr, nullptr, nullptr);

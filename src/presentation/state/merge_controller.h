@@ -2,21 +2,31 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <cstdint>
 
 #include "presentation/state/backup_list.h"
 #include "presentation/state/merge_result.h"
 #include "presentation/state/merge_session.h"
+#include "presentation/state/past_merges_model.h"
 #include "presentation/adapters/backup_io.h"
 
 namespace quorvel {
 
 // One merge as the dashboard shows it, in three parts that QML binds to one by one: the backups
 // chosen for it (`backups`), the merge while it runs (`session`) and its result (`result`).
-// The controller holds what joins them: the phase, why the last merge or save failed, and the
-// operations that move from one phase to the next.
+// The controller holds what joins them: the phase, why the last merge or save failed, the
+// merged backup the next merge runs since (its ancestor), and the operations that move from one
+// phase to the next.
 //
-// Window's thread only. Each property has its own notification, sent only when it changed.
+// The ancestor is the newest of the past merges (`pastMerges`) unless the user chose another
+// file for it, and none when the user switched it off; both choices last until the controller
+// is reset. Every merged backup saved is remembered among the past merges.
+//
+// Window's thread only. Each property has its own notification (the ancestor's four share one),
+// sent only when it changed.
 // One file dialog at a time, for the whole controller: asking for another while one is open
 // does nothing, and the answer of a dialog opened before a merge starts, is cancelled or the
 // controller is reset is dropped.
@@ -35,6 +45,12 @@ class MergeController : public QObject {
     Q_PROPERTY(bool hasUnsavedResult READ hasUnsavedResult NOTIFY hasUnsavedResultChanged)
     Q_PROPERTY(bool askOnConflict READ askOnConflict WRITE setAskOnConflict NOTIFY
                    askOnConflictChanged)
+    Q_PROPERTY(quorvel::PastMergesModel* pastMerges READ pastMerges WRITE setPastMerges NOTIFY
+                   pastMergesChanged)
+    Q_PROPERTY(bool ancestorOffered READ ancestorOffered NOTIFY ancestorChanged)
+    Q_PROPERTY(QString ancestorText READ ancestorText NOTIFY ancestorChanged)
+    Q_PROPERTY(bool useAncestor READ useAncestor WRITE setUseAncestor NOTIFY ancestorChanged)
+    Q_PROPERTY(QString ancestorPath READ ancestorPath NOTIFY ancestorChanged)
 
   public:
     enum MergePhase { Idle, Processing, Success, Failure };
@@ -74,6 +90,26 @@ class MergeController : public QObject {
     // Whether one of the controller's file dialogs is open.
     bool isDialogOpen() const { return _dialogs.open; }
 
+    // The merges the user saved before, which this controller offers as the ancestor and adds
+    // each saved result to; null for none (no ancestor is offered then, nothing remembered).
+    // Not owned; it must outlive the controller or be unset first.
+    PastMergesModel* pastMerges() const { return _pastMerges; }
+    void setPastMerges(PastMergesModel* pastMerges);
+    // Whether there is an ancestor to offer: a past merge, or a file the user chose.
+    bool ancestorOffered() const { return !_ancestorCandidate().isEmpty(); }
+    // What the offer says: "Since your merge of <date>" for a past merge, "Since <file name>"
+    // for another file; "" when nothing is offered.
+    QString ancestorText() const;
+    // Whether the next merge runs since the offered ancestor (the switch; on unless the user
+    // turned it off).
+    bool useAncestor() const { return _useAncestor; }
+    void setUseAncestor(bool use);
+    // The ancestor the next merge runs since; null for none.
+    QString ancestorPath() const;
+    // Opens the open-file dialog, unless a dialog is open already, and offers the chosen
+    // backup as the ancestor, switched on.
+    Q_INVOKABLE void chooseAncestor();
+
     // Merges the listed backups (at least two, no merge running): under Ask each conflict is
     // asked, otherwise the newest version is kept.
     Q_INVOKABLE void startMerge();
@@ -87,8 +123,8 @@ class MergeController : public QObject {
     // backup of the last merge is deleted from the temporary folder, saved or not.
     Q_INVOKABLE void reset();
     // From a failure back to the list, with every file still in it and the one the failure came
-    // from marked, so that it can be removed and the rest merged again. Does nothing in another
-    // phase.
+    // from marked, so that it can be removed and the rest merged again, since the same ancestor
+    // as the merge that failed. Does nothing in another phase.
     Q_INVOKABLE void retry();
     // Cancels a running merge and waits a few seconds at most for every merge thread to end
     // (see MergeSession::dispose), removes the last merge's result (the window that showed it
@@ -101,17 +137,24 @@ class MergeController : public QObject {
     void errorMessageChanged();
     void hasUnsavedResultChanged();
     void askOnConflictChanged();
+    void pastMergesChanged();
+    void ancestorChanged();
 
   private:
     BackupIo* _backupIo();
     void _wire();
     void _start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
-                ConflictPolicy policy);
+                ConflictPolicy policy, const QString& ancestor);
     void _ended(MergeSession::Ended ended);
     void _fail(const QString& message);
     // Sets the phase and sends the notifications of what follows from it.
     void _setPhase(MergePhase phase);
     void _setError(const QString& message);
+    // The ancestor offered, switched on or not: the chosen file, else the newest past merge.
+    QString _ancestorCandidate() const;
+    // Sets the ancestor choices and sends `ancestorChanged` when what is shown of them changed.
+    void _setAncestorChoice(const QString& chosen, bool use);
+    void _notifyAncestor();
 
     BackupIo* _io = nullptr;
     DialogAccess _dialogs;
@@ -121,6 +164,14 @@ class MergeController : public QObject {
     MergePhase _phase = Idle;
     QString _errorMessage;
     bool _askOnConflict = false;
+    QPointer<PastMergesModel> _pastMerges;
+    QString _chosenAncestor;  // null: the newest past merge
+    bool _useAncestor = true;
+    // What the ancestor's properties said at the last notification.
+    QStringList _ancestorShown;
+    // Each start and reset begins a generation: an ancestor chosen in a dialog opened before is
+    // dropped.
+    std::uint64_t _ancestorDialogGeneration = 0;
     bool _canMerge = false;
     bool _unsaved = false;
 };

@@ -46,6 +46,39 @@ QString itemLabel(ItemKind kind) {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
+// What the review calls each kind of deletion: its key and its label.
+QString deletionKindKey(DeletionKind kind) {
+    switch (kind) {
+        case DeletionKind::Highlight:
+            return QStringLiteral("highlight");
+        case DeletionKind::Bookmark:
+            return QStringLiteral("bookmark");
+        case DeletionKind::InputField:
+            return QStringLiteral("inputField");
+        case DeletionKind::TagAssignment:
+            return QStringLiteral("tagAssignment");
+        case DeletionKind::Note:
+            break;
+    }
+    return QStringLiteral("note");
+}
+
+QString deletionLabel(DeletionKind kind) {
+    switch (kind) {
+        case DeletionKind::Highlight:
+            return MergeResult::tr("Highlight");
+        case DeletionKind::Bookmark:
+            return MergeResult::tr("Bookmark");
+        case DeletionKind::InputField:
+            return MergeResult::tr("Input field");
+        case DeletionKind::TagAssignment:
+            return MergeResult::tr("Tag assignment");
+        case DeletionKind::Note:
+            break;
+    }
+    return MergeResult::tr("Note");
+}
+
 // The kinds of conflict in the order the review lists them, with their keys and labels.
 struct ConflictKindEntry {
     ConflictKind kind;
@@ -71,7 +104,8 @@ MergeResult::~MergeResult() {
 }
 
 void MergeResult::set(MergeReport report, const QString& resultPath,
-                      std::shared_ptr<OwnedFolder> folder, const QStringList& inputs) {
+                      std::shared_ptr<OwnedFolder> folder, const QStringList& inputs,
+                      const QString& ancestor) {
     const bool wasUnsaved = hasUnsavedResult();
     if (_folder && _folder != folder) {
         _folder->removeNow();
@@ -81,9 +115,11 @@ void MergeResult::set(MergeReport report, const QString& resultPath,
     _resultPath = resultPath;
     _folder = std::move(folder);
     _inputs = inputs;
+    _ancestor = ancestor;
     _cards.assign(_report->conflicts.size(), std::nullopt);
-    const bool hadChanges = !_reviewChanges.empty();
+    const bool hadChanges = reviewChangeCount() > 0;
     _reviewChanges.clear();
+    _deletionChanges.clear();
     emit reportChanged();
     if (hadChanges) {
         emit reviewChanged();
@@ -118,11 +154,13 @@ void MergeResult::clear() {
     _report.reset();
     _cards.clear();
     _inputs.clear();
+    _ancestor = QString();
     if (had) {
         emit reportChanged();
     }
-    if (!_reviewChanges.empty()) {
+    if (reviewChangeCount() > 0) {
         _reviewChanges.clear();
+        _deletionChanges.clear();
         emit reviewChanged();
     }
     _setSaved(QString());
@@ -247,7 +285,12 @@ QVariantMap MergeResult::conflictAt(int index) {
     }
     card = conflictCardData(conflict, true);
     (*card)[QStringLiteral("changed")] = change != _reviewChanges.end();
-    if (change != _reviewChanges.end()) {
+    if (change != _reviewChanges.end() && conflict.incomingDeleted) {
+        (*card)[QStringLiteral("outcomeText")] =
+            change->second == ConflictOutcome::KeptIncoming
+                ? tr("Your change: it will stay deleted once you apply your changes.")
+                : tr("Your change: the edited one will be kept once you apply your changes.");
+    } else if (change != _reviewChanges.end()) {
         const ConflictVersion& kept =
             change->second == ConflictOutcome::KeptIncoming ? conflict.incoming : conflict.existing;
         (*card)[QStringLiteral("outcomeText")] =
@@ -354,6 +397,65 @@ void MergeResult::changeInReview(int index, int answer) {
     emit reviewChanged();
 }
 
+QStringList MergeResult::ancestorSummaries() const {
+    QStringList list;
+    if (_report) {
+        for (const std::string& line : ancestorSummaryLines(_report->ancestor, _report->deletions)) {
+            list.append(QString::fromStdString(line));
+        }
+    }
+    return list;
+}
+
+int MergeResult::deletionCount() const {
+    return _report ? static_cast<int>(_report->deletions.size()) : 0;
+}
+
+QVariantMap MergeResult::deletionAt(int index) const {
+    if (index < 0 || index >= deletionCount()) {
+        return {};
+    }
+    const Deletion& deletion = _report->deletions[static_cast<std::size_t>(index)];
+    const bool changed = _deletionChanges.contains(index);
+    const bool keptAfter = deletion.kept != changed;
+    const std::string& where = deletion.device.empty() ? deletion.backup : deletion.device;
+    QString state;
+    if (changed) {
+        state = keptAfter ? tr("Kept once you apply your changes")
+                          : tr("Deleted once you apply your changes");
+    } else {
+        state = deletion.kept ? tr("Kept") : tr("Deleted");
+    }
+    return {
+        {QStringLiteral("kind"), deletionKindKey(deletion.kind)},
+        {QStringLiteral("kindLabel"), deletionLabel(deletion.kind)},
+        {QStringLiteral("place"), conflictPlaceText(deletion.place)},
+        {QStringLiteral("title"), QString::fromStdString(deletion.title)},
+        {QStringLiteral("text"), QString::fromStdString(deletion.text)},
+        {QStringLiteral("deletedOn"), tr("Deleted on %1").arg(QString::fromStdString(where))},
+        {QStringLiteral("kept"), deletion.kept},
+        {QStringLiteral("changed"), changed},
+        {QStringLiteral("stateText"), state},
+    };
+}
+
+void MergeResult::keepDeletion(int index, bool keep) {
+    if (index < 0 || index >= deletionCount()) {
+        return;
+    }
+    const bool kept = _report->deletions[static_cast<std::size_t>(index)].kept;
+    const bool changed = keep != kept;
+    if (changed == _deletionChanges.contains(index)) {
+        return;
+    }
+    if (changed) {
+        _deletionChanges.insert(index);
+    } else {
+        _deletionChanges.erase(index);
+    }
+    emit reviewChanged();
+}
+
 std::vector<ConflictDecision> MergeResult::decisionsWithChanges() const {
     if (!_report) {
         return {};
@@ -366,7 +468,16 @@ std::vector<ConflictDecision> MergeResult::decisionsWithChanges() const {
         conflict.outcome = outcome;
         conflict.decider = ConflictDecider::User;
     }
-    return decisionsOf(decided);
+    std::vector<ConflictDecision> decisions = decisionsOf(decided);
+    // A record kept back stays kept at every run since the same ancestor, until the review
+    // deletes it again.
+    for (std::size_t i = 0; i < _report->deletions.size(); ++i) {
+        const Deletion& deletion = _report->deletions[i];
+        if (deletion.kept != _deletionChanges.contains(static_cast<int>(i))) {
+            decisions.push_back(keepDecisionFor(deletion));
+        }
+    }
+    return decisions;
 }
 
 void MergeResult::saveResult() {

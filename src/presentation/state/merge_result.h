@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "domain/merge/conflict.h"
@@ -23,8 +24,9 @@ class OwnedFolder;
 struct DialogAccess;
 
 // The result of the last successful merge as the window shows it: the summary's lines, the
-// warnings, the conflicts with the review's changes, and the merged backup waiting in its
-// folder in the temporary folder until it is saved where the user chooses.
+// warnings, the conflicts and the deletions since the last merge with the review's changes,
+// and the merged backup waiting in its folder in the temporary folder until it is saved where
+// the user chooses.
 //
 // Window's thread only. Each property has its own notification, sent only when it changed.
 // The merged file's folder is owned (locked) by the result and removed with it: when another
@@ -42,6 +44,8 @@ class MergeResult : public QObject {
     Q_PROPERTY(int conflictCount READ conflictCount NOTIFY reportChanged)
     Q_PROPERTY(QStringList conflictSummaries READ conflictSummaries NOTIFY reportChanged)
     Q_PROPERTY(QVariantList conflictKinds READ conflictKinds NOTIFY reportChanged)
+    Q_PROPERTY(QStringList ancestorSummaries READ ancestorSummaries NOTIFY reportChanged)
+    Q_PROPERTY(int deletionCount READ deletionCount NOTIFY reportChanged)
     Q_PROPERTY(QString resultPath READ resultPath NOTIFY reportChanged)
     Q_PROPERTY(int reviewChangeCount READ reviewChangeCount NOTIFY reviewChanged)
     Q_PROPERTY(QString savedPath READ savedPath NOTIFY savedPathChanged)
@@ -54,9 +58,10 @@ class MergeResult : public QObject {
     ~MergeResult() override;
 
     // Takes over a merge's result: its report, the merged file and the folder that holds it,
-    // and the inputs it was made from (never a save target). The result before is removed.
+    // the inputs it was made from (never a save target) and the ancestor it was merged since
+    // (null for none). The result before is removed.
     void set(MergeReport report, const QString& resultPath, std::shared_ptr<OwnedFolder> folder,
-             const QStringList& inputs);
+             const QStringList& inputs, const QString& ancestor = QString());
     // Removes the merged file's folder and forgets the report.
     void clear();
     // Removes the merged file's folder but keeps the report (a failure after it).
@@ -74,8 +79,9 @@ class MergeResult : public QObject {
     QString totalsText() const;
     QStringList warnings() const;
     QString resultPath() const { return _resultPath; }
-    // The inputs the result was made from.
+    // The inputs the result was made from, and the ancestor it was merged since.
     const QStringList& inputs() const { return _inputs; }
+    const QString& ancestor() const { return _ancestor; }
 
     // The conflicts of the report, and one of them as `conflictCardData` gives it (decided,
     // with the review's change when there is one, and what a later conflict on the same record
@@ -90,13 +96,33 @@ class MergeResult : public QObject {
     // The indexes of the report's conflicts of `kind` (a key above), all of them for "".
     Q_INVOKABLE QVariantList conflictIndexes(const QString& kind) const;
 
+    // The report's `ancestorSummaryLines`: what the merge took as deleted since the last merge.
+    QStringList ancestorSummaries() const;
+    // The report's deletions, and one of them for the review; empty for an index out of range:
+    //   kind        "note", "highlight", "bookmark", "inputField" or "tagAssignment"
+    //   kindLabel   "Note", "Highlight", ...
+    //   place       where it sat (conflictPlaceText)
+    //   title       a note's or a bookmark's title, a tag assignment's tag; may be ""
+    //   text        what it held
+    //   deletedOn   "Deleted on <device, else the backup's file name>"
+    //   kept        the merge kept it back
+    //   changed     the review changes that, once applied
+    //   stateText   what becomes of it: "Deleted", "Kept", or the pending change
+    int deletionCount() const;
+    Q_INVOKABLE QVariantMap deletionAt(int index) const;
+
     // The review's changes: the user picks another outcome for conflict `index` (an answer as
     // MergeSession::ConflictAnswer has it: KeepExisting, KeepIncoming, or KeepBoth where the
     // conflict can keep both); picking what the merge kept takes the change back.
     Q_INVOKABLE void changeInReview(int index, int answer);
-    int reviewChangeCount() const { return static_cast<int>(_reviewChanges.size()); }
-    // The decisions a merge of the same inputs takes to reproduce every answer the user gave
-    // and every change of the review.
+    // The review keeps the record of deletion `index` back (`keep`), or deletes it again; what
+    // the merge did already takes the change back.
+    Q_INVOKABLE void keepDeletion(int index, bool keep);
+    int reviewChangeCount() const {
+        return static_cast<int>(_reviewChanges.size() + _deletionChanges.size());
+    }
+    // The decisions a merge of the same inputs since the same ancestor takes to reproduce every
+    // answer the user gave, every record kept back and every change of the review.
     std::vector<ConflictDecision> decisionsWithChanges() const;
 
     QString savedPath() const { return _savedPath; }
@@ -149,10 +175,13 @@ class MergeResult : public QObject {
     QString _resultPath;
     std::shared_ptr<OwnedFolder> _folder;
     QStringList _inputs;
+    QString _ancestor;
     // The decided conflicts' card data, made when first asked for.
     std::vector<std::optional<QVariantMap>> _cards;
     // The review's changes by conflict index, as the outcome the user picked.
     std::map<int, ConflictOutcome> _reviewChanges;
+    // The review's changes of deletions: the indexes whose `kept` the user turned round.
+    std::set<int> _deletionChanges;
     QString _savedPath;
     QString _saveError;
     // Each result begins a generation: a save dialog's answer for an earlier one is dropped.

@@ -136,6 +136,9 @@ MergeReport runMergeEngine(const MergeRequest& request,
     options.conflictPolicy = request.conflictPolicy;
     options.resolveConflict = request.resolveConflict;
     options.decisions = request.decisions;
+    if (!request.ancestorPath.empty()) {
+        options.ancestor = pathFromUtf8(request.ancestorPath);
+    }
     JwMergeEngine engine(onProgress, std::move(options));
     std::vector<std::filesystem::path> inputs;
     for (const std::string& path : request.inputPaths) {
@@ -176,9 +179,10 @@ void MergeSession::_setPending(std::optional<Conflict> conflict) {
 }
 
 QString MergeSession::start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
-                            ConflictPolicy policy) {
+                            ConflictPolicy policy, const QString& ancestor) {
     const std::uint64_t generation = ++_generation;
     _inputs = inputs;
+    _ancestor = ancestor;
     _running = true;
     _progress = 0;
     _progressMessage = QStringLiteral("Starting...");
@@ -216,6 +220,9 @@ QString MergeSession::start(const QStringList& inputs, std::vector<ConflictDecis
     request.workRoot = QDir::toNativeSeparators(folderPath).toStdString();
     request.conflictPolicy = policy;
     request.decisions = std::move(decisions);
+    if (!ancestor.isEmpty()) {
+        request.ancestorPath = ancestor.toStdString();
+    }
 
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     auto conflicts = std::make_shared<ConflictExchange>();

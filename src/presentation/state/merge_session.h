@@ -35,6 +35,8 @@ struct MergeRequest {
     // Under Ask: asks the user, called on the worker's thread; blocks until the user answers,
     // and returns at once once the merge is cancelled. Unset under the other policies.
     ConflictResolver resolveConflict;
+    // The merged backup the inputs descend from (MergeOptions::ancestor), UTF-8; empty for none.
+    std::string ancestorPath;
 };
 
 // Runs one merge on the worker's thread: reports progress through `onProgress`, stops with a
@@ -44,7 +46,7 @@ using MergeRunner = std::function<MergeReport(
     std::shared_ptr<const std::atomic<bool>> cancel)>;
 
 // The real merge: a JwMergeEngine with a fresh settings object holding the defaults, and the
-// request's conflict policy, resolver and decisions.
+// request's conflict policy, resolver, decisions and ancestor.
 MergeReport runMergeEngine(const MergeRequest& request,
                            const std::function<void(double, const std::string&)>& onProgress,
                            std::shared_ptr<const std::atomic<bool>> cancel);
@@ -105,8 +107,10 @@ class MergeSession : public QObject {
     void setOnEnded(std::function<void(Ended)> onEnded) { _onEnded = std::move(onEnded); }
 
     bool isRunning() const { return _running; }
-    // The inputs of the merge started last, as it was given them.
+    // The inputs of the merge started last, as it was given them, and its ancestor (null for
+    // none).
     const QStringList& inputs() const { return _inputs; }
+    const QString& ancestor() const { return _ancestor; }
     double progress() const { return _progress; }
     QString percentText() const { return formatPercent(_progress); }
     QString progressMessage() const { return _progressMessage; }
@@ -118,11 +122,11 @@ class MergeSession : public QObject {
     int workerCount() const { return static_cast<int>(_workers.size()); }
     QString pendingOutputPath() const { return _pendingOutputPath; }
 
-    // Starts a merge of `inputs` (they are copied) writing "Quorvel_merged_<date>.jwlibrary" in
-    // a folder of its own. Returns the error the user reads when its folder cannot be made
-    // (nothing is started then), null otherwise.
+    // Starts a merge of `inputs` (they are copied) since `ancestor` (null for none) writing
+    // "Quorvel_merged_<date>.jwlibrary" in a folder of its own. Returns the error the user reads
+    // when its folder cannot be made (nothing is started then), null otherwise.
     QString start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
-                  ConflictPolicy policy);
+                  ConflictPolicy policy, const QString& ancestor = QString());
     // Stops the running merge without waiting for it (its engine deletes its work folder when
     // it stops, the session its folder once its thread has ended) and deletes the partial
     // output. Nothing it sends afterwards is read. Does nothing when no merge runs.
@@ -159,6 +163,7 @@ class MergeSession : public QObject {
     Environment _env;
     std::function<void(Ended)> _onEnded;
     QStringList _inputs;
+    QString _ancestor;
     bool _running = false;
     double _progress = 0;
     QString _progressMessage = QStringLiteral("");
