@@ -5,7 +5,9 @@ The layers, lowest first:  base <- infrastructure <- domain <- presentation, cli
 A file may include headers of its own layer and of the layers below it, never above; the two
 front ends (presentation and cli) do not include each other. Between the folders of src/ (for
 example domain/merge and domain/settings) there is no include cycle. The Qt-free layers (base,
-infrastructure, domain, cli) include no Qt header.
+infrastructure, domain, cli) include no Qt header. A folder's "internal" subfolder holds headers
+for that folder alone: only files of the folder (and of its internal subfolder) include them,
+and for the cycle check they count as the folder's own.
 
 Usage: check_layers.py [SRC_DIR]   (default: src/ beside tools/). Exit status 1 on a finding.
 """
@@ -22,7 +24,9 @@ SOURCES = {".h", ".hpp", ".cpp", ".cc"}
 
 
 def folder_of(relative: pathlib.PurePosixPath) -> str:
-    return str(relative.parent)
+    """The folder a file belongs to; a file of an internal subfolder belongs to its parent."""
+    parent = relative.parent
+    return str(parent.parent if parent.name == "internal" else parent)
 
 
 def find_cycle(graph):
@@ -81,6 +85,8 @@ def main() -> int:
             ):
                 problems.append(f'{relative}: layer {layer} includes "{target}" of the layer {target_layer}')
             source_folder, target_folder = folder_of(relative), folder_of(target_path)
+            if "internal" in target_path.parent.parts and source_folder != target_folder:
+                problems.append(f'{relative}: includes "{target}", internal to {target_folder}')
             if source_folder != target_folder:
                 graph.setdefault(source_folder, set()).add(target_folder)
     cycle = find_cycle(graph)

@@ -1,4 +1,4 @@
-#include "domain/merge/ancestor.h"
+#include "domain/merge/internal/ancestor.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "base/paths.h"
-#include "domain/merge/row_columns.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/row_columns.h"
+#include "domain/merge/internal/table_merger.h"
 #include "domain/merge/timestamps.h"
 
 namespace quorvel::detail {

@@ -4,7 +4,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
-#include "domain/merge/source.h"
+#include "domain/merge/internal/source.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
 
 namespace quorvel {

@@ -1,9 +1,9 @@
-#include "domain/merge/conflict_settler.h"
+#include "domain/merge/internal/conflict_settler.h"
 
 #include <algorithm>
 
 #include "base/error.h"
-#include "domain/merge/row_helpers.h"
+#include "domain/merge/internal/row_helpers.h"
 #include "domain/merge/timestamps.h"
 
 namespace quorvel::detail {

@@ -12,9 +12,9 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
-#include "domain/merge/row_statement.h"
-#include "domain/merge/source_rows.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/row_statement.h"
+#include "domain/merge/internal/source_rows.h"
+#include "domain/merge/internal/table_merger.h"
 
 namespace quorvel::detail {
 

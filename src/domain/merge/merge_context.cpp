@@ -1,11 +1,11 @@
-#include "domain/merge/merge_context.h"
+#include "domain/merge/internal/merge_context.h"
 
 #include <algorithm>
 #include <limits>
 #include <string_view>
 
 #include "base/error.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/table_merger.h"
 #include "infrastructure/crypto/crypto.h"
 
 namespace quorvel::detail {

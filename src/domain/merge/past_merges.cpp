@@ -10,7 +10,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
-#include "domain/merge/source.h"
+#include "domain/merge/internal/source.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
 #include "infrastructure/platform/clock.h"
 #include "infrastructure/platform/leftovers.h"

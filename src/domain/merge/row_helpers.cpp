@@ -1,4 +1,4 @@
-#include "domain/merge/row_helpers.h"
+#include "domain/merge/internal/row_helpers.h"
 
 #include <functional>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "domain/merge/row_statement.h"
+#include "domain/merge/internal/row_statement.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "domain/merge/source.h"
+#include "domain/merge/internal/source.h"
 
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "domain/merge/backup_manifest.h"
-#include "domain/merge/merge_context.h"
+#include "domain/merge/internal/merge_context.h"
 #include "domain/merge/timestamps.h"
 
 namespace quorvel::detail {

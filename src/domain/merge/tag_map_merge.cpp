@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "domain/merge/row_columns.h"
-#include "domain/merge/row_statement.h"
-#include "domain/merge/source_rows.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/row_columns.h"
+#include "domain/merge/internal/row_statement.h"
+#include "domain/merge/internal/source_rows.h"
+#include "domain/merge/internal/table_merger.h"
 
 namespace quorvel::detail {
 

@@ -7,7 +7,7 @@
 
 #include "base/error.h"
 #include "domain/merge/merger_fixture.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/table_merger.h"
 
 namespace quorvel::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "base/files.h"
 #include "domain/merge/jw_merge_engine.h"
 #include "domain/merge/merger_fixture.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/table_merger.h"
 #include "infrastructure/crypto/crypto.h"
 
 namespace quorvel::test {

@@ -1,4 +1,4 @@
-#include "domain/merge/merge_context.h"
+#include "domain/merge/internal/merge_context.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/error.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/table_merger.h"
 #include "support/backup_builder.h"
 #include "support/expect_error.h"
 #include "support/temp_dir.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "base/paths.h"
-#include "domain/merge/merge_context.h"
+#include "domain/merge/internal/merge_context.h"
 #include "domain/merge/merge_report.h"
-#include "domain/merge/source.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/source.h"
+#include "domain/merge/internal/table_merger.h"
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/temp_dir.h"

@@ -11,7 +11,7 @@
 
 #include "domain/merge/jw_merge_engine.h"
 #include "domain/merge/merger_fixture.h"
-#include "domain/merge/table_merger.h"
+#include "domain/merge/internal/table_merger.h"
 
 namespace quorvel::test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "domain/merge/conflict.h"
 #include "domain/merge/merge_report.h"
-#include "domain/merge/source.h"
+#include "domain/merge/internal/source.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {

@@ -17,10 +17,10 @@
 
 #include "base/time.h"
 #include "domain/merge/conflict.h"
-#include "domain/merge/conflict_settler.h"
+#include "domain/merge/internal/conflict_settler.h"
 #include "domain/merge/merge_report.h"
-#include "domain/merge/row_helpers.h"
-#include "domain/merge/source.h"
+#include "domain/merge/internal/row_helpers.h"
+#include "domain/merge/internal/source.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/merge/merge_context.h"
+#include "domain/merge/internal/merge_context.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/merge/merge_context.h"
-#include "domain/merge/source.h"
+#include "domain/merge/internal/merge_context.h"
+#include "domain/merge/internal/source.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {

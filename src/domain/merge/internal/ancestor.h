@@ -32,8 +32,8 @@
 #include <functional>
 #include <vector>
 
-#include "domain/merge/merge_context.h"
-#include "domain/merge/source.h"
+#include "domain/merge/internal/merge_context.h"
+#include "domain/merge/internal/source.h"
 
 namespace quorvel::detail {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "domain/merge/merge_context.h"
-#include "domain/merge/row_columns.h"
-#include "domain/merge/source.h"
+#include "domain/merge/internal/merge_context.h"
+#include "domain/merge/internal/row_columns.h"
+#include "domain/merge/internal/source.h"
 #include "infrastructure/sqlite/database.h"
 
 namespace quorvel::detail {
