@@ -379,6 +379,18 @@ class ConflictViewTest : public QObject {
         QCOMPARE(incoming["keepText"].toString(), QStringLiteral("Leave it deleted"));
         QCOMPARE(existing["newest"].toBool(), false);
         QCOMPARE(incoming["newest"].toBool(), false);
+        // The edit is what changed since: its words are marked added on the edited side, and
+        // the deleted side shows the words the edit took out as removed.
+        const auto kinds = [](const QVariantMap& side) {
+            QStringList found;
+            for (const QVariant& segment : side["text"].toList())
+                found.append(segment.toMap()["kind"].toString());
+            return found;
+        };
+        QVERIFY(kinds(existing).contains("added"));
+        QVERIFY(!kinds(existing).contains("removed"));
+        QVERIFY(kinds(incoming).contains("removed"));
+        QVERIFY(!kinds(incoming).contains("added"));
 
         const QVariantMap decided = conflictCardData(conflict, true);
         QCOMPARE(decided["outcomeText"].toString(), text);

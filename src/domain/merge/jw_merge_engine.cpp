@@ -460,16 +460,25 @@ class MergeRun {
 
   private:
     // The ancestor is read like an input: its database and manifest unpacked into a folder of
-    // its own. Its errors carry its path.
+    // its own. One that cannot be read is left out with a warning: the merge then keeps every
+    // record, as without an ancestor, which loses nothing.
     void _openAncestor(const fs::path& path) {
         _progress("Reading " + fileNameUtf8(path), progressAt(Step::Reading, 1.0));
         const fs::path folder = _work.path() / "ancestor";
-        attributingErrorsTo(path, [&] {
+        try {
             requireRegularFile(path);
             std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(path);
             detail::unpackInputDatabase(*input, folder);
             _ancestor = detail::openSource(path, folder);
-        });
+        } catch (const QuorvelError& error) {
+            if (error.kind() == ErrorKind::Cancelled)
+                throw;
+            _ancestor.reset();
+            removeAllNoThrow(folder);
+            _report.warnings.push_back("Your last merge, " + fileNameUtf8(path) +
+                                       ", could not be read, so nothing was taken as deleted: " +
+                                       error.what());
+        }
     }
 
     void _progress(const std::string& text, double fraction) {

@@ -302,12 +302,20 @@ QVariantMap conflictCardData(const Conflict& conflict, bool decided) {
                                unmarked(conflict.incoming.text), DiffSegment::Kind::Added,
                                !existingNewest, badge, false);
     } else {
-        const auto titles = wordDiff(conflict.existing.title, conflict.incoming.title);
-        const auto texts = wordDiff(conflict.existing.text, conflict.incoming.text);
-        existing = versionData(conflict.existing, titles, texts, DiffSegment::Kind::Removed,
+        // A deleted record shows the text as it was before the edit: the edit's words are
+        // marked as added on the edited side, and those it took out as removed on the other.
+        const ConflictVersion& from = deletedAndEdited ? conflict.incoming : conflict.existing;
+        const ConflictVersion& to = deletedAndEdited ? conflict.existing : conflict.incoming;
+        const auto titles = wordDiff(from.title, to.title);
+        const auto texts = wordDiff(from.text, to.text);
+        existing = versionData(conflict.existing, titles, texts,
+                               deletedAndEdited ? DiffSegment::Kind::Added
+                                                : DiffSegment::Kind::Removed,
                                existingNewest && !deletedAndEdited, badge,
                                conflict.existingIsChoice);
-        incoming = versionData(conflict.incoming, titles, texts, DiffSegment::Kind::Added,
+        incoming = versionData(conflict.incoming, titles, texts,
+                               deletedAndEdited ? DiffSegment::Kind::Removed
+                                                : DiffSegment::Kind::Added,
                                !existingNewest && !deletedAndEdited, badge, false);
     }
     if (deletedAndEdited) {

@@ -397,22 +397,34 @@ TEST(AncestorMerge, AKeepDecisionBringsTheRecordBack) {
               "1 highlight deleted on Phone since your last merge stays deleted.");
 }
 
-TEST(AncestorMerge, AnUnreadableAncestorFailsTheMergeWithItsPath) {
-    TempDir dir;
-    const auto tablet = BackupBuilder().lastModified("2024-09-01T00:00:00Z").build(dir / "t.jwlibrary");
-    const auto phone = BackupBuilder().lastModified("2024-08-01T00:00:00Z").build(dir / "p.jwlibrary");
-    const auto last = dir.write("last.jwlibrary", "not a zip");
-    MergeOptions options;
-    options.ancestor = last;
-    JwMergeEngine engine([](double, const std::string&) {}, std::move(options));
-    try {
-        engine.merge({phone, tablet}, dir / "merged.jwlibrary", dir / "work");
-        FAIL() << "the merge went on without its last merge";
-    } catch (const QuorvelError& error) {
-        ASSERT_TRUE(error.input().has_value());
-        EXPECT_EQ(*error.input(), last);
+TEST(AncestorMerge, AnUnreadableAncestorIsLeftOutWithAWarning) {
+    for (const bool missing : {false, true}) {
+        TempDir dir;
+        const auto last = missing ? dir / "last.jwlibrary" : dir.write("last.jwlibrary", "not a zip");
+        const auto tablet = BackupBuilder(Schema::Real16)
+                                .lastModified("2024-09-01T00:00:00Z")
+                                .sql(deviceSql({}))
+                                .build(dir / "tablet.jwlibrary");
+        const auto phone = BackupBuilder(Schema::Real16)
+                               .lastModified("2024-08-15T00:00:00Z")
+                               .sql(deviceSql({.omit = {"note-3"}}))
+                               .build(dir / "phone.jwlibrary");
+        MergeOptions options;
+        options.ancestor = last;
+        JwMergeEngine engine([](double, const std::string&) {}, std::move(options));
+        const MergeReport report =
+            engine.merge({phone, tablet}, dir / "merged.jwlibrary", dir / "work");
+        OpenedBackup merged = openBackup(dir / "merged.jwlibrary");
+        EXPECT_NE(scalar(merged.db, kNotes).textForm().find("note-3"), std::string::npos);
+        EXPECT_FALSE(report.ancestor.has_value());
+        EXPECT_TRUE(report.deletions.empty());
+        ASSERT_EQ(report.warnings.size(), 1u);
+        EXPECT_EQ(report.warnings[0].rfind("Your last merge, last.jwlibrary, could not be read, so "
+                                           "nothing was taken as deleted: ",
+                                           0),
+                  0u)
+            << report.warnings[0];
     }
-    EXPECT_FALSE(std::filesystem::exists(dir / "merged.jwlibrary"));
 }
 
 }  // namespace
