@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "base/error.h"
+#include "domain/merge/timestamps.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
 #include "infrastructure/crypto/crypto.h"
 #include "infrastructure/platform/clock.h"
@@ -988,6 +989,145 @@ std::vector<fs::path> ensureBackupSet(const fs::path& folder, const BackupSetSha
     }
     fs::remove_all(folder / ".media-cache");
     writeWholeFile(stamp, shape.describe() + "\n");
+    return paths;
+}
+
+namespace {
+
+// The instant, in seconds since 1970, that a merged backup says it was made: its database's
+// LastModified, or else its manifest's.
+std::int64_t lastMergeSeconds(Database& db, const nlohmann::json& manifest) {
+    std::optional<Instant> instant;
+    const auto rows = db.query("SELECT LastModified FROM LastModified;");
+    if (!rows.empty() && !rows[0].at(0).isNull())
+        instant = parseTimestamp(rows[0].at(0).textForm());
+    if (!instant) {
+        const auto backup = manifest.find("userDataBackup");
+        if (backup != manifest.end() && backup->is_object() &&
+            backup->contains("lastModifiedDate") && (*backup)["lastModifiedDate"].is_string())
+            instant = parseTimestamp((*backup)["lastModifiedDate"].get<std::string>());
+    }
+    if (!instant)
+        throw QuorvelError(ErrorKind::Format, "The last merge tells no time of its last change.");
+    return std::chrono::duration_cast<std::chrono::seconds>(instant->time_since_epoch()).count();
+}
+
+// Turns the restored database `dbFile` into device `device`'s, used since until `changed`:
+// its deletions, edits and new notes (see makeRestoredDevices).
+void useRestoredDatabase(Database& db, int device, std::int64_t changed, std::int64_t newNotes) {
+    const std::string deleted = std::to_string(device % 50);
+    const std::string edited = std::to_string(50 + device % 50);
+    const std::string changedText = timestampText(changed, false);
+    db.exec("PRAGMA foreign_keys = OFF; BEGIN;");
+    // Rows are picked by rowid, whatever the schema calls its ids; the rows that point at them
+    // go by their ids, as the app's own deletes do.
+    db.exec("CREATE TEMP TABLE bench_deleted_notes AS SELECT NoteId AS id FROM Note WHERE "
+            "rowid % 100 = " + deleted + ";");
+    db.exec("CREATE TEMP TABLE bench_deleted_marks AS SELECT UserMarkId AS id FROM UserMark "
+            "WHERE rowid % 100 = " + deleted + ";");
+    db.exec("DELETE FROM TagMap WHERE NoteId IN (SELECT id FROM temp.bench_deleted_notes);"
+            "DELETE FROM Note WHERE NoteId IN (SELECT id FROM temp.bench_deleted_notes);"
+            "UPDATE Note SET UserMarkId = NULL "
+            "WHERE UserMarkId IN (SELECT id FROM temp.bench_deleted_marks);"
+            "DELETE FROM BlockRange WHERE UserMarkId IN (SELECT id FROM temp.bench_deleted_marks);"
+            "DELETE FROM UserMark WHERE UserMarkId IN (SELECT id FROM temp.bench_deleted_marks);"
+            "DROP TABLE temp.bench_deleted_notes; DROP TABLE temp.bench_deleted_marks;");
+    db.query("UPDATE Note SET Content = coalesce(Content, '') || ?, LastModified = ? "
+             "WHERE rowid % 100 = " + edited + ";",
+             {" Edited on the " + deviceName(device) + " after the last merge.",
+              timestampText(changed - 3600, false)});
+
+    // New notes on the places the restored notes use, under ids past the restored ones.
+    std::vector<std::int64_t> places;
+    for (const auto& row : db.query("SELECT DISTINCT LocationId FROM Note WHERE LocationId IS NOT "
+                                    "NULL ORDER BY LocationId LIMIT 1000;"))
+        places.push_back(row.at(0).integer());
+    const auto top = db.query("SELECT coalesce(max(NoteId), 0) FROM Note;");
+    const std::int64_t firstId = top.at(0).at(0).integer() + 1;
+    Statement insert = db.prepare(
+        "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, Created, "
+        "BlockType) VALUES (?, ?, ?, ?, ?, ?, ?, 0);");
+    for (std::int64_t k = 0; k < newNotes; ++k) {
+        Rng rng(0x726573746f726564ULL, Stream::Note, device, k);
+        const std::string guid = uuidText(rng);
+        const Value place = places.empty() || rng.chance(0.2)
+                                ? Value()
+                                : Value(places[static_cast<std::size_t>(rng.range(
+                                      0, static_cast<std::int64_t>(places.size()) - 1))]);
+        const std::string when = timestampText(changed - 3000 + k, false);
+        insert.run(std::vector<Value>{firstId + k, guid, place, words(rng, 2, 8),
+                                      words(rng, 10, 120), when, when});
+    }
+    insert.finalize();
+    // The device's last change; after every other write, since triggers stamp each one.
+    db.query("UPDATE LastModified SET LastModified = ?;", {changedText});
+    db.exec("COMMIT;");
+}
+
+}  // namespace
+
+std::vector<fs::path> makeRestoredDevices(const fs::path& lastMerge, int devices,
+                                          std::int64_t newNotes, const fs::path& folder,
+                                          std::ostream& log) {
+    if (devices < 1 || newNotes < 0) {
+        throw QuorvelError(ErrorKind::Argument, "Invalid restored devices: " +
+                                                    std::to_string(devices) + " devices, " +
+                                                    std::to_string(newNotes) + " new notes");
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto archive = ArchiveInput::open(lastMerge);
+    std::vector<fs::path> paths;
+    for (int d = 0; d < devices; ++d) {
+        const fs::path staging = folder / (".staging-" + std::to_string(d));
+        fs::remove_all(staging);
+        JwLibraryArchive().extractNamed(lastMerge, staging, {"userData.db", "manifest.json"});
+        const fs::path dbFile = staging / "userData.db";
+        if (!fs::exists(dbFile))
+            throw QuorvelError(ErrorKind::Format, "No userData.db in " + pathToUtf8(lastMerge));
+        const fs::path manifestFile = staging / "manifest.json";
+        nlohmann::json manifest = fs::exists(manifestFile)
+                                      ? nlohmann::json::parse(readWholeFile(manifestFile))
+                                      : nlohmann::json::object();
+        std::int64_t changed = 0;
+        {
+            Database db = Database::open(dbFile, Database::Mode::ReadWrite);
+            changed = lastMergeSeconds(db, manifest) + (d + 1) * 3600;
+            useRestoredDatabase(db, d, changed, newNotes);
+            db.close();
+        }
+        std::string name = deviceName(d);
+        std::replace(name.begin(), name.end(), ' ', '-');
+        const std::string fileName = "UserdataBackup_" +
+                                     timestampText(changed, false).substr(0, 10) + "_" + name +
+                                     "-restored.jwlibrary";
+        manifest["name"] = fileName;
+        manifest["creationDate"] = timestampText(changed + 600, true);
+        auto& backup = manifest["userDataBackup"];
+        backup["lastModifiedDate"] = timestampText(changed, true);
+        backup["deviceName"] = deviceName(d);
+        backup["databaseName"] = "userData.db";
+        backup["hash"] = sha256FileHex(dbFile);
+        writeWholeFile(manifestFile, manifest.dump());
+
+        // The database and manifest as changed; every other entry (media, thumbnails) copied
+        // from the last merge as it is stored there.
+        const fs::path path = folder / fileName;
+        log << "Writing " << fileName << " ...\n";
+        log.flush();
+        std::vector<PackEntry> entries;
+        for (const auto& [entry, member] : archive->files()) {
+            (void)member;
+            if (entry != "userData.db" && entry != "manifest.json")
+                entries.push_back({entry, {}, archive, entry});
+        }
+        entries.push_back({"manifest.json", manifestFile, nullptr, {}});
+        entries.push_back({"userData.db", dbFile, nullptr, {}});
+        const auto dated = std::chrono::system_clock::time_point(std::chrono::seconds(changed));
+        JwLibraryArchive([dated] { return dated; }).pack(entries, path);
+        fs::remove_all(staging);
+        paths.push_back(path);
+    }
     return paths;
 }
 

@@ -54,4 +54,17 @@ struct BackupSetShape {
 std::vector<std::filesystem::path> ensureBackupSet(const std::filesystem::path& folder,
                                                    const BackupSetShape& shape, std::ostream& log);
 
+// Copies of `lastMerge` as if restored on `devices` devices and used for a while since, one
+// backup each, written into `folder` (replaced when there) and returned in device order.
+// Device i (0-based) has deleted the notes and highlights whose rowid % 100 is i % 50 (about
+// 1 % of each, with the highlights' block ranges, the deleted notes' tag assignments and the
+// links of kept notes to deleted highlights), has edited the content of the notes whose rowid
+// % 100 is 50 + i % 50, and has written `newNotes` notes of its own. Its database and manifest
+// say it changed last i + 1 hours after the last merge, so that the devices' recency order is
+// defined. Ids stay as restored: that is what tells a merge these devices descend from it.
+std::vector<std::filesystem::path> makeRestoredDevices(const std::filesystem::path& lastMerge,
+                                                       int devices, std::int64_t newNotes,
+                                                       const std::filesystem::path& folder,
+                                                       std::ostream& log);
+
 }  // namespace quorvel::bench

@@ -11,7 +11,13 @@
 //   - the table-merging phase (from the first "Merging" progress step to "Repairing orphaned
 //     records"), beside a floor that copies the same source rows into a copy of the base
 //     database with plain INSERT OR IGNORE ... SELECT through ATTACH, one transaction per
-//     source.
+//     source;
+//   - with --since, merges since the last merge: the set merged once (untimed) is the last
+//     merge, and two merges with --since are measured against it: the set itself, which was
+//     not restored from it, so that only the comparison is added to the usual load; and copies
+//     of the last merge as restored on each device and used since (deletions, edits, new
+//     notes), whose deletions the merge applies. Each reports the time of comparing with the
+//     last merge beside its table-merging phase.
 // The targets are informative: a benchmark reports, it does not fail a build.
 
 #include <algorithm>
@@ -46,6 +52,9 @@ constexpr double kMemoryTargetMiB = 200;   // peak RSS of the merge
 constexpr double kTablePhaseTarget = 2.0;  // table-merging phase / INSERT ... SELECT floor
 constexpr double kCopyLimitTarget = 2.0;   // merge time / copy limit, on a media-heavy set
 constexpr double kMediaHeavyMemoryTargetMiB = 150;
+constexpr double kAncestorPhaseTarget = 0.10;  // comparing with the last merge / table phase
+constexpr std::int64_t kRestoredNewNotes = 300;  // notes each restored device writes since
+constexpr std::string_view kComparingStep = "Comparing with your last merge";
 constexpr const char* kFloorMode = "--run-archive-floor";
 constexpr const char* kCopyLimitMode = "--run-copy-limit";
 
@@ -68,6 +77,12 @@ constexpr std::string_view kUsage =
     "  --bare-schema     tables without primary keys, unique constraints or indexes, so that\n"
     "                    ids are plain columns (same columns and rows)\n"
     "  --media-heavy     two backups of 400 MiB media each with small tables (scale 0.02)\n"
+    "  --since           also measure merges since the last merge: the set is merged once\n"
+    "                    into DIR/since/last.jwlibrary (reused, like the set), then two\n"
+    "                    merges with --since it are timed: the set itself (restored from\n"
+    "                    nothing, so only the comparison is added) and one backup per\n"
+    "                    device restored from it and used since (about 1 % of the notes\n"
+    "                    and highlights deleted, 1 % of the notes edited, 300 new notes)\n"
     "  --merge FILE      the quorvel-merge to measure (default: the one of this build)\n"
     "  --repeat N        measure N rounds and keep the best time of each figure\n"
     "  --generate-only   only make sure the backups exist\n"
@@ -79,6 +94,7 @@ struct Options {
     fs::path folder = "quorvel-bench-data";
     fs::path mergeProgram = QUORVEL_MERGE_PATH;
     int repeat = 1;
+    bool since = false;
     bool generateOnly = false;
     bool keep = false;
 };
@@ -113,6 +129,8 @@ Options parseOptions(int argc, char** argv) {
             options.shape.backups = 2;
             options.shape.scale = 0.02;
             options.shape.mediaMegabytes = 400;
+        } else if (arg == "--since") {
+            options.since = true;
         } else if (arg == "--merge") {
             options.mergeProgram = value();
         } else if (arg == "--repeat") {
@@ -226,6 +244,21 @@ const Step* firstStep(const std::vector<Step>& steps, std::string_view prefix) {
     return nullptr;
 }
 
+// The wall and CPU time from the first step that starts with `from` to the first that starts
+// with `to`, when both were shown.
+struct Span {
+    double wall = 0;
+    double cpu = 0;
+};
+std::optional<Span> spanBetween(const std::vector<Step>& steps, std::string_view from,
+                                std::string_view to) {
+    const Step* start = firstStep(steps, from);
+    const Step* end = firstStep(steps, to);
+    if (start == nullptr || end == nullptr || end < start)
+        return std::nullopt;
+    return Span{end->at - start->at, end->cpu - start->cpu};
+}
+
 double mib(std::uint64_t bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
@@ -250,9 +283,11 @@ void printRow(const std::string& label, const std::string& wall, const std::stri
     std::printf("  %-38s %12s %12s  %s\n", label.c_str(), wall.c_str(), cpu.c_str(), note.c_str());
 }
 
-void printRatio(double ratio, double target) {
-    printRow("ratio", fixed(ratio, "x"), "",
-             "target <= " + fixed(target, "x", 1) + "  " + (ratio <= target ? "PASS" : "FAIL"));
+void printRatio(double ratio, double target, const std::string& label = "ratio",
+                int targetDigits = 1) {
+    printRow(label, fixed(ratio, "x"), "",
+             "target <= " + fixed(target, "x", targetDigits) + "  " +
+                 (ratio <= target ? "PASS" : "FAIL"));
 }
 
 // A wall and a CPU time, kept at their best (lowest) over the rounds.
@@ -287,6 +322,43 @@ struct Figures {
     std::vector<std::string> summary;
 };
 
+// One merge with --since, kept at its best over the rounds.
+struct SinceFigures {
+    std::string label;
+    std::string inputs;  // what its inputs are
+    Time merge, tablePhase, ancestorPhase;
+    std::int64_t peakKiB = 0;
+    std::vector<std::string> summary;
+};
+
+std::vector<std::string> fileLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream text(readWholeFile(file));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Runs `program` (a quorvel-merge) on `inputs` into `merged`, with `arguments` before the inputs,
+// its work files in `run`/tmp and its standard output in `output`. A failed merge's errors are
+// printed.
+ChildRun runMerge(const fs::path& program, const std::vector<fs::path>& inputs,
+                  const fs::path& merged, std::vector<std::string> arguments, const fs::path& run,
+                  const fs::path& output) {
+    fs::create_directories(run / "tmp");
+    std::vector<std::string> args{"-o", merged.string()};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    for (const fs::path& input : inputs)
+        args.push_back(fs::absolute(input).string());
+    ChildRun merge = runChild(program, args, {{"TMPDIR", (run / "tmp").string()}}, output);
+    if (merge.exitCode != 0) {
+        std::cerr << "quorvel-merge failed with exit code " << merge.exitCode << ":\n";
+        for (const auto& line : merge.errorLines)
+            std::cerr << "  " << line.text << '\n';
+    }
+    return merge;
+}
+
 // Runs this program in one of its floor modes on `inputs`, measured like the merge; fails when
 // the floor does.
 ChildRun runFloor(const std::string& what, const char* argv0, std::vector<std::string> args,
@@ -313,20 +385,13 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
     fs::create_directories(run / "tmp");
     const fs::path merged = run / "merged.jwlibrary";
 
-    std::vector<std::string> mergeArgs{"-o", merged.string()};
-    for (const fs::path& input : inputs)
-        mergeArgs.push_back(fs::absolute(input).string());
     std::cout << "Merging with " << options.mergeProgram.string() << " ...\n" << std::flush;
     FolderPeak workFolder(run / "tmp");
-    const ChildRun merge = runChild(options.mergeProgram, mergeArgs,
-                                    {{"TMPDIR", (run / "tmp").string()}}, run / "merge-output.txt");
+    const ChildRun merge =
+        runMerge(options.mergeProgram, inputs, merged, {}, run, run / "merge-output.txt");
     figures.workFolderPeakBytes = std::max(figures.workFolderPeakBytes, workFolder.stop());
-    if (merge.exitCode != 0) {
-        std::cerr << "quorvel-merge failed with exit code " << merge.exitCode << ":\n";
-        for (const auto& line : merge.errorLines)
-            std::cerr << "  " << line.text << '\n';
+    if (merge.exitCode != 0)
         return false;
-    }
     figures.merge.keepBest(merge.wallSeconds, merge.cpuSeconds);
     figures.mergePeakKiB = std::max(figures.mergePeakKiB, merge.peakRssKiB);
     const auto steps = progressSteps(merge);
@@ -340,17 +405,9 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
         figures.steps[i].time.keepBest(endWall - steps[i].at, endCpu - steps[i].cpu);
         figures.steps[i].peakKiB = std::max(figures.steps[i].peakKiB, endPeak);
     }
-    const Step* merging = firstStep(steps, "Merging ");
-    const Step* repairing = firstStep(steps, "Repairing orphaned records");
-    if (merging != nullptr && repairing != nullptr) {
-        figures.tablePhase.keepBest(repairing->at - merging->at, repairing->cpu - merging->cpu);
-    }
-    {
-        std::istringstream lines(readWholeFile(run / "merge-output.txt"));
-        figures.summary.clear();
-        for (std::string line; std::getline(lines, line);)
-            figures.summary.push_back(line);
-    }
+    if (const auto table = spanBetween(steps, "Merging ", "Repairing orphaned records"))
+        figures.tablePhase.keepBest(table->wall, table->cpu);
+    figures.summary = fileLines(run / "merge-output.txt");
 
     // The merged backup's entries, unpacked, are what the archive floor deflates.
     const fs::path staged = run / "staged";
@@ -418,16 +475,166 @@ bool measureRound(const Options& options, const std::vector<fs::path>& inputs, c
     return true;
 }
 
+// The last merge and the backups of the devices restored from it.
+struct SinceSet {
+    fs::path lastMerge;
+    std::vector<fs::path> restored;
+};
+
+// Makes sure `options.folder`/since holds the merge of `inputs` (the last merge) and one
+// backup per device restored from it. Both are reused while the set's shape and files and the
+// restored devices' recipe are the same; the last merge is made with the quorvel-merge being
+// measured, untimed.
+SinceSet ensureSinceSet(const Options& options, const std::vector<fs::path>& inputs) {
+    const fs::path folder = fs::absolute(options.folder / "since");
+    SinceSet set{folder / "last.jwlibrary", {}};
+    const fs::path restoredFolder = folder / "restored";
+    const fs::path stamp = folder / "since-set.txt";
+    std::ostringstream description;
+    description << options.shape.describe() << '\n';
+    for (const fs::path& input : inputs) {
+        description << pathToUtf8(input.filename()) << ' ' << fs::file_size(input) << ' '
+                    << fs::last_write_time(input).time_since_epoch().count() << '\n';
+    }
+    description << "restored devices: " << inputs.size() << ", new notes " << kRestoredNewNotes
+                << '\n';
+
+    const auto listRestored = [&] {
+        std::vector<fs::path> files;
+        if (fs::is_directory(restoredFolder)) {
+            for (const auto& entry : fs::directory_iterator(restoredFolder)) {
+                if (entry.is_regular_file() && entry.path().extension() == ".jwlibrary")
+                    files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    if (fs::exists(stamp) && readWholeFile(stamp) == description.str() &&
+        fs::exists(set.lastMerge)) {
+        set.restored = listRestored();
+        if (set.restored.size() == inputs.size()) {
+            std::cout << "Reusing the last merge and the restored devices in "
+                      << pathToUtf8(folder) << '\n';
+            return set;
+        }
+    }
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::cout << "Merging the set once into " << pathToUtf8(set.lastMerge) << " (untimed) ...\n"
+              << std::flush;
+    const fs::path work = folder / "work";
+    const ChildRun merge =
+        runMerge(options.mergeProgram, inputs, set.lastMerge, {}, work, work / "output.txt");
+    if (merge.exitCode != 0)
+        throw QuorvelError(ErrorKind::State, "Making the last merge failed.");
+    fs::remove_all(work);
+    makeRestoredDevices(set.lastMerge, static_cast<int>(inputs.size()), kRestoredNewNotes,
+                        restoredFolder, std::cout);
+    // In the order a reuse finds them, so that every run lists them alike.
+    set.restored = listRestored();
+    writeWholeFile(stamp, description.str());
+    return set;
+}
+
+// One round of merges since the last merge: the set itself, then the restored devices, each
+// with --since the last merge.
+// Returns false when a merge failed.
+bool measureSince(const Options& options, const std::vector<fs::path>& inputs,
+                  const SinceSet& set, std::vector<SinceFigures>& figures) {
+    const fs::path run = fs::absolute(options.folder / "since-run");
+    fs::remove_all(run);
+    if (figures.empty()) {
+        figures.push_back({"set since its merge",
+                           "the " + std::to_string(inputs.size()) +
+                               " generated backups, none restored from the last merge",
+                           {}, {}, {}, 0, {}});
+        figures.push_back({"restored devices",
+                           std::to_string(set.restored.size()) +
+                               " copies of the last merge, restored and used since",
+                           {}, {}, {}, 0, {}});
+    }
+    for (std::size_t c = 0; c < figures.size(); ++c) {
+        SinceFigures& config = figures[c];
+        const fs::path folder = run / (c == 0 ? "set" : "restored");
+        std::cout << "Merging the " << config.label << " with --since ...\n" << std::flush;
+        const ChildRun merge = runMerge(
+            options.mergeProgram, c == 0 ? inputs : set.restored, folder / "merged.jwlibrary",
+            {"--since", set.lastMerge.string()}, folder, folder / "merge-output.txt");
+        if (merge.exitCode != 0)
+            return false;
+        config.merge.keepBest(merge.wallSeconds, merge.cpuSeconds);
+        config.peakKiB = std::max(config.peakKiB, merge.peakRssKiB);
+        const auto steps = progressSteps(merge);
+        if (const auto table = spanBetween(steps, "Merging ", "Repairing orphaned records"))
+            config.tablePhase.keepBest(table->wall, table->cpu);
+        if (const auto comparing = spanBetween(steps, kComparingStep, "Merging "))
+            config.ancestorPhase.keepBest(comparing->wall, comparing->cpu);
+        config.summary = fileLines(folder / "merge-output.txt");
+    }
+    if (!options.keep)
+        fs::remove_all(run);
+    return true;
+}
+
+void printSince(const SinceSet& set, const std::vector<SinceFigures>& figures,
+                const Figures& plain) {
+    std::printf("\nMerging since the last merge (--since %s)\n", pathToUtf8(set.lastMerge).c_str());
+    for (std::size_t c = 0; c < figures.size(); ++c) {
+        const SinceFigures& config = figures[c];
+        std::printf("\n");
+        printRow(config.label, "wall", "CPU", config.inputs);
+        // The set is what the plain merge above merged: the difference is what --since costs.
+        printRow("merge (quorvel-merge)", fixed(config.merge.wall, "s"),
+                 fixed(config.merge.cpu, "s"),
+                 c == 0 ? "without --since: " + fixed(plain.merge.wall, "s") : "");
+        printRow("merge: peak RSS", fixed(static_cast<double>(config.peakKiB) / 1024.0, "MiB", 1));
+        if (!config.tablePhase.set || !config.ancestorPhase.set) {
+            printRow("phases", "n/a", "", "(progress steps not found)");
+            continue;
+        }
+        printRow("table: \"Merging\" to \"Repairing\"", fixed(config.tablePhase.wall, "s"),
+                 fixed(config.tablePhase.cpu, "s"));
+        printRow("ancestor: \"Comparing\" to \"Merging\"",
+                 fixed(config.ancestorPhase.wall, "s"), fixed(config.ancestorPhase.cpu, "s"));
+        printRatio(config.ancestorPhase.wall / config.tablePhase.wall, kAncestorPhaseTarget,
+                   "ratio ancestor / table phase", 2);
+    }
+    // What --since changed in the set's summary (it should say that no input was restored),
+    // then the restored devices' whole summary, which tells what stayed deleted.
+    if (!figures.empty()) {
+        std::printf("\n  The %s, beyond the summary of the merge without --since:\n",
+                    figures.front().label.c_str());
+        for (const std::string& line : figures.front().summary) {
+            if (line.rfind("Merged ", 0) != 0 &&
+                std::find(plain.summary.begin(), plain.summary.end(), line) ==
+                    plain.summary.end())
+                std::printf("  %s\n", line.c_str());
+        }
+    }
+    if (figures.size() > 1) {
+        std::printf("\n  The %s' merge:\n", figures.back().label.c_str());
+        for (const std::string& line : figures.back().summary)
+            std::printf("  %s\n", line.c_str());
+    }
+}
+
 int benchMain(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     const std::vector<fs::path> inputs = ensureBackupSet(options.folder, options.shape, std::cout);
+    const std::optional<SinceSet> sinceSet =
+        options.since ? std::optional(ensureSinceSet(options, inputs)) : std::nullopt;
     if (options.generateOnly)
         return 0;
 
     const auto loadBefore = loadAverage();
     Figures figures;
+    std::vector<SinceFigures> sinceFigures;
     for (int round = 0; round < options.repeat; ++round) {
         if (!measureRound(options, inputs, argv[0], figures))
+            return 1;
+        if (sinceSet && !measureSince(options, inputs, *sinceSet, sinceFigures))
             return 1;
     }
     const auto loadAfter = loadAverage();
@@ -511,6 +718,8 @@ int benchMain(int argc, char** argv) {
     std::printf("\n");
     for (const std::string& line : figures.summary)
         std::printf("  %s\n", line.c_str());
+    if (sinceSet)
+        printSince(*sinceSet, sinceFigures, figures);
     std::fflush(stdout);
     return 0;
 }

@@ -28,15 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A path as Qt writes it, with forward slashes on Windows too.
-QString qpath(const fs::path& path) {
-    return QDir::fromNativeSeparators(QString::fromStdString(pathToUtf8(path)));
-}
-
-QString text(QQuickItem* item) {
-    return item != nullptr ? item->property("text").toString() : QStringLiteral("<missing>");
-}
-
 void setModified(const QString& path, const QDateTime& time) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));

@@ -33,17 +33,13 @@
 #include "presentation/scripted_merge.h"
 #include "presentation/state/conflict_view.h"
 #include "presentation/state/merge_controller.h"
+#include "presentation/qt_paths.h"
 #include "support/backup_builder.h"
 #include "support/zip_fixture.h"
 
 namespace quorvel::testing {
 
 namespace fs = std::filesystem;
-
-// A path as Qt writes it, with forward slashes on Windows too.
-inline QString qpath(const fs::path& path) {
-    return QDir::fromNativeSeparators(QString::fromStdString(pathToUtf8(path)));
-}
 
 inline QByteArray readAll(const QString& path) {
     QFile file(path);

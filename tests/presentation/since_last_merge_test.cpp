@@ -24,30 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString qpath(const fs::path& path) {
-    return QDir::fromNativeSeparators(QString::fromStdString(pathToUtf8(path)));
-}
-
-QString text(QQuickItem* item) {
-    return item != nullptr ? item->property("text").toString() : QStringLiteral("<missing>");
-}
-
-// Twelve notes on John 3 as the last merge held them, less the one numbered `omit` (0: none).
-std::string notesSql(int omit = 0) {
-    std::string sql =
-        "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, KeySymbol, MepsLanguage, "
-        "Type, Title) VALUES (1, 43, 3, 'nwtsty', 0, 0, 'John 3');";
-    for (int k = 1; k <= 12; ++k) {
-        if (k == omit)
-            continue;
-        sql += "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, Created, "
-               "BlockType) VALUES (" + std::to_string(k) + ", 'note-" + std::to_string(k) +
-               "', 1, 'Note " + std::to_string(k) + "', 'content " + std::to_string(k) +
-               "', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z', 0);";
-    }
-    return sql;
-}
-
 int noteCount(const QString& backup) {
     test::OpenedBackup opened = test::openBackup(pathFromUtf8(backup.toStdString()));
     return static_cast<int>(test::countRows(opened.db, "Note"));

@@ -16,9 +16,15 @@
 #include "domain/settings/app_settings.h"
 #include "presentation/adapters/qsettings_preference_store.h"
 #include "app/quorvel_app.h"
+#include "presentation/qt_paths.h"
 #include "presentation/theme/system_appearance.h"
 
 namespace quorvel::testing {
+
+// The text an item shows, or "<missing>" when there is no item.
+inline QString text(QQuickItem* item) {
+    return item != nullptr ? item->property("text").toString() : QStringLiteral("<missing>");
+}
 
 // Runs a QtTest class offscreen, on the software renderer, with the standard locations of
 // the test mode so that nothing touches the user's profile.

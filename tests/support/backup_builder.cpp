@@ -383,6 +383,21 @@ std::int64_t countRows(sqlite::Database& db, std::string_view table) {
         .integer();
 }
 
+std::string notesSql(int omit) {
+    std::string sql =
+        "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, KeySymbol, MepsLanguage, "
+        "Type, Title) VALUES (1, 43, 3, 'nwtsty', 0, 0, 'John 3');";
+    for (int k = 1; k <= 12; ++k) {
+        if (k == omit)
+            continue;
+        sql += "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, Created, "
+               "BlockType) VALUES (" + std::to_string(k) + ", 'note-" + std::to_string(k) +
+               "', 1, 'Note " + std::to_string(k) + "', 'content " + std::to_string(k) +
+               "', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z', 0);";
+    }
+    return sql;
+}
+
 sqlite::Value scalar(sqlite::Database& db, std::string_view sql) {
     const std::vector<sqlite::Row> rows = db.query(sql);
     if (rows.empty() || rows.front().size() == 0) {

@@ -165,6 +165,10 @@ std::int64_t countRows(sqlite::Database& db, std::string_view table);
 // The first column of the first row of `sql` (NULL when there is no row).
 sqlite::Value scalar(sqlite::Database& db, std::string_view sql);
 
+// The rows of twelve notes on John 3, note-1 to note-12 ("Note k", "content k"), less the one
+// numbered `omit` (0: none): a backup of a device, or of the merge it was restored from.
+std::string notesSql(int omit = 0);
+
 // SHA-256 of a file's bytes, 64 lower-case hexadecimal digits.
 std::string sha256Hex(const std::filesystem::path& file);
 

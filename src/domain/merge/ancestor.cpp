@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -74,12 +75,13 @@ bool identifiedById(DeletionKind kind) {
 }
 
 // One row of a database that deletions are looked for in, as a scan meets it.
+// Its texts are valid only during the call that hands it over.
 struct Tracked {
     DeletionKind kind = DeletionKind::Note;
-    std::string key;          // its identity, the same in every database
+    std::string_view key;     // its identity, the same in every database
     std::int64_t rowId = 0;   // its rowid in the database scanned
     std::int64_t id = 0;      // its NoteId or UserMarkId; 0 for the other kinds
-    const std::string* noteGuid = nullptr;  // a tag assignment of a note: that note's GUID
+    std::string_view noteGuid;  // a tag assignment of a note: that note's GUID; else empty
 };
 
 // Whether a Location table can give the longer location keys.
@@ -105,17 +107,36 @@ std::string selectOf(Database& db, std::string_view table,
 // The places of one database by LocationId, as identity keys.
 using PlaceKeys = std::unordered_map<std::int64_t, std::string>;
 
+// Only the places that bookmarks, input fields and tag assignments name are read: notes and
+// highlights are found by their GUIDs.
 PlaceKeys readPlaceKeys(Database& db, LocationKeyForm form) {
     PlaceKeys keys;
-    if (!_tableNames(db).contains("Location"))
+    const std::set<std::string> tables = _tableNames(db);
+    if (!tables.contains("Location"))
+        return keys;
+    std::string named;
+    const auto name = [&](std::string_view table, std::string_view column) {
+        if (!tables.contains(std::string(table)) ||
+            !_columnNames(db, table).contains(std::string(column)))
+            return;
+        named += named.empty() ? "" : " UNION ";
+        named += "SELECT " + sqlite::quoteIdentifier(column) + " FROM " +
+                 sqlite::quoteIdentifier(table);
+    };
+    name("Bookmark", "PublicationLocationId");
+    name("Bookmark", "LocationId");
+    name("InputField", "LocationId");
+    name("TagMap", "LocationId");
+    if (named.empty())
         return keys;
     RowColumns columns({"LocationId"});
-    db.forEach("SELECT * FROM Location;", {}, [&](const Row& row) {
-        columns.attach(row);
-        const Value& id = columns.get(row, 0);
-        if (id.isInteger())
-            keys.emplace(id.integer(), _locationKey(row, form));
-    });
+    db.forEach("SELECT * FROM Location WHERE LocationId IN (" + named + ");", {},
+               [&](const Row& row) {
+                   columns.attach(row);
+                   const Value& id = columns.get(row, 0);
+                   if (id.isInteger())
+                       keys.emplace(id.integer(), _locationKey(row, form));
+               });
     return keys;
 }
 
@@ -126,12 +147,19 @@ const std::string* placeKey(const PlaceKeys& places, const Value& id) {
     return found == places.end() ? nullptr : &found->second;
 }
 
+const std::string* placeKey(const PlaceKeys& places, const sqlite::Statement& row, int column) {
+    if (row.columnType(column) != Value::Type::Integer)
+        return nullptr;
+    const auto found = places.find(row.columnInteger(column));
+    return found == places.end() ? nullptr : &found->second;
+}
+
 // Calls `visit` for every row of `db` that deletions are looked for in: notes, highlights,
 // bookmarks, input fields, then tag assignments, each table in rowid order. Only identities
-// and ids are read, which is all that tells whether a database holds a record; what a record
-// holds is read later, for the few that may be deleted. A row that lacks its identity (a NULL
-// GUID, a place the database does not hold) is passed over: it can be neither found nor
-// missed. `tick` is called once per batch of rows read.
+// and ids are read, which is all that tells whether a database holds a record, and without a
+// copy of each: what a record holds is read later, for the few that may be deleted. A row that
+// lacks its identity (a NULL GUID, a place the database does not hold) is passed over: it can be
+// neither found nor missed. `tick` is called once per batch of rows read.
 void scanTracked(Database& db, const PlaceKeys& places, const std::function<void()>& tick,
                  const std::function<void(const Tracked&)>& visit) {
     const std::set<std::string> tables = _tableNames(db);
@@ -139,7 +167,8 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
         return tables.contains(std::string(table));
     };
     std::size_t rowsRead = 0;
-    const auto each = [&](const std::string& sql, const std::function<void(sqlite::Statement&)>& onRow) {
+    const auto each = [&](const std::string& sql,
+                          const std::function<void(const sqlite::Statement&)>& onRow) {
         sqlite::Statement statement = db.prepare(sql);
         while (statement.step()) {
             if (++rowsRead % kRowsPerCancelCheck == 0)
@@ -147,92 +176,97 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
             onRow(statement);
         }
     };
-    const auto integerOr0 = [](const Value& value) {
-        return value.isInteger() ? value.integer() : 0;
+    const auto integerOr0 = [](const sqlite::Statement& row, int column) {
+        return row.columnType(column) == Value::Type::Integer ? row.columnInteger(column) : 0;
+    };
+    const auto isText = [](const sqlite::Statement& row, int column) {
+        return row.columnType(column) == Value::Type::Text;
     };
 
     Tracked tracked;
-    std::unordered_map<std::int64_t, std::string> noteGuids;  // NoteId -> Guid
-    const bool tagged = has("TagMap") && has("Tag");
+    std::string key;  // the key of a row whose identity is made of several columns
     if (has("Note")) {
-        each(selectOf(db, "Note", {"NoteId", "Guid"}, "ORDER BY rowid"), [&](sqlite::Statement& row) {
-            Value guid = row.column(2);
-            if (!guid.isText())
-                return;
-            const Value id = row.column(1);
-            tracked = {DeletionKind::Note, guid.text(), row.column(0).integer(), integerOr0(id),
-                       nullptr};
-            if (tagged && id.isInteger())
-                noteGuids.emplace(id.integer(), guid.text());
-            visit(tracked);
-        });
+        each(selectOf(db, "Note", {"NoteId", "Guid"}, "ORDER BY rowid"),
+             [&](const sqlite::Statement& row) {
+                 if (!isText(row, 2))
+                     return;
+                 tracked = {DeletionKind::Note, row.columnText(2), row.columnInteger(0),
+                            integerOr0(row, 1), {}};
+                 visit(tracked);
+             });
     }
     if (has("UserMark")) {
         each(selectOf(db, "UserMark", {"UserMarkId", "UserMarkGuid"}, "ORDER BY rowid"),
-             [&](sqlite::Statement& row) {
-                 const Value guid = row.column(2);
-                 if (!guid.isText())
+             [&](const sqlite::Statement& row) {
+                 if (!isText(row, 2))
                      return;
-                 tracked = {DeletionKind::Highlight, guid.text(), row.column(0).integer(),
-                            integerOr0(row.column(1)), nullptr};
+                 tracked = {DeletionKind::Highlight, row.columnText(2), row.columnInteger(0),
+                            integerOr0(row, 1), {}};
                  visit(tracked);
              });
     }
     if (has("Bookmark")) {
         each(selectOf(db, "Bookmark", {"PublicationLocationId", "Slot"}, "ORDER BY rowid"),
-             [&](sqlite::Statement& row) {
-                 const std::string* publication = placeKey(places, row.column(1));
+             [&](const sqlite::Statement& row) {
+                 const std::string* publication = placeKey(places, row, 1);
                  if (publication == nullptr)
                      return;
-                 tracked = {DeletionKind::Bookmark,
-                            *publication + kKeySeparator + _keyText(row.column(2)),
-                            row.column(0).integer(), 0, nullptr};
+                 key.assign(*publication).append(1, kKeySeparator).append(_keyText(row.column(2)));
+                 tracked = {DeletionKind::Bookmark, key, row.columnInteger(0), 0, {}};
                  visit(tracked);
              });
     }
     if (has("InputField")) {
         each(selectOf(db, "InputField", {"LocationId", "TextTag"}, "ORDER BY rowid"),
-             [&](sqlite::Statement& row) {
-                 const std::string* place = placeKey(places, row.column(1));
+             [&](const sqlite::Statement& row) {
+                 const std::string* place = placeKey(places, row, 1);
                  if (place == nullptr)
                      return;
-                 tracked = {DeletionKind::InputField,
-                            *place + kKeySeparator + _keyText(row.column(2)),
-                            row.column(0).integer(), 0, nullptr};
+                 key.assign(*place).append(1, kKeySeparator).append(_keyText(row.column(2)));
+                 tracked = {DeletionKind::InputField, key, row.columnInteger(0), 0, {}};
                  visit(tracked);
              });
     }
-    if (tagged) {
+    if (has("TagMap") && has("Tag")) {
         std::unordered_map<std::int64_t, std::string> tags;  // TagId -> Type, Name
-        each(selectOf(db, "Tag", {"TagId", "Type", "Name"}, ""), [&](sqlite::Statement& row) {
-            const Value id = row.column(1);
-            if (id.isInteger()) {
-                tags.emplace(id.integer(),
+        each(selectOf(db, "Tag", {"TagId", "Type", "Name"}, ""), [&](const sqlite::Statement& row) {
+            if (row.columnType(1) == Value::Type::Integer) {
+                tags.emplace(row.columnInteger(1),
                              _keyText(row.column(2)) + kKeySeparator + _keyText(row.column(3)));
             }
         });
-        each(selectOf(db, "TagMap", {"TagId", "NoteId", "LocationId"}, "ORDER BY rowid"),
-             [&](sqlite::Statement& row) {
-                 const Value tagId = row.column(1);
-                 const auto tag = tagId.isInteger() ? tags.find(tagId.integer()) : tags.end();
+        // A note's assignment names the note by its GUID, read through the note's id.
+        const auto columns = _columnNames(db, "TagMap");
+        const auto column = [&columns](std::string_view name) {
+            return columns.contains(std::string(name)) ? "tm." + sqlite::quoteIdentifier(name)
+                                                       : std::string("NULL");
+        };
+        const bool byNote = has("Note") && columns.contains("NoteId") &&
+                            _columnNames(db, "Note").contains("Guid");
+        each("SELECT tm.rowid, " + column("TagId") + ", " +
+                 (byNote ? "n.Guid, tm.NoteId" : "NULL, NULL") + ", " + column("LocationId") +
+                 " FROM TagMap AS tm" +
+                 (byNote ? " LEFT JOIN Note AS n ON n.NoteId = tm.NoteId" : "") +
+                 " ORDER BY tm.rowid;",
+             [&](const sqlite::Statement& row) {
+                 const auto tag = row.columnType(1) == Value::Type::Integer
+                                      ? tags.find(row.columnInteger(1))
+                                      : tags.end();
                  if (tag == tags.end())
                      return;
-                 const Value note = row.column(2);
-                 const std::string* noteGuid = nullptr;
-                 std::string target;
-                 if (note.isInteger()) {
-                     const auto guid = noteGuids.find(note.integer());
-                     if (guid == noteGuids.end())
-                         return;
-                     noteGuid = &guid->second;
-                     target = "n" + guid->second;
-                 } else if (const std::string* place = placeKey(places, row.column(3))) {
-                     target = "l" + *place;
+                 std::string_view noteGuid;
+                 key.assign(tag->second).append(1, kKeySeparator);
+                 if (row.columnType(3) != Value::Type::Null) {
+                     if (!isText(row, 2))
+                         return;  // a note the database does not hold
+                     noteGuid = row.columnText(2);
+                     key.append("n").append(noteGuid);
+                 } else if (const std::string* place = placeKey(places, row, 4)) {
+                     key.append("l").append(*place);
                  } else {
                      return;  // a playlist's item, or nothing the database holds
                  }
-                 tracked = {DeletionKind::TagAssignment, tag->second + kKeySeparator + target,
-                            row.column(0).integer(), 0, noteGuid};
+                 tracked = {DeletionKind::TagAssignment, key, row.columnInteger(0), 0, noteGuid};
                  visit(tracked);
              });
     }
@@ -545,50 +579,65 @@ void recordTime(ConflictVersion& version, const Value& lastModified) {
 }
 
 // Removes the rows of `db` listed in `rows` (kind, rowid) with their dependants, in one
-// transaction.
+// transaction. The rowids go into a temporary table first, and each table is then changed by
+// one statement: a statement per row would scan the tables that no index leads to (the notes
+// that point at a highlight) once per row.
 void removeRows(Database& db, const std::vector<std::pair<DeletionKind, std::int64_t>>& rows,
                 const MergeContext& context) {
     const std::set<std::string> tables = _tableNames(db);
     const auto has = [&tables](std::string_view table) {
         return tables.contains(std::string(table));
     };
-    std::array<std::vector<sqlite::Statement>, kKinds.size()> statements;
-    const auto add = [&](DeletionKind kind, std::string_view sql) {
-        statements[slot(kind)].push_back(db.prepare(sql));
+    const auto gone = [](DeletionKind kind) {
+        return "(SELECT RowId FROM temp.quorvel_gone WHERE Kind = " +
+               std::to_string(static_cast<int>(kind)) + ")";
     };
-    if (has("TagMap"))
-        add(DeletionKind::Note,
-            "DELETE FROM TagMap WHERE NoteId = (SELECT NoteId FROM Note WHERE rowid = ?1);");
-    add(DeletionKind::Note, "DELETE FROM Note WHERE rowid = ?1;");
-    if (has("BlockRange"))
-        add(DeletionKind::Highlight,
-            "DELETE FROM BlockRange WHERE UserMarkId = "
-            "(SELECT UserMarkId FROM UserMark WHERE rowid = ?1);");
-    if (has("Note"))
-        add(DeletionKind::Highlight,
-            "UPDATE Note SET UserMarkId = NULL WHERE UserMarkId = "
-            "(SELECT UserMarkId FROM UserMark WHERE rowid = ?1);");
-    add(DeletionKind::Highlight, "DELETE FROM UserMark WHERE rowid = ?1;");
-    add(DeletionKind::Bookmark, "DELETE FROM Bookmark WHERE rowid = ?1;");
-    add(DeletionKind::InputField, "DELETE FROM InputField WHERE rowid = ?1;");
-    add(DeletionKind::TagAssignment, "DELETE FROM TagMap WHERE rowid = ?1;");
-
+    const std::string notes = gone(DeletionKind::Note);
+    const std::string marks = gone(DeletionKind::Highlight);
     db.exec("BEGIN;");
     try {
-        std::size_t done = 0;
-        for (const auto& [kind, rowId] : rows) {
-            if (++done % kRowsPerCancelCheck == 0)
-                context.checkCancelled();
-            const Value id(rowId);
-            for (sqlite::Statement& statement : statements[slot(kind)])
-                statement.run(std::span<const Value>(&id, 1));
+        db.exec("CREATE TEMP TABLE quorvel_gone (Kind INTEGER NOT NULL, RowId INTEGER NOT NULL, "
+                "PRIMARY KEY (Kind, RowId)) WITHOUT ROWID;");
+        {
+            sqlite::Statement insert =
+                db.prepare("INSERT OR IGNORE INTO temp.quorvel_gone (Kind, RowId) VALUES (?, ?);");
+            std::size_t done = 0;
+            for (const auto& [kind, rowId] : rows) {
+                if (++done % kRowsPerCancelCheck == 0)
+                    context.checkCancelled();
+                const std::array<Value, 2> values = {Value(static_cast<std::int64_t>(kind)),
+                                                     Value(rowId)};
+                insert.run(values);
+            }
         }
-        statements = {};
+        if (has("Note")) {
+            if (has("TagMap"))
+                db.exec("DELETE FROM TagMap WHERE NoteId IN (SELECT NoteId FROM Note WHERE rowid "
+                        "IN " + notes + ");");
+            db.exec("DELETE FROM Note WHERE rowid IN " + notes + ";");
+        }
+        if (has("UserMark")) {
+            if (has("BlockRange"))
+                db.exec("DELETE FROM BlockRange WHERE UserMarkId IN (SELECT UserMarkId FROM "
+                        "UserMark WHERE rowid IN " + marks + ");");
+            if (has("Note"))
+                db.exec("UPDATE Note SET UserMarkId = NULL WHERE UserMarkId IN (SELECT UserMarkId "
+                        "FROM UserMark WHERE rowid IN " + marks + ");");
+            db.exec("DELETE FROM UserMark WHERE rowid IN " + marks + ";");
+        }
+        for (const DeletionKind kind :
+             {DeletionKind::Bookmark, DeletionKind::InputField, DeletionKind::TagAssignment}) {
+            if (has(tableOf(kind))) {
+                db.exec("DELETE FROM " + sqlite::quoteIdentifier(tableOf(kind)) +
+                        " WHERE rowid IN " + gone(kind) + ";");
+            }
+        }
+        db.exec("DROP TABLE temp.quorvel_gone;");
         db.exec("COMMIT;");
     } catch (...) {
-        statements = {};
         try {
             db.exec("ROLLBACK;");
+            db.exec("DROP TABLE IF EXISTS temp.quorvel_gone;");
         } catch (const std::exception&) {
             // The first error is the one worth reporting.
         }
@@ -619,15 +668,19 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
         places.push_back(readPlaceKeys(*db, form));
 
     std::vector<Record> records;
-    std::array<std::unordered_map<std::string, std::size_t>, kKinds.size()> index;
+    // The ancestor's keys are kept once, in `keys`, whose elements never move; the indexes look
+    // them up by views, so that a scan of an input copies no key.
+    std::deque<std::string> keys;
+    std::array<std::unordered_map<std::string_view, std::size_t>, kKinds.size()> index;
     scanTracked(ancestor.db, ancestorPlaces, tick, [&](const Tracked& tracked) {
         auto& byKey = index[slot(tracked.kind)];
-        if (!byKey.try_emplace(tracked.key, records.size()).second)
+        if (byKey.contains(tracked.key))
             return;  // a second row of one identity is never taken as deleted
+        byKey.emplace(keys.emplace_back(tracked.key), records.size());
         Record record{tracked.kind, tracked.rowId, tracked.id, kNone, std::vector<Held>(n)};
-        if (tracked.noteGuid != nullptr) {
+        if (!tracked.noteGuid.empty()) {
             const auto& notes = index[slot(DeletionKind::Note)];
-            if (const auto found = notes.find(*tracked.noteGuid); found != notes.end())
+            if (const auto found = notes.find(tracked.noteGuid); found != notes.end())
                 record.note = found->second;
         }
         records.push_back(std::move(record));

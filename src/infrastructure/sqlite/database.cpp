@@ -152,6 +152,31 @@ std::string Statement::columnName(int index) const {
     return name != nullptr ? name : std::string();
 }
 
+Value::Type Statement::columnType(int index) const {
+    switch (sqlite3_column_type(_stmt, index)) {
+        case SQLITE_INTEGER:
+            return Value::Type::Integer;
+        case SQLITE_FLOAT:
+            return Value::Type::Real;
+        case SQLITE_TEXT:
+            return Value::Type::Text;
+        case SQLITE_BLOB:
+            return Value::Type::Blob;
+        default:
+            return Value::Type::Null;
+    }
+}
+
+std::int64_t Statement::columnInteger(int index) const {
+    return static_cast<std::int64_t>(sqlite3_column_int64(_stmt, index));
+}
+
+std::string_view Statement::columnText(int index) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, index));
+    const int size = sqlite3_column_bytes(_stmt, index);
+    return text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(size));
+}
+
 Value Statement::column(int index) const {
     switch (sqlite3_column_type(_stmt, index)) {
         case SQLITE_INTEGER:

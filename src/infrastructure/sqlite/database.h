@@ -78,6 +78,12 @@ public:
     int columnCount() const;
     std::string columnName(int index) const;
     Value column(int index) const;
+    // The storage class of a column of the current row, and its integer or its text without a
+    // copy; the text stays valid until the next step, reset or read of that column as another
+    // class. For scans of many rows, where a Value per column would cost more than the row.
+    Value::Type columnType(int index) const;
+    std::int64_t columnInteger(int index) const;
+    std::string_view columnText(int index) const;
     // The current row, with column names shared between all rows of this statement.
     Row row();
 

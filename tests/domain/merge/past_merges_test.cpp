@@ -17,21 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Twelve notes on John 3, less the one numbered `omit` (0: none).
-std::string notesSql(int omit = 0) {
-    std::string sql =
-        "INSERT INTO Location (LocationId, BookNumber, ChapterNumber, KeySymbol, MepsLanguage, "
-        "Type, Title) VALUES (1, 43, 3, 'nwtsty', 0, 0, 'John 3');";
-    for (int k = 1; k <= 12; ++k) {
-        if (k == omit)
-            continue;
-        sql += "INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, Created, "
-               "BlockType) VALUES (" + std::to_string(k) + ", 'note-" + std::to_string(k) +
-               "', 1, 'Note', 'content', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z', 0);";
-    }
-    return sql;
-}
-
 // A merged backup of `time`, with a media file.
 fs::path mergedBackup(const TempDir& dir, const std::string& name, const std::string& time) {
     return BackupBuilder(Schema::Real16)
