@@ -569,7 +569,8 @@ bool measureSince(const Options& options, const std::vector<fs::path>& inputs,
         const auto steps = progressSteps(merge);
         if (const auto table = spanBetween(steps, "Merging ", "Repairing orphaned records"))
             config.tablePhase.keepBest(table->wall, table->cpu);
-        if (const auto comparing = spanBetween(steps, kComparingStep, "Merging "))
+        if (const auto comparing =
+                spanBetween(steps, kComparingStep, "Preparing the merged database"))
             config.ancestorPhase.keepBest(comparing->wall, comparing->cpu);
         config.summary = fileLines(folder / "merge-output.txt");
     }
@@ -596,7 +597,7 @@ void printSince(const SinceSet& set, const std::vector<SinceFigures>& figures,
         }
         printRow("table: \"Merging\" to \"Repairing\"", fixed(config.tablePhase.wall, "s"),
                  fixed(config.tablePhase.cpu, "s"));
-        printRow("ancestor: \"Comparing\" to \"Merging\"",
+        printRow("ancestor: \"Comparing\" to \"Preparing\"",
                  fixed(config.ancestorPhase.wall, "s"), fixed(config.ancestorPhase.cpu, "s"));
         printRatio(config.ancestorPhase.wall / config.tablePhase.wall, kAncestorPhaseTarget,
                    "ratio ancestor / table phase", 2);

@@ -645,6 +645,95 @@ void removeRows(Database& db, const std::vector<std::pair<DeletionKind, std::int
     }
 }
 
+// One in kSampleEvery of the ancestor's notes and highlights, chosen by a hash of the rowid, so
+// that the same ancestor gives the same sample.
+constexpr int kSampleEvery = 32;
+constexpr std::size_t kMinSample = 64;
+// A sample's shares below which an input cannot be restored from the ancestor, whatever the
+// records outside the sample: well below the rule's own, so that the sample's spread cannot
+// turn away an input the whole would take.
+constexpr std::size_t kSampleHeldPercent = 80;
+constexpr std::size_t kSampleSameIdPercent = 90;
+
+struct Sampled {
+    bool note = true;  // else a highlight
+    std::string guid;
+    std::int64_t id = 0;
+};
+
+std::vector<Sampled> sampleIdentified(Database& db) {
+    std::vector<Sampled> sample;
+    const std::set<std::string> tables = _tableNames(db);
+    for (const bool note : {true, false}) {
+        const char* table = note ? "Note" : "UserMark";
+        if (!tables.contains(table))
+            continue;
+        sqlite::Statement rows = db.prepare(
+            selectOf(db, table, {note ? "NoteId" : "UserMarkId", note ? "Guid" : "UserMarkGuid"},
+                     "WHERE (rowid * 2654435761) % " + std::to_string(kSampleEvery) + " = 0"));
+        while (rows.step()) {
+            if (rows.columnType(2) == Value::Type::Text) {
+                sample.push_back({note, std::string(rows.columnText(2)),
+                                  rows.columnType(1) == Value::Type::Integer ? rows.columnInteger(1)
+                                                                             : 0});
+            }
+        }
+    }
+    return sample;
+}
+
+// Whether `db` surely does not descend, by the share of `sample` it holds (by GUID, through
+// its indexes) and holds under the same ids. None when it has no index to look GUIDs up by: it
+// is then judged by all of its records. Sets `held` to the share of the sample held, scaled to
+// `records`.
+std::optional<bool> sampleRefuses(Database& db, const std::vector<Sampled>& sample,
+                                  std::size_t records, std::size_t& held) {
+    const std::set<std::string> tables = _tableNames(db);
+    if (sample.size() < kMinSample || !tables.contains("Note") || !tables.contains("UserMark") ||
+        !_hasIndexLedBy(db, "Note", {"Guid"}) || !_hasIndexLedBy(db, "UserMark", {"UserMarkGuid"}))
+        return std::nullopt;
+    sqlite::Statement notes = db.prepare(selectOf(db, "Note", {"NoteId"}, "WHERE Guid = ?1"));
+    sqlite::Statement marks =
+        db.prepare(selectOf(db, "UserMark", {"UserMarkId"}, "WHERE UserMarkGuid = ?1"));
+    std::size_t found = 0;
+    std::size_t sameId = 0;
+    for (const Sampled& sampled : sample) {
+        sqlite::Statement& lookup = sampled.note ? notes : marks;
+        lookup.reset();
+        lookup.bind(1, Value(sampled.guid));
+        if (lookup.step()) {
+            ++found;
+            if (lookup.columnType(1) == Value::Type::Integer && lookup.columnInteger(1) == sampled.id)
+                ++sameId;
+        }
+        lookup.reset();
+    }
+    held = records * found / sample.size();
+    return found * 100 < sample.size() * kSampleHeldPercent ||
+           sameId * 100 < found * kSampleSameIdPercent;
+}
+
+// How many records of the kinds deletions are looked for in `db` holds, counted by SQLite.
+std::size_t countTracked(Database& db) {
+    const std::set<std::string> tables = _tableNames(db);
+    std::size_t total = 0;
+    for (const DeletionKind kind : kKinds) {
+        const std::string table(tableOf(kind));
+        if (!tables.contains(table))
+            continue;
+        std::string sql = "SELECT COUNT(*) FROM " + sqlite::quoteIdentifier(table);
+        if (kind == DeletionKind::TagAssignment) {
+            const auto columns = _columnNames(db, table);
+            if (!columns.contains("NoteId") || !columns.contains("LocationId"))
+                continue;
+            sql += " WHERE NoteId IS NOT NULL OR LocationId IS NOT NULL";
+        }
+        const auto rows = db.query(sql + ";");
+        total += static_cast<std::size_t>(rows.at(0).at(0).integer());
+    }
+    return total;
+}
+
 }  // namespace
 
 void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<Source*>& inputs,
@@ -661,6 +750,32 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
     const LocationKeyForm form =
         longKeys ? LocationKeyForm::WithSpecialtyAndEdition : LocationKeyForm::Plain;
     const auto tick = [&context] { context.checkCancelled(); };
+
+    // A sample of the ancestor's notes and highlights, looked up in each input, shows at little
+    // cost an input that was not restored from it. When it shows that of every input, nothing
+    // can be deleted and the records need not all be read: a merge with an ancestor that none
+    // of its inputs comes from costs hardly more than one without.
+    {
+        const std::vector<Sampled> sample = sampleIdentified(ancestor.db);
+        const std::size_t records = countTracked(ancestor.db);
+        AncestorSummary summary;
+        summary.path = pathToUtf8(ancestor.path);
+        summary.time = formatUtcSeconds(ancestor.lastModified);
+        summary.records = records;
+        bool allRefused = true;
+        for (std::size_t i = 0; i < n && allRefused; ++i) {
+            AncestorInput input;
+            input.source = static_cast<int>(i);
+            input.backup = inputs[i]->fileName();
+            allRefused = sampleRefuses(*databases[i], sample, records, input.held).value_or(false);
+            summary.inputs.push_back(std::move(input));
+        }
+        if (allRefused) {
+            context.report.ancestor = std::move(summary);
+            onProgress(1.0);
+            return;
+        }
+    }
 
     const PlaceKeys ancestorPlaces = readPlaceKeys(ancestor.db, form);
     std::vector<PlaceKeys> places;

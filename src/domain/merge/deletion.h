@@ -54,7 +54,10 @@ struct AncestorInput {
     int source = -1;            // its index among the merge's inputs
     std::string backup;         // its file name
     bool descends = false;      // it was restored from the ancestor (see ancestor.h)
-    std::size_t held = 0;       // the ancestor's records it holds
+    // The ancestor's records it holds; of an input that a sample of the ancestor's notes and
+    // highlights already showed not restored from it, the share of the sample it holds, scaled
+    // to all of the ancestor's records.
+    std::size_t held = 0;
     bool operator==(const AncestorInput&) const = default;
 };
 

@@ -292,6 +292,8 @@ class MergeRun {
         _ancestor->db.close();
         _ancestor->closed = true;
         removeAllNoThrow(_ancestor->folder);
+        // The destination's indexes are read next; that is no part of the comparison.
+        _progress("Preparing the merged database", progressAt(Step::Comparing, 1.0));
     }
 
     // Each merger indexes the destination's rows.

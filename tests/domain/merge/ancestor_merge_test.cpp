@@ -340,6 +340,51 @@ TEST(AncestorMerge, AFileThatIsNoAncestorDeletesNothingAndSaysSo) {
                   "lack is taken as deleted."});
 }
 
+// 3,000 notes numbered from `first` (enough for the merge to judge inputs by a sample first),
+// less `omit`.
+std::string manyNotes(int first, int omit = 0) {
+    return "WITH RECURSIVE k(x) AS (SELECT " + std::to_string(first) +
+           " UNION ALL SELECT x + 1 FROM k WHERE x < " + std::to_string(first + 2999) +
+           ") INSERT INTO Note (NoteId, Guid, LocationId, Title, Content, LastModified, Created, "
+           "BlockType) SELECT x, 'bulk-' || x, 1, 'Bulk', 'text ' || x, '2024-01-01T00:00:00Z', "
+           "'2024-01-01T00:00:00Z', 0 FROM k WHERE x <> " + std::to_string(omit) + ";";
+}
+
+TEST(AncestorMerge, ALargeAncestorIsJudgedAlikeWithOrWithoutItsSample) {
+    struct Case {
+        const char* name;
+        std::string phone;  // the phone's notes besides those of deviceSql
+        std::string tablet;
+        std::vector<bool> descends;
+        std::size_t deletions;
+    };
+    // Only the tablet can bring bulk-177 back, and only where it holds it.
+    const std::vector<Case> cases = {
+        {"restored devices, one deleted a note", manyNotes(100, 177), manyNotes(100),
+         {true, true}, 1},
+        {"someone else's backups", manyNotes(20000), manyNotes(40000), {false, false}, 0},
+        {"one restored, one not", manyNotes(100, 177), manyNotes(40000), {true, false}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Device phone;
+        phone.extra = c.phone;
+        Device tablet;
+        tablet.extra = c.tablet;
+        const Trial trial = mergeSince(dir, deviceSql({}) + manyNotes(100), phone, tablet);
+        ASSERT_TRUE(trial.report.ancestor.has_value());
+        EXPECT_EQ(trial.report.ancestor->records, 3045u);
+        EXPECT_EQ(trial.report.ancestor->inputs.size(), 2u);
+        for (std::size_t i = 0; i < trial.report.ancestor->inputs.size(); ++i)
+            EXPECT_EQ(trial.report.ancestor->inputs[i].descends, c.descends[i]) << i;
+        EXPECT_EQ(trial.notes.find("bulk-177="), std::string::npos);
+        // The phone holds the rest of the last merge's notes when it was restored from it.
+        EXPECT_EQ(trial.notes.find("bulk-178=") != std::string::npos, c.descends[0]);
+        EXPECT_EQ(trial.report.deletions.size(), c.deletions);
+    }
+}
+
 TEST(AncestorMerge, AnAncestorWithAlmostNoRecordsIsWeakEvidence) {
     TempDir dir;
     Device few;
