@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -645,8 +646,8 @@ void removeRows(Database& db, const std::vector<std::pair<DeletionKind, std::int
     }
 }
 
-// One in kSampleEvery of the ancestor's notes and highlights, chosen by a hash of the rowid, so
-// that the same ancestor gives the same sample.
+// The ancestor's notes and highlights whose rowids are multiples of kSampleEvery, so that the
+// same ancestor gives the same sample.
 constexpr int kSampleEvery = 32;
 constexpr std::size_t kMinSample = 64;
 // A sample's shares below which an input cannot be restored from the ancestor, whatever the
@@ -654,6 +655,25 @@ constexpr std::size_t kMinSample = 64;
 // turn away an input the whole would take.
 constexpr std::size_t kSampleHeldPercent = 80;
 constexpr std::size_t kSampleSameIdPercent = 90;
+
+// A read transaction on one connection for as long as it lives: the many lookups inside it
+// take the file's lock once, instead of once each.
+class ReadTransaction {
+  public:
+    explicit ReadTransaction(Database& db) : _db(db) { _db.exec("BEGIN;"); }
+    ~ReadTransaction() {
+        try {
+            _db.exec("COMMIT;");
+        } catch (const std::exception&) {
+            // Nothing was written: ending it can only fail if it already ended.
+        }
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+  private:
+    Database& _db;
+};
 
 struct Sampled {
     bool note = true;  // else a highlight
@@ -668,9 +688,15 @@ std::vector<Sampled> sampleIdentified(Database& db) {
         const char* table = note ? "Note" : "UserMark";
         if (!tables.contains(table))
             continue;
-        sqlite::Statement rows = db.prepare(
+        // Rows found by their rowids, each step a lookup: the tables are not read whole.
+        std::string sql =
             selectOf(db, table, {note ? "NoteId" : "UserMarkId", note ? "Guid" : "UserMarkGuid"},
-                     "WHERE (rowid * 2654435761) % " + std::to_string(kSampleEvery) + " = 0"));
+                     "WHERE rowid IN quorvel_sample");
+        sql = "WITH RECURSIVE quorvel_sample(x) AS (SELECT " + std::to_string(kSampleEvery) +
+              " UNION ALL SELECT x + " + std::to_string(kSampleEvery) +
+              " FROM quorvel_sample WHERE x < (SELECT MAX(rowid) FROM " +
+              sqlite::quoteIdentifier(table) + ")) " + sql;
+        sqlite::Statement rows = db.prepare(sql);
         while (rows.step()) {
             if (rows.columnType(2) == Value::Type::Text) {
                 sample.push_back({note, std::string(rows.columnText(2)),
@@ -697,6 +723,7 @@ std::optional<bool> sampleRefuses(Database& db, const std::vector<Sampled>& samp
         db.prepare(selectOf(db, "UserMark", {"UserMarkId"}, "WHERE UserMarkGuid = ?1"));
     std::size_t found = 0;
     std::size_t sameId = 0;
+    const ReadTransaction reading(db);
     for (const Sampled& sampled : sample) {
         sqlite::Statement& lookup = sampled.note ? notes : marks;
         lookup.reset();
@@ -776,6 +803,12 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
             return;
         }
     }
+
+    // Every database is read in one transaction until the deletions are made.
+    std::vector<std::unique_ptr<ReadTransaction>> reading;
+    reading.push_back(std::make_unique<ReadTransaction>(ancestor.db));
+    for (Database* db : databases)
+        reading.push_back(std::make_unique<ReadTransaction>(*db));
 
     const PlaceKeys ancestorPlaces = readPlaceKeys(ancestor.db, form);
     std::vector<PlaceKeys> places;
@@ -924,6 +957,7 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
     }
     describers.clear();
     digesters.clear();
+    reading.clear();
 
     for (std::size_t i = 0; i < n; ++i) {
         if (toRemove[i].empty())
