@@ -75,7 +75,7 @@ class SinceLastMergeTest : public QObject {
             test::BackupBuilder(test::Schema::Real16)
                 .lastModified(time)
                 .deviceName(device)
-                .sql(notesSql(omit))
+                .sql(quorvel::test::notesSql(omit))
                 .build(root / name);
             return qpath(root / name);
         };
