@@ -777,6 +777,14 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
     const LocationKeyForm form =
         longKeys ? LocationKeyForm::WithSpecialtyAndEdition : LocationKeyForm::Plain;
     const auto tick = [&context] { context.checkCancelled(); };
+    // The summary names the ancestor and the records it holds, however they were counted.
+    const auto summaryOf = [&ancestor](std::size_t records) {
+        AncestorSummary summary;
+        summary.path = pathToUtf8(ancestor.path);
+        summary.time = formatUtcSeconds(ancestor.lastModified);
+        summary.records = records;
+        return summary;
+    };
 
     // A sample of the ancestor's notes and highlights, looked up in each input, shows at little
     // cost an input that was not restored from it. When it shows that of every input, nothing
@@ -785,10 +793,7 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
     {
         const std::vector<Sampled> sample = sampleIdentified(ancestor.db);
         const std::size_t records = countTracked(ancestor.db);
-        AncestorSummary summary;
-        summary.path = pathToUtf8(ancestor.path);
-        summary.time = formatUtcSeconds(ancestor.lastModified);
-        summary.records = records;
+        AncestorSummary summary = summaryOf(records);
         bool allRefused = true;
         for (std::size_t i = 0; i < n && allRefused; ++i) {
             AncestorInput input;
@@ -835,10 +840,7 @@ void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<
     });
     onProgress(1.0 / static_cast<double>(n + 1));
 
-    AncestorSummary summary;
-    summary.path = pathToUtf8(ancestor.path);
-    summary.time = formatUtcSeconds(ancestor.lastModified);
-    summary.records = records.size();
+    AncestorSummary summary = summaryOf(records.size());
     std::vector<bool> descends(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         scanTracked(*databases[i], places[i], tick, [&](const Tracked& tracked) {

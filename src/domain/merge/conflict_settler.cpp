@@ -52,8 +52,8 @@ void ConflictSettler::disposeStatements() noexcept {
     _locations.finalize();
 }
 
-void ConflictSettler::_checkCancelled() const {
-    if (_cancel && _cancel->load(std::memory_order_relaxed)) {
+void _throwIfCancelled(const CancelFlag& cancel) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) {
         throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
     }
 }
@@ -105,11 +105,11 @@ ConflictOutcome ConflictSettler::settle(Conflict conflict) {
         keepChoice();
     } else if (_conflictPolicy == ConflictPolicy::Ask && _resolver &&
                (earlierChoice || !_newestForRest)) {
-        _checkCancelled();
+        _throwIfCancelled(_cancel);
         const ConflictChoice choice = _resolver(conflict);
         // The resolver returns at once when the merge is cancelled while it waits; its answer
         // then counts for nothing.
-        _checkCancelled();
+        _throwIfCancelled(_cancel);
         asked = true;
         switch (choice) {
             case ConflictChoice::KeepExisting:

@@ -84,9 +84,7 @@ void MergeContext::disposeStatements() noexcept {
 }
 
 void MergeContext::checkCancelled() const {
-    if (_cancel && _cancel->load(std::memory_order_relaxed)) {
-        throw QuorvelError(ErrorKind::Cancelled, "The merge was cancelled.");
-    }
+    _throwIfCancelled(_cancel);
 }
 
 void IdCounter::load(MergeContext& context, std::string_view table, std::string_view column) {

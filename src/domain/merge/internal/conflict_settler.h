@@ -19,6 +19,9 @@ namespace quorvel::detail {
 // Shared flag through which the caller of a merge asks it to stop.
 using CancelFlag = std::shared_ptr<const std::atomic<bool>>;
 
+// Raises a Cancelled error when the caller of the merge asked it to stop through `cancel`.
+void _throwIfCancelled(const CancelFlag& cancel);
+
 // Fails with an Argument error when `policy` asks the user and there is no `resolver`.
 void _requireResolver(ConflictPolicy policy, const ConflictResolver& resolver);
 
@@ -76,7 +79,6 @@ private:
     // The decision for the conflict on `record` (its table, kKeySeparator, its identity) whose
     // incoming version comes from the input `incomingSource`, if one was handed over.
     const ConflictDecision* decisionFor(const std::string& record, int incomingSource) const;
-    void _checkCancelled() const;
 
     sqlite::Database& _db;
     MergeReport& _report;
