@@ -77,13 +77,30 @@ std::size_t AncestorLine::total() const {
 
 std::string AncestorLine::englishText() const {
     switch (kind) {
-        case Kind::NoneRestored:
-            return "None of these backups was restored from your last merge, so nothing they "
-                   "lack is taken as deleted.";
+        case Kind::NoRecord:
+            return "Quorvel has no record of what your last merge brought to each backup (it was "
+                   "made by another program, an older Quorvel or on another computer), so nothing "
+                   "is taken as deleted.";
+        case Kind::TooFewRecords:
+            return "Your last merge holds too few records to tell which backups were restored "
+                   "from it, so nothing is taken as deleted.";
+        case Kind::Restored:
+            return name + " was restored from your last merge: what it lacks of that merge was "
+                          "deleted on it.";
         case Kind::NotRestored:
             return name +
                    " was not restored from your last merge, so nothing it lacks is taken as "
                    "deleted.";
+        case Kind::LacksBrought: {
+            // "5 of the 5 notes", "3 of the 40 records".
+            std::string of = counted(brought, broughtKind.value_or(DeletionKind::Note));
+            if (!broughtKind)
+                of = std::to_string(brought) + (brought == 1 ? " record" : " records");
+            return name + " lacks " + std::to_string(lacked) + " of the " + of +
+                   " your last merge brought to " + (broughtTo.empty() ? "it" : broughtTo) +
+                   ", so it was not restored from that merge and nothing it lacks is taken as "
+                   "deleted.";
+        }
         case Kind::StayDeleted:
             break;
     }
@@ -102,16 +119,38 @@ std::vector<AncestorLine> ancestorSummary(const std::optional<AncestorSummary>& 
     std::vector<AncestorLine> lines;
     if (!ancestor)
         return lines;
-    bool anyDescends = false;
-    for (const AncestorInput& input : ancestor->inputs)
-        anyDescends = anyDescends || input.descends;
-    if (!anyDescends) {
-        lines.push_back({AncestorLine::Kind::NoneRestored, {}, {}});
-        return lines;
+    // What proves nothing for one input proves nothing for all: one line says why.
+    for (const AncestorInput& input : ancestor->inputs) {
+        if (input.reason == DescentReason::NoRecord) {
+            lines.push_back({AncestorLine::Kind::NoRecord});
+            return lines;
+        }
+        if (input.reason == DescentReason::TooFewRecords) {
+            lines.push_back({AncestorLine::Kind::TooFewRecords});
+            return lines;
+        }
     }
     for (const AncestorInput& input : ancestor->inputs) {
-        if (!input.descends)
-            lines.push_back({AncestorLine::Kind::NotRestored, input.backup, {}});
+        AncestorLine line;
+        line.name = input.backup;
+        switch (input.reason) {
+            case DescentReason::Restored:
+                line.kind = AncestorLine::Kind::Restored;
+                break;
+            case DescentReason::LacksBrought:
+                line.kind = AncestorLine::Kind::LacksBrought;
+                line.lacked = input.lacked;
+                line.brought = input.brought;
+                line.broughtTo = input.broughtTo;
+                line.broughtKind = input.broughtKind;
+                break;
+            case DescentReason::HoldsTooLittle:
+            case DescentReason::NoRecord:
+            case DescentReason::TooFewRecords:
+                line.kind = AncestorLine::Kind::NotRestored;
+                break;
+        }
+        lines.push_back(std::move(line));
     }
     // Per deleting backup, in the order of the inputs.
     std::map<int, AncestorLine> byBackup;

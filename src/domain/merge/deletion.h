@@ -52,15 +52,33 @@ struct Deletion {
     bool operator==(const Deletion&) const = default;
 };
 
+// Why an input does or does not count as restored from the ancestor.
+enum class DescentReason {
+    Restored,        // it holds what the last merge brought to its inputs
+    NoRecord,        // the last merge left no record of what it brought to its inputs (made
+                     // by another program, an older Quorvel or on another computer)
+    TooFewRecords,   // the last merge holds too few records to tell
+    HoldsTooLittle,  // it holds too small a share of the last merge's records
+    LacksBrought,    // it lacks what the last merge brought to one of its inputs
+};
+
 // How one input stands to the ancestor.
 struct AncestorInput {
     int source = -1;            // its index among the merge's inputs
     std::string backup;         // its file name
     bool descends = false;      // it was restored from the ancestor (see ancestor.h)
+    DescentReason reason = DescentReason::NoRecord;
     // The ancestor's records it holds; of an input that a sample of the ancestor's notes and
     // highlights already showed not restored from it, the share of the sample it holds, scaled
     // to all of the ancestor's records.
     std::size_t held = 0;
+    // For LacksBrought: of the `brought` records the last merge brought to one of its inputs,
+    // this input lacks `lacked`. `broughtTo` names that input (its device, else its backup);
+    // empty when it is this input's own device. `broughtKind` when they are all of one kind.
+    std::size_t lacked = 0;
+    std::size_t brought = 0;
+    std::string broughtTo;
+    std::optional<DeletionKind> broughtKind = std::nullopt;
     bool operator==(const AncestorInput&) const = default;
 };
 
@@ -69,6 +87,7 @@ struct AncestorSummary {
     std::string path;        // as given, UTF-8
     std::string time;        // its database's time ("YYYY-MM-DDTHH:MM:SSZ"), empty if unknown
     std::size_t records = 0;  // the records it holds of the kinds deletions are looked for in
+    bool provenance = false;  // what it brought to its inputs is on record (provenance.h)
     std::vector<AncestorInput> inputs;  // in the caller's order
     bool operator==(const AncestorSummary&) const = default;
 };
@@ -82,14 +101,23 @@ ConflictDecision keepDecisionFor(const Deletion& deletion);
 // One line of the summary about an ancestor.
 struct AncestorLine {
     enum class Kind {
-        NoneRestored,  // none of the inputs was restored from it
-        NotRestored,   // `name`, an input, was not restored from it
-        StayDeleted,   // `counts` of records deleted on `name` (a device or backup) stay deleted
+        NoRecord,       // the ancestor's provenance is not on record: nothing is deleted
+        TooFewRecords,  // the ancestor holds too few records to tell: nothing is deleted
+        Restored,       // `name`, an input, counts as restored from it
+        NotRestored,    // `name`, an input, holds too little of it to count as restored
+        LacksBrought,   // `name`, an input, lacks `lacked` of the `brought` records the
+                        // ancestor brought to `broughtTo` (empty: to `name` itself)
+        StayDeleted,    // `counts` of records deleted on `name` (a device or backup) stay deleted
     };
-    Kind kind = Kind::NoneRestored;
+    Kind kind = Kind::NoRecord;
     std::string name;
     // By DeletionKind, for StayDeleted.
     std::array<std::size_t, 5> counts{};
+    // For LacksBrought; `broughtKind` none: records of several kinds.
+    std::size_t lacked = 0;
+    std::size_t brought = 0;
+    std::string broughtTo;
+    std::optional<DeletionKind> broughtKind = std::nullopt;
 
     std::size_t total() const;
     // "5 notes and 20 highlights deleted on Phone since your last merge stay deleted." and the
@@ -98,8 +126,9 @@ struct AncestorLine {
     bool operator==(const AncestorLine&) const = default;
 };
 
-// The summary about an ancestor: each input not taken as restored from it, or one line when
-// none was; then, per backup that deleted records, what stays deleted. None without an ancestor.
+// The summary about an ancestor: one line when it proves nothing (no provenance, too few
+// records), else a line per input saying whether it counts as restored and why not; then, per
+// backup that deleted records, what stays deleted. None without an ancestor.
 std::vector<AncestorLine> ancestorSummary(const std::optional<AncestorSummary>& ancestor,
                                           const std::vector<Deletion>& deletions);
 

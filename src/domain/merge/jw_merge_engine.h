@@ -48,6 +48,11 @@ struct MergeOptions {
     // rule); the report lists them. Only read, like the inputs. None: every record of every
     // input is kept, as in every merge before.
     std::optional<std::filesystem::path> ancestor;
+    // The folder of the ProvenanceStore (provenance.h): the ancestor's provenance is looked up
+    // there, by its database's hash, and this merge's is kept there right before the output is
+    // put in place (a failure to keep it is a warning, not a failed merge). None: nothing is
+    // kept, and an ancestor proves nothing, so nothing is taken as deleted.
+    std::optional<std::filesystem::path> provenanceFolder;
 };
 
 // Merges two or more .jwlibrary backups into one. The newest input (by its database's

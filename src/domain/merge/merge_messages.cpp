@@ -23,6 +23,9 @@ std::string Warning::englishText() const {
         case WarningKind::LastMergeUnreadable:
             return "Your last merge, " + arg(w, 0) +
                    ", could not be read, so nothing was taken as deleted: " + arg(w, 1);
+        case WarningKind::ProvenanceNotKept:
+            return "Quorvel could not keep a record of what this merge brought to each backup, so "
+                   "a merge since this one will take nothing as deleted: " + arg(w, 0);
         case WarningKind::DatabaseRebuilt:
             return "The database in " + arg(w, 0) + " was damaged (" + arg(w, 1) +
                    "); the merged database was rebuilt and passes the integrity check.";

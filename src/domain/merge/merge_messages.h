@@ -26,6 +26,7 @@ enum class WarningKind {
     ThumbnailMissing,           // args: playlist item label, file name, thumbnail
     LocationNotMerged,          // count: the location's id; args: file name
     HighlightSkipped,           // args: the highlight's GUID
+    ProvenanceNotKept,          // args: the reason
 };
 
 struct Warning {

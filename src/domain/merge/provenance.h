@@ -1,0 +1,90 @@
+#pragma once
+
+// What a merge brought to each of its inputs: the records of the merged backup that the input
+// did not hold. A device restored from that merge holds them (less what it deleted since); a
+// device that never restored it lacks all that the merge brought it. This is the proof a later
+// merge since this one needs before it takes anything a backup lacks as deleted (see
+// internal/ancestor.h).
+//
+// Records are named by identity, never by row number, so that a restore that renumbers rows
+// changes nothing: a note or a highlight by its GUID, a bookmark by its publication's place and
+// slot, an input field by its document's place and text tag, a tag assignment by its tag and
+// what it tags. A place is its location key in the plain form (see _locationKey).
+//
+// The records are kept beside the merged backup, never in it: a restored backup stays exactly
+// what JW Library expects. They live in a folder of the app's data, one file per merge, named
+// by the SHA-256 of the merged database, where the window and the command line both find them.
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/merge/deletion.h"
+
+namespace quorvel {
+
+// What a merge brought to one of its inputs.
+struct BroughtRecords {
+    std::string backup;  // the input's file name
+    std::string device;  // the device name in its manifest; may be empty
+    // The identities of the records brought, by DeletionKind, sorted.
+    std::array<std::vector<std::string>, 5> keys;
+
+    std::size_t total() const;
+    bool operator==(const BroughtRecords&) const = default;
+};
+
+// What one merge brought to each of its inputs.
+struct MergeProvenance {
+    std::string database;               // SHA-256 of the merged userData.db, lower-case hex
+    std::string time;                   // when it was made ("YYYY-MM-DDTHH:MM:SSZ")
+    std::vector<BroughtRecords> inputs;  // in the order the merge was given them
+
+    std::string toJsonString() const;
+    // Fails with a format error on anything but what toJsonString writes.
+    static MergeProvenance fromJsonString(std::string_view text);
+    bool operator==(const MergeProvenance&) const = default;
+};
+
+// The name of the store's folder inside the app's data folder (appDataFolder()).
+inline constexpr const char* kProvenanceFolderName = "provenance";
+
+// The provenance of past merges, in a folder of its own. One thread at a time.
+class ProvenanceStore {
+  public:
+    // How many merges are kept; keeping one more deletes the oldest. A merge older than these
+    // proves nothing, which only keeps records.
+    static constexpr std::size_t kKept = 20;
+
+    // The folder is made when the first provenance is kept.
+    explicit ProvenanceStore(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    const std::filesystem::path& folder() const { return _folder; }
+
+    // Keeps `provenance` under its database's hash (written whole under another name, then
+    // renamed), replacing one of the same hash, then deletes all but the newest kKept. Fails
+    // with a file-system error when it cannot be written; nothing half-written is left.
+    void keep(const MergeProvenance& provenance);
+
+    // The provenance of the merge whose database has the SHA-256 `databaseHash`; none when
+    // there is none, or what is there cannot be read.
+    std::optional<MergeProvenance> find(std::string_view databaseHash) const;
+
+    // Whether the merged backup `backup` has a provenance here, by the database hash its
+    // manifest names: a quick look for the window, before a merge. False when the backup or
+    // its manifest cannot be read.
+    bool knows(const std::filesystem::path& backup) const;
+
+    // Deletes every kept provenance, then the folder. Fails with a file-system error when one
+    // cannot be deleted.
+    void forget();
+
+  private:
+    std::filesystem::path _folder;
+};
+
+}  // namespace quorvel
