@@ -29,7 +29,9 @@ constexpr std::string_view kUsage =
     "      --report-json FILE also write what the merge did as JSON\n"
     "      --conflicts HOW    when versions differ: newest (default), keep-both or ask\n"
     "      --since LAST       the merged backup the inputs were restored from: what a\n"
-    "                         restored input deleted since then stays deleted\n"
+    "                         restored input deleted since then stays deleted (LAST\n"
+    "                         must be a merge Quorvel made on this computer, which\n"
+    "                         keeps a record of what each merge brought to each input)\n"
     "  -q, --quiet            print nothing but errors\n"
     "  -h, --help             show this help and exit\n"
     "      --version          show the version and exit\n"
@@ -555,6 +557,7 @@ int runMergeCommand(const std::vector<std::string>& arguments, CommandEnvironmen
         options.conflictPolicy = args.conflicts;
         if (args.since)
             options.ancestor = *args.since;
+        options.provenanceFolder = env.provenanceFolder;
         ConflictAsker asker(env.err, env.in, env.errIsTerminal, progress, options.cancel);
         if (args.conflicts == ConflictPolicy::Ask) {
             options.resolveConflict = [&asker](const Conflict& conflict) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ struct CommandEnvironment {
     std::shared_ptr<const std::atomic<bool>> stop = {};
     // The exit status a stop request calls for (0 when none came).
     std::function<int()> stopExitStatus = {};
+    // Where merges keep what they brought to each input, and where --since looks it up
+    // (MergeOptions::provenanceFolder); the program's is in the app's data folder. None: nothing
+    // is kept, and --since takes nothing as deleted.
+    std::optional<std::filesystem::path> provenanceFolder = {};
 };
 
 // Runs `quorvel-merge` with the given arguments (without the program name) and returns its

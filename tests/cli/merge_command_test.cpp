@@ -467,8 +467,10 @@ TEST_F(MergeCommandTest, TheSummaryListsConflictsAndSaysNothingNewOnlyWhenNothin
 TEST_F(MergeCommandTest, TheLastMergeReachesTheMergeAndTheSummarySaysWhatStaysDeleted) {
     MergeReport report;
     report.ancestor = AncestorSummary{pathToUtf8(dir / "last.jwlibrary"), "2024-05-01T00:00:00Z",
-                                      40, {{0, "older.jwlibrary", true, 38},
-                                           {1, "newer.jwlibrary", false, 12}}};
+                                      40, true,
+                                      {{0, "older.jwlibrary", true, DescentReason::Restored, 38, 0, 0, "", std::nullopt},
+                                       {1, "newer.jwlibrary", false, DescentReason::LacksBrought,
+                                        34, 5, 5, "", DeletionKind::Note}}};
     Deletion note;
     note.kind = DeletionKind::Note;
     note.backup = "older.jwlibrary";
@@ -486,8 +488,10 @@ TEST_F(MergeCommandTest, TheLastMergeReachesTheMergeAndTheSummarySaysWhatStaysDe
     EXPECT_EQ(merge.ancestor, pathFromUtf8(last));
     EXPECT_EQ(result.out,
               "Merged 2 backups into " + output + "\n"
-              "  newer.jwlibrary was not restored from your last merge, so nothing it lacks is "
-              "taken as deleted.\n"
+              "  older.jwlibrary was restored from your last merge: what it lacks of that merge "
+              "was deleted on it.\n"
+              "  newer.jwlibrary lacks 5 of the 5 notes your last merge brought to it, so it was "
+              "not restored from that merge and nothing it lacks is taken as deleted.\n"
               "  1 note and 2 highlights deleted on Phone since your last merge stay deleted.\n");
 
     FakeMerge without;

@@ -23,8 +23,15 @@ using sqlite::Row;
 using sqlite::Value;
 
 // The rule by which an input counts as restored from the ancestor (see ancestor.h).
+// An ancestor with fewer records proves nothing.
 constexpr std::size_t kMinAncestorRecords = 10;
+// The least share of the ancestor's records a restored input holds.
 constexpr std::size_t kMinHeldPercent = 90;
+// The most of what the ancestor's merge brought to one of its inputs that a restored input may
+// lack (deleted since), rounded down.
+constexpr std::size_t kMaxBroughtMissingPercent = 5;
+// When the ancestor's merge brought nothing to any input: the least of its notes and
+// highlights a restored input holds, and the least share of those under the same row numbers.
 constexpr std::size_t kMinIdentifiedHeld = 5;
 constexpr std::size_t kMinSameIdPercent = 95;
 
@@ -85,12 +92,6 @@ struct Tracked {
     std::string_view noteGuid;  // a tag assignment of a note: that note's GUID; else empty
 };
 
-// Whether a Location table can give the longer location keys.
-bool hasLongLocationKeys(Database& db) {
-    const auto columns = _columnNames(db, "Location");
-    return columns.contains("Specialty") && columns.contains("Edition");
-}
-
 // "SELECT rowid, a, b FROM t WHERE ..." over the columns of `table` that exist; a missing
 // one reads as NULL.
 std::string selectOf(Database& db, std::string_view table,
@@ -109,8 +110,10 @@ std::string selectOf(Database& db, std::string_view table,
 using PlaceKeys = std::unordered_map<std::int64_t, std::string>;
 
 // Only the places that bookmarks, input fields and tag assignments name are read: notes and
-// highlights are found by their GUIDs.
-PlaceKeys readPlaceKeys(Database& db, LocationKeyForm form) {
+// highlights are found by their GUIDs. The keys are of the plain form, which every layout can
+// give, so that every database's keys are alike and a merge's provenance names places the same
+// way, whatever the layouts of the merges since.
+PlaceKeys readPlaceKeys(Database& db) {
     PlaceKeys keys;
     const std::set<std::string> tables = _tableNames(db);
     if (!tables.contains("Location"))
@@ -136,7 +139,7 @@ PlaceKeys readPlaceKeys(Database& db, LocationKeyForm form) {
                    columns.attach(row);
                    const Value& id = columns.get(row, 0);
                    if (id.isInteger())
-                       keys.emplace(id.integer(), _locationKey(row, form));
+                       keys.emplace(id.integer(), _locationKey(row, LocationKeyForm::Plain));
                });
     return keys;
 }
@@ -400,62 +403,6 @@ class Digester {
     bool _rangeCopy = false;
 };
 
-// How one input holds one record of the ancestor.
-struct Held {
-    std::int64_t rowId = -1;  // its rowid there; -1: the input lacks it
-    bool sameId = false;      // under the ancestor's NoteId or UserMarkId
-};
-
-// One record of the ancestor, and how each input holds it.
-struct Record {
-    DeletionKind kind = DeletionKind::Note;
-    std::int64_t rowId = 0;
-    std::int64_t id = 0;
-    std::size_t note = kNone;  // a tag assignment of a note: that note's record
-    std::vector<Held> held;    // per input, in the caller's order
-};
-
-// Whether input `input` counts as restored from the ancestor whose records are `records`.
-AncestorInput judgeDescent(const std::vector<Record>& records, std::size_t input) {
-    AncestorInput result;
-    std::size_t identified = 0;
-    std::size_t sameId = 0;
-    // Per table of notes and highlights: the largest id held, the smallest lacked, and whether
-    // any was lacked.
-    struct Range {
-        std::int64_t maxHeld = std::numeric_limits<std::int64_t>::min();
-        std::int64_t minLacked = std::numeric_limits<std::int64_t>::max();
-        bool lacked = false;
-    };
-    std::array<Range, 2> ranges{};
-    for (const Record& record : records) {
-        const Held& held = record.held[input];
-        const bool byId = identifiedById(record.kind);
-        Range& range = ranges[record.kind == DeletionKind::Note ? 0 : 1];
-        if (held.rowId >= 0) {
-            ++result.held;
-            if (byId) {
-                ++identified;
-                sameId += held.sameId ? 1 : 0;
-                range.maxHeld = std::max(range.maxHeld, record.id);
-            }
-        } else if (byId) {
-            range.lacked = true;
-            range.minLacked = std::min(range.minLacked, record.id);
-        }
-    }
-    const bool lacksAny = ranges[0].lacked || ranges[1].lacked;
-    const bool lacksOnlyNewest =
-        lacksAny && std::all_of(ranges.begin(), ranges.end(), [](const Range& range) {
-            return !range.lacked || range.minLacked > range.maxHeld;
-        });
-    result.descends = records.size() >= kMinAncestorRecords &&
-                      result.held * 100 >= records.size() * kMinHeldPercent &&
-                      identified >= kMinIdentifiedHeld &&
-                      sameId * 100 >= identified * kMinSameIdPercent && !lacksOnlyNewest;
-    return result;
-}
-
 // What a user sees of one record, read from its database by its rowid.
 struct Description {
     std::string identity;  // as decisions name it, with this database's LocationIds
@@ -656,7 +603,6 @@ constexpr std::size_t kMinSample = 64;
 // records outside the sample: well below the rule's own, so that the sample's spread cannot
 // turn away an input the whole would take.
 constexpr std::size_t kSampleHeldPercent = 80;
-constexpr std::size_t kSampleSameIdPercent = 90;
 
 // A read transaction on one connection for as long as it lives: the many lookups inside it
 // take the file's lock once, instead of once each.
@@ -680,7 +626,6 @@ class ReadTransaction {
 struct Sampled {
     bool note = true;  // else a highlight
     std::string guid;
-    std::int64_t id = 0;
 };
 
 std::vector<Sampled> sampleIdentified(Database& db) {
@@ -692,54 +637,43 @@ std::vector<Sampled> sampleIdentified(Database& db) {
             continue;
         // Rows found by their rowids, each step a lookup: the tables are not read whole.
         std::string sql =
-            selectOf(db, table, {note ? "NoteId" : "UserMarkId", note ? "Guid" : "UserMarkGuid"},
-                     "WHERE rowid IN quorvel_sample");
+            selectOf(db, table, {note ? "Guid" : "UserMarkGuid"}, "WHERE rowid IN quorvel_sample");
         sql = "WITH RECURSIVE quorvel_sample(x) AS (SELECT " + std::to_string(kSampleEvery) +
               " UNION ALL SELECT x + " + std::to_string(kSampleEvery) +
               " FROM quorvel_sample WHERE x < (SELECT MAX(rowid) FROM " +
               sqlite::quoteIdentifier(table) + ")) " + sql;
         sqlite::Statement rows = db.prepare(sql);
         while (rows.step()) {
-            if (rows.columnType(2) == Value::Type::Text) {
-                sample.push_back({note, std::string(rows.columnText(2)),
-                                  rows.columnType(1) == Value::Type::Integer ? rows.columnInteger(1)
-                                                                             : 0});
-            }
+            if (rows.columnType(1) == Value::Type::Text)
+                sample.push_back({note, std::string(rows.columnText(1))});
         }
     }
     return sample;
 }
 
 // Whether `db` surely does not descend, by the share of `sample` it holds (by GUID, through
-// its indexes) and holds under the same ids. None when it has no index to look GUIDs up by: it
-// is then judged by all of its records. Sets `held` to the share of the sample held, scaled to
-// `records`.
+// its indexes). None when it has no index to look GUIDs up by: it is then judged by all of its
+// records. Sets `held` to the share of the sample held, scaled to `records`.
 std::optional<bool> sampleRefuses(Database& db, const std::vector<Sampled>& sample,
                                   std::size_t records, std::size_t& held) {
     const std::set<std::string> tables = _tableNames(db);
     if (sample.size() < kMinSample || !tables.contains("Note") || !tables.contains("UserMark") ||
         !_hasIndexLedBy(db, "Note", {"Guid"}) || !_hasIndexLedBy(db, "UserMark", {"UserMarkGuid"}))
         return std::nullopt;
-    sqlite::Statement notes = db.prepare(selectOf(db, "Note", {"NoteId"}, "WHERE Guid = ?1"));
-    sqlite::Statement marks =
-        db.prepare(selectOf(db, "UserMark", {"UserMarkId"}, "WHERE UserMarkGuid = ?1"));
+    sqlite::Statement notes = db.prepare("SELECT 1 FROM Note WHERE Guid = ?1;");
+    sqlite::Statement marks = db.prepare("SELECT 1 FROM UserMark WHERE UserMarkGuid = ?1;");
     std::size_t found = 0;
-    std::size_t sameId = 0;
     const ReadTransaction reading(db);
     for (const Sampled& sampled : sample) {
         sqlite::Statement& lookup = sampled.note ? notes : marks;
         lookup.reset();
         lookup.bind(1, Value(sampled.guid));
-        if (lookup.step()) {
+        if (lookup.step())
             ++found;
-            if (lookup.columnType(1) == Value::Type::Integer && lookup.columnInteger(1) == sampled.id)
-                ++sameId;
-        }
         lookup.reset();
     }
     held = records * found / sample.size();
-    return found * 100 < sample.size() * kSampleHeldPercent ||
-           sameId * 100 < found * kSampleSameIdPercent;
+    return found * 100 < sample.size() * kSampleHeldPercent;
 }
 
 // How many records of the kinds deletions are looked for in `db` holds, counted by SQLite.
@@ -763,226 +697,436 @@ std::size_t countTracked(Database& db) {
     return total;
 }
 
-}  // namespace
+// Settles what inputs restored from the ancestor deleted since: reads what the ancestor's merge
+// brought to its inputs, judges which inputs descend, finds the deletions, settles those that
+// an input edited since, and removes the rest. One per merge, run once.
+class DeletionSettler {
+  public:
+    DeletionSettler(MergeContext& context, Source& ancestor,
+                    const std::optional<MergeProvenance>& provenance,
+                    const std::vector<Source*>& inputs, const Source& base,
+                    const std::function<void(double)>& onProgress)
+        : _context(context), _ancestor(ancestor), _provenance(provenance), _inputs(inputs),
+          _base(base), _onProgress(onProgress), _n(inputs.size()) {
+        for (Source* input : inputs)
+            _databases.push_back(input == &base ? &context.db : &input->db);
+    }
 
-void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<Source*>& inputs,
-                     const Source& base, const std::function<void(double)>& onProgress) {
-    const std::size_t n = inputs.size();
-    std::vector<Database*> databases;
-    for (Source* input : inputs)
-        databases.push_back(input == &base ? &context.db : &input->db);
+    void run() {
+        if (!readProvenance() || refusedBySample())
+            return;
+        compare();
+        if (!judgeDescent())
+            return;
+        findDeletions();
+        remove();
+    }
 
-    // Every database's keys are made alike: the longer form only when all of them can.
-    bool longKeys = hasLongLocationKeys(ancestor.db);
-    for (Database* db : databases)
-        longKeys = longKeys && hasLongLocationKeys(*db);
-    const LocationKeyForm form =
-        longKeys ? LocationKeyForm::WithSpecialtyAndEdition : LocationKeyForm::Plain;
-    const auto tick = [&context] { context.checkCancelled(); };
-    // The summary names the ancestor and the records it holds, however they were counted.
-    const auto summaryOf = [&ancestor](std::size_t records) {
-        AncestorSummary summary;
-        summary.path = pathToUtf8(ancestor.path);
-        summary.time = formatUtcSeconds(ancestor.lastModified);
-        summary.records = records;
-        return summary;
+  private:
+    // How one input holds one record of the ancestor.
+    struct Held {
+        std::int64_t rowId = -1;  // its rowid there; -1: the input lacks it
+        bool sameId = false;      // under the ancestor's NoteId or UserMarkId
     };
+
+    // One record of the ancestor, and how each input holds it.
+    struct Record {
+        DeletionKind kind = DeletionKind::Note;
+        std::int64_t rowId = 0;
+        std::int64_t id = 0;
+        std::size_t note = kNone;  // a tag assignment of a note: that note's record
+        std::vector<Held> held;    // per input, in the caller's order
+    };
+
+    // The summary names the ancestor and the records it holds, however they were counted, and
+    // gives every input `reason` until it is judged.
+    AncestorSummary summaryOf(std::size_t records, DescentReason reason) const {
+        AncestorSummary summary;
+        summary.path = pathToUtf8(_ancestor.path);
+        summary.time = formatUtcSeconds(_ancestor.lastModified);
+        summary.records = records;
+        summary.provenance = _provenance.has_value();
+        for (std::size_t i = 0; i < _n; ++i) {
+            AncestorInput input;
+            input.source = static_cast<int>(i);
+            input.backup = _inputs[i]->fileName();
+            input.reason = reason;
+            summary.inputs.push_back(std::move(input));
+        }
+        return summary;
+    }
+
+    // Without a record of what the ancestor's merge brought to its inputs, or with too few
+    // records in it, nothing can be proven and nothing is read further.
+    bool readProvenance() {
+        const std::size_t records = countTracked(_ancestor.db);
+        if (!_provenance) {
+            _context.report.ancestor = summaryOf(records, DescentReason::NoRecord);
+        } else if (records < kMinAncestorRecords) {
+            _context.report.ancestor = summaryOf(records, DescentReason::TooFewRecords);
+        } else {
+            _records = records;
+            return true;
+        }
+        _onProgress(1.0);
+        return false;
+    }
 
     // A sample of the ancestor's notes and highlights, looked up in each input, shows at little
     // cost an input that was not restored from it. When it shows that of every input, nothing
     // can be deleted and the records need not all be read: a merge with an ancestor that none
     // of its inputs comes from costs hardly more than one without.
-    {
-        const std::vector<Sampled> sample = sampleIdentified(ancestor.db);
-        const std::size_t records = countTracked(ancestor.db);
-        AncestorSummary summary = summaryOf(records);
-        bool allRefused = true;
-        for (std::size_t i = 0; i < n && allRefused; ++i) {
-            AncestorInput input;
-            input.source = static_cast<int>(i);
-            input.backup = inputs[i]->fileName();
-            allRefused = sampleRefuses(*databases[i], sample, records, input.held).value_or(false);
-            summary.inputs.push_back(std::move(input));
+    bool refusedBySample() {
+        const std::vector<Sampled> sample = sampleIdentified(_ancestor.db);
+        AncestorSummary summary = summaryOf(_records, DescentReason::HoldsTooLittle);
+        for (std::size_t i = 0; i < _n; ++i) {
+            if (!sampleRefuses(*_databases[i], sample, _records, summary.inputs[i].held)
+                     .value_or(false))
+                return false;
         }
-        if (allRefused) {
-            context.report.ancestor = std::move(summary);
-            onProgress(1.0);
-            return;
-        }
+        _context.report.ancestor = std::move(summary);
+        _onProgress(1.0);
+        return true;
     }
 
-    // Every database is read in one transaction until the deletions are made.
-    std::vector<std::unique_ptr<ReadTransaction>> reading;
-    reading.push_back(std::make_unique<ReadTransaction>(ancestor.db));
-    for (Database* db : databases)
-        reading.push_back(std::make_unique<ReadTransaction>(*db));
+    // Reads which of the ancestor's records each input holds, by identity. Every database is
+    // read in one transaction until the deletions are made.
+    void compare() {
+        const auto tick = [this] { _context.checkCancelled(); };
+        _reading.push_back(std::make_unique<ReadTransaction>(_ancestor.db));
+        for (Database* db : _databases)
+            _reading.push_back(std::make_unique<ReadTransaction>(*db));
+        _ancestorPlaces = readPlaceKeys(_ancestor.db);
+        for (Database* db : _databases)
+            _places.push_back(readPlaceKeys(*db));
 
-    const PlaceKeys ancestorPlaces = readPlaceKeys(ancestor.db, form);
-    std::vector<PlaceKeys> places;
-    for (Database* db : databases)
-        places.push_back(readPlaceKeys(*db, form));
-
-    std::vector<Record> records;
-    // The ancestor's keys are kept once, in `keys`, whose elements never move; the indexes look
-    // them up by views, so that a scan of an input copies no key.
-    std::deque<std::string> keys;
-    std::array<std::unordered_map<std::string_view, std::size_t>, kKinds.size()> index;
-    scanTracked(ancestor.db, ancestorPlaces, tick, [&](const Tracked& tracked) {
-        auto& byKey = index[slot(tracked.kind)];
-        if (byKey.contains(tracked.key))
-            return;  // a second row of one identity is never taken as deleted
-        byKey.emplace(keys.emplace_back(tracked.key), records.size());
-        Record record{tracked.kind, tracked.rowId, tracked.id, kNone, std::vector<Held>(n)};
-        if (!tracked.noteGuid.empty()) {
-            const auto& notes = index[slot(DeletionKind::Note)];
-            if (const auto found = notes.find(tracked.noteGuid); found != notes.end())
-                record.note = found->second;
-        }
-        records.push_back(std::move(record));
-    });
-    onProgress(1.0 / static_cast<double>(n + 1));
-
-    AncestorSummary summary = summaryOf(records.size());
-    std::vector<bool> descends(n, false);
-    for (std::size_t i = 0; i < n; ++i) {
-        scanTracked(*databases[i], places[i], tick, [&](const Tracked& tracked) {
-            const auto& byKey = index[slot(tracked.kind)];
-            const auto found = byKey.find(tracked.key);
-            if (found == byKey.end())
-                return;
-            Record& record = records[found->second];
-            Held& held = record.held[i];
-            if (held.rowId >= 0)
-                return;
-            held = {tracked.rowId, tracked.id == record.id};
+        // The ancestor's keys are kept once, in `_keys`, whose elements never move; the indexes
+        // look them up by views, so that a scan of an input copies no key.
+        scanTracked(_ancestor.db, _ancestorPlaces, tick, [&](const Tracked& tracked) {
+            auto& byKey = _index[slot(tracked.kind)];
+            if (byKey.contains(tracked.key))
+                return;  // a second row of one identity is never taken as deleted
+            byKey.emplace(_keys.emplace_back(tracked.key), _recordsRead.size());
+            _byDigest[slot(tracked.kind)].emplace(identityDigest(tracked.key), _recordsRead.size());
+            Record record{tracked.kind, tracked.rowId, tracked.id, kNone, std::vector<Held>(_n)};
+            if (!tracked.noteGuid.empty()) {
+                const auto& notes = _index[slot(DeletionKind::Note)];
+                if (const auto found = notes.find(tracked.noteGuid); found != notes.end())
+                    record.note = found->second;
+            }
+            _recordsRead.push_back(std::move(record));
         });
-        AncestorInput input = judgeDescent(records, i);
-        input.source = static_cast<int>(i);
-        input.backup = inputs[i]->fileName();
-        descends[i] = input.descends;
-        summary.inputs.push_back(std::move(input));
-        onProgress(static_cast<double>(i + 2) / static_cast<double>(n + 1));
-    }
-    context.report.ancestor = std::move(summary);
-    if (std::find(descends.begin(), descends.end(), true) == descends.end())
-        return;
+        _onProgress(1.0 / static_cast<double>(_n + 1));
 
-    Describer ancestorRecords(ancestor.db);
-    Digester ancestorDigests(ancestor.db, ancestorPlaces);
-    std::vector<std::unique_ptr<Describer>> describers(n);
-    std::vector<std::unique_ptr<Digester>> digesters(n);
-    const auto describerOf = [&](std::size_t i) -> Describer& {
-        if (!describers[i])
-            describers[i] = std::make_unique<Describer>(*databases[i]);
-        return *describers[i];
-    };
-    const auto digestIn = [&](std::size_t i, DeletionKind kind, std::int64_t rowId) {
-        if (!digesters[i])
-            digesters[i] = std::make_unique<Digester>(*databases[i], places[i]);
-        return digesters[i]->digest(kind, rowId);
-    };
-    std::vector<std::vector<std::pair<DeletionKind, std::int64_t>>> toRemove(n);
-    std::size_t visited = 0;
-    for (const Record& record : records) {
-        if (++visited % kRowsPerCancelCheck == 0)
-            context.checkCancelled();
+        for (std::size_t i = 0; i < _n; ++i) {
+            scanTracked(*_databases[i], _places[i], tick, [&](const Tracked& tracked) {
+                const auto& byKey = _index[slot(tracked.kind)];
+                const auto found = byKey.find(tracked.key);
+                if (found == byKey.end())
+                    return;
+                Record& record = _recordsRead[found->second];
+                Held& held = record.held[i];
+                if (held.rowId < 0)
+                    held = {tracked.rowId, tracked.id == record.id};
+            });
+            _onProgress(static_cast<double>(i + 2) / static_cast<double>(_n + 1));
+        }
+    }
+
+    // Which inputs count as restored from the ancestor; whether any does.
+    bool judgeDescent() {
+        AncestorSummary summary = summaryOf(_recordsRead.size(), DescentReason::HoldsTooLittle);
+        _descends.assign(_n, false);
+        for (std::size_t i = 0; i < _n; ++i) {
+            AncestorInput& input = summary.inputs[i];
+            for (const Record& record : _recordsRead)
+                input.held += record.held[i].rowId >= 0 ? 1 : 0;
+            if (input.held * 100 < _recordsRead.size() * kMinHeldPercent) {
+                input.reason = DescentReason::HoldsTooLittle;
+            } else if (anyBrought()) {
+                judgeByWhatWasBrought(i, input);
+            } else {
+                input.reason = judgeByRowNumbers(i) ? DescentReason::Restored
+                                                    : DescentReason::HoldsTooLittle;
+            }
+            _descends[i] = input.reason == DescentReason::Restored;
+            input.descends = _descends[i];
+        }
+        _context.report.ancestor = std::move(summary);
+        return std::find(_descends.begin(), _descends.end(), true) != _descends.end();
+    }
+
+    bool anyBrought() const {
+        return std::any_of(_provenance->inputs.begin(), _provenance->inputs.end(),
+                           [](const BroughtRecords& brought) { return brought.total() > 0; });
+    }
+
+    // Whether input `i` holds, of the records the ancestor's merge brought to each of its
+    // inputs, all but a few. When it does not, `input` says which it lacks most of: those
+    // brought to its own device when that one is short, else the largest share lacked.
+    void judgeByWhatWasBrought(std::size_t i, AncestorInput& input) const {
+        input.reason = DescentReason::Restored;
+        const std::string& device = _inputs[i]->deviceName;
+        bool shownOwn = false;
+        for (const BroughtRecords& brought : _provenance->inputs) {
+            const std::size_t total = brought.total();
+            if (total == 0)
+                continue;
+            std::size_t lacked = 0;
+            std::optional<DeletionKind> onlyKind;
+            std::size_t kindsBrought = 0;
+            for (const DeletionKind kind : kKinds) {
+                const auto& digests = brought.keys[slot(kind)];
+                if (digests.empty())
+                    continue;
+                ++kindsBrought;
+                onlyKind = kind;
+                const auto& byDigest = _byDigest[slot(kind)];
+                for (const std::string& digest : digests) {
+                    const auto found = byDigest.find(digest);
+                    // A record brought that the ancestor does not hold is one this input cannot
+                    // show: it counts as lacked, which errs to keeping.
+                    if (found == byDigest.end() || _recordsRead[found->second].held[i].rowId < 0)
+                        ++lacked;
+                }
+            }
+            if (lacked <= total * kMaxBroughtMissingPercent / 100)
+                continue;
+            const bool own = !device.empty() && brought.device == device;
+            const bool larger = input.reason == DescentReason::Restored ||
+                                lacked * input.brought > input.lacked * total;
+            if (shownOwn || (!own && !larger))
+                continue;
+            shownOwn = own;
+            input.reason = DescentReason::LacksBrought;
+            input.lacked = lacked;
+            input.brought = total;
+            input.broughtTo = own ? std::string()
+                                  : (brought.device.empty() ? brought.backup : brought.device);
+            input.broughtKind = kindsBrought == 1 ? onlyKind : std::nullopt;
+        }
+    }
+
+    // When the ancestor's merge brought nothing to any input, its inputs held what it holds,
+    // and the rows of a restored database prove the rest: the ancestor's notes and highlights
+    // under the ancestor's row numbers, and not lacking exactly its newest ones, which is what
+    // a device that never restored it lacks.
+    bool judgeByRowNumbers(std::size_t i) const {
+        std::size_t identified = 0;
+        std::size_t sameId = 0;
+        // Per table of notes and highlights: the largest id held, the smallest lacked, and
+        // whether any was lacked.
+        struct Range {
+            std::int64_t maxHeld = std::numeric_limits<std::int64_t>::min();
+            std::int64_t minLacked = std::numeric_limits<std::int64_t>::max();
+            bool lacked = false;
+        };
+        std::array<Range, 2> ranges{};
+        for (const Record& record : _recordsRead) {
+            if (!identifiedById(record.kind))
+                continue;
+            const Held& held = record.held[i];
+            Range& range = ranges[record.kind == DeletionKind::Note ? 0 : 1];
+            if (held.rowId >= 0) {
+                ++identified;
+                sameId += held.sameId ? 1 : 0;
+                range.maxHeld = std::max(range.maxHeld, record.id);
+            } else {
+                range.lacked = true;
+                range.minLacked = std::min(range.minLacked, record.id);
+            }
+        }
+        const bool lacksAny = ranges[0].lacked || ranges[1].lacked;
+        const bool lacksOnlyNewest =
+            lacksAny && std::all_of(ranges.begin(), ranges.end(), [](const Range& range) {
+                return !range.lacked || range.minLacked > range.maxHeld;
+            });
+        return identified >= kMinIdentifiedHeld && sameId * 100 >= identified * kMinSameIdPercent &&
+               !lacksOnlyNewest;
+    }
+
+    // The input restored from the ancestor that lacks `record` (the first in the caller's
+    // order), when the record is deleted at all: some input still holds it, and a note's tag
+    // assignment is not lacked only because its note is.
+    std::size_t deleterOf(const Record& record) const {
         std::size_t deleter = kNone;
-        for (std::size_t i = 0; i < n && deleter == kNone; ++i) {
-            if (descends[i] && record.held[i].rowId < 0)
+        for (std::size_t i = 0; i < _n && deleter == kNone; ++i) {
+            if (_descends[i] && record.held[i].rowId < 0)
                 deleter = i;
         }
         if (deleter == kNone)
-            continue;
+            return kNone;
         const bool held = std::any_of(record.held.begin(), record.held.end(),
                                       [](const Held& h) { return h.rowId >= 0; });
         if (!held)
-            continue;  // gone from every input already
-        // A note's tags go where the note goes: the input that lacks the note lacks its tags
-        // for that reason alone.
+            return kNone;  // gone from every input already
         if (record.kind == DeletionKind::TagAssignment && record.note != kNone &&
-            records[record.note].held[deleter].rowId < 0)
-            continue;
-        std::size_t editor = kNone;  // the newest input that changed it since
-        const std::uint64_t was = ancestorDigests.digest(record.kind, record.rowId);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (record.held[i].rowId < 0 || digestIn(i, record.kind, record.held[i].rowId) == was)
+            _recordsRead[record.note].held[deleter].rowId < 0)
+            return kNone;
+        return deleter;
+    }
+
+    // Each deleted record is on record in the report; one that an input changed since is a
+    // conflict between the edit and the deletion, and the conflict settler decides.
+    void findDeletions() {
+        Describer ancestorRecords(_ancestor.db);
+        Digester ancestorDigests(_ancestor.db, _ancestorPlaces);
+        std::vector<std::unique_ptr<Describer>> describers(_n);
+        std::vector<std::unique_ptr<Digester>> digesters(_n);
+        const auto describerOf = [&](std::size_t i) -> Describer& {
+            if (!describers[i])
+                describers[i] = std::make_unique<Describer>(*_databases[i]);
+            return *describers[i];
+        };
+        const auto digestIn = [&](std::size_t i, DeletionKind kind, std::int64_t rowId) {
+            if (!digesters[i])
+                digesters[i] = std::make_unique<Digester>(*_databases[i], _places[i]);
+            return digesters[i]->digest(kind, rowId);
+        };
+        _toRemove.assign(_n, {});
+        std::size_t visited = 0;
+        for (const Record& record : _recordsRead) {
+            if (++visited % kRowsPerCancelCheck == 0)
+                _context.checkCancelled();
+            const std::size_t deleter = deleterOf(record);
+            if (deleter == kNone)
                 continue;
-            if (editor == kNone || inputs[editor]->lastModified < inputs[i]->lastModified)
-                editor = i;
+            std::size_t editor = kNone;  // the newest input that changed it since
+            const std::uint64_t was = ancestorDigests.digest(record.kind, record.rowId);
+            for (std::size_t i = 0; i < _n; ++i) {
+                if (record.held[i].rowId < 0 ||
+                    digestIn(i, record.kind, record.held[i].rowId) == was)
+                    continue;
+                if (editor == kNone || _inputs[editor]->lastModified < _inputs[i]->lastModified)
+                    editor = i;
+            }
+
+            const Description before = ancestorRecords.describe(record.kind, record.rowId);
+            const Source& deleting = *_inputs[deleter];
+            Deletion deletion;
+            deletion.kind = record.kind;
+            deletion.table = std::string(tableOf(record.kind));
+            deletion.identity = before.identity;
+            deletion.place = before.place;
+            deletion.backup = deleting.fileName();
+            deletion.device = deleting.deviceName;
+            deletion.source = static_cast<int>(deleter);
+            deletion.title = before.title;
+            deletion.text = before.text;
+            deletion.highlight = before.highlight;
+
+            if (editor == kNone) {
+                const ConflictDecision* decision = _context.conflicts.decisionFor(
+                    deletion.table, deletion.identity, deletion.source);
+                if (decision != nullptr && decision->keptSource != deletion.source) {
+                    deletion.kept = true;
+                    _context.report.deletions.push_back(std::move(deletion));
+                    continue;
+                }
+            } else {
+                Conflict conflict;
+                conflict.kind = conflictKindOf(record.kind);
+                conflict.table = deletion.table;
+                conflict.identity = deletion.identity;
+                conflict.place = before.place;
+                conflict.newest = ConflictSide::Existing;
+                conflict.incomingDeleted = true;
+                const Description edited =
+                    describerOf(editor).describe(record.kind, record.held[editor].rowId);
+                conflict.existing = _context.conflicts.versionFrom(_inputs[editor]);
+                conflict.existing.title = edited.title;
+                conflict.existing.text = edited.text;
+                conflict.existing.highlight = edited.highlight;
+                if (record.kind == DeletionKind::Note)
+                    recordTime(conflict.existing, edited.lastModified);
+                conflict.incoming = _context.conflicts.versionFrom(&deleting);
+                conflict.incoming.title = before.title;
+                conflict.incoming.text = before.text;
+                conflict.incoming.highlight = before.highlight;
+                if (_context.conflicts.settle(std::move(conflict)) != ConflictOutcome::KeptIncoming)
+                    continue;
+            }
+            _context.report.deletions.push_back(std::move(deletion));
+            for (std::size_t i = 0; i < _n; ++i) {
+                if (record.held[i].rowId >= 0)
+                    _toRemove[i].emplace_back(record.kind, record.held[i].rowId);
+            }
         }
+    }
 
-        const Description before = ancestorRecords.describe(record.kind, record.rowId);
-        const Source& deleting = *inputs[deleter];
-        Deletion deletion;
-        deletion.kind = record.kind;
-        deletion.table = std::string(tableOf(record.kind));
-        deletion.identity = before.identity;
-        deletion.place = before.place;
-        deletion.backup = deleting.fileName();
-        deletion.device = deleting.deviceName;
-        deletion.source = static_cast<int>(deleter);
-        deletion.title = before.title;
-        deletion.text = before.text;
-        deletion.highlight = before.highlight;
-
-        if (editor == kNone) {
-            const ConflictDecision* decision =
-                context.conflicts.decisionFor(deletion.table, deletion.identity, deletion.source);
-            if (decision != nullptr && decision->keptSource != deletion.source) {
-                deletion.kept = true;
-                context.report.deletions.push_back(std::move(deletion));
+    // The deleted records leave every input that holds them.
+    void remove() {
+        _reading.clear();
+        for (std::size_t i = 0; i < _n; ++i) {
+            if (_toRemove[i].empty())
+                continue;
+            Source& input = *_inputs[i];
+            if (&input == &_base) {
+                removeRows(_context.db, _toRemove[i], _context);
                 continue;
             }
-        } else {
-            Conflict conflict;
-            conflict.kind = conflictKindOf(record.kind);
-            conflict.table = deletion.table;
-            conflict.identity = deletion.identity;
-            conflict.place = before.place;
-            conflict.newest = ConflictSide::Existing;
-            conflict.incomingDeleted = true;
-            const Description edited =
-                describerOf(editor).describe(record.kind, record.held[editor].rowId);
-            conflict.existing = context.conflicts.versionFrom(inputs[editor]);
-            conflict.existing.title = edited.title;
-            conflict.existing.text = edited.text;
-            conflict.existing.highlight = edited.highlight;
-            if (record.kind == DeletionKind::Note)
-                recordTime(conflict.existing, edited.lastModified);
-            conflict.incoming = context.conflicts.versionFrom(&deleting);
-            conflict.incoming.title = before.title;
-            conflict.incoming.text = before.text;
-            conflict.incoming.highlight = before.highlight;
-            if (context.conflicts.settle(std::move(conflict)) != ConflictOutcome::KeptIncoming)
-                continue;
-        }
-        context.report.deletions.push_back(std::move(deletion));
-        for (std::size_t i = 0; i < n; ++i) {
-            if (record.held[i].rowId >= 0)
-                toRemove[i].emplace_back(record.kind, record.held[i].rowId);
+            // The input's unpacked copy is the merge's own: the deletions are made there,
+            // through a connection that may write, and it is read again as before.
+            const std::filesystem::path file = input.folder / "userData.db";
+            input.db.close();
+            Database writable = Database::open(file, Database::Mode::ReadWrite);
+            removeRows(writable, _toRemove[i], _context);
+            writable.close();
+            input.db = Database::open(file, Database::Mode::ReadOnly);
         }
     }
-    describers.clear();
-    digesters.clear();
-    reading.clear();
 
-    for (std::size_t i = 0; i < n; ++i) {
-        if (toRemove[i].empty())
-            continue;
-        Source& input = *inputs[i];
-        if (&input == &base) {
-            removeRows(context.db, toRemove[i], context);
-            continue;
+    MergeContext& _context;
+    Source& _ancestor;
+    const std::optional<MergeProvenance>& _provenance;
+    const std::vector<Source*>& _inputs;
+    const Source& _base;
+    const std::function<void(double)>& _onProgress;
+    const std::size_t _n;
+    std::vector<Database*> _databases;  // per input; the base's is the destination
+
+    std::size_t _records = 0;  // of the ancestor, as SQLite counts them
+    std::vector<std::unique_ptr<ReadTransaction>> _reading;
+    PlaceKeys _ancestorPlaces;
+    std::vector<PlaceKeys> _places;
+    std::vector<Record> _recordsRead;
+    std::deque<std::string> _keys;
+    std::array<std::unordered_map<std::string_view, std::size_t>, kKinds.size()> _index;
+    std::array<std::unordered_map<std::string, std::size_t>, kKinds.size()> _byDigest;
+    std::vector<bool> _descends;
+    std::vector<std::vector<std::pair<DeletionKind, std::int64_t>>> _toRemove;
+};
+
+}  // namespace
+
+void settleDeletions(MergeContext& context, Source& ancestor,
+                     const std::optional<MergeProvenance>& provenance,
+                     const std::vector<Source*>& inputs, const Source& base,
+                     const std::function<void(double)>& onProgress) {
+    DeletionSettler(context, ancestor, provenance, inputs, base, onProgress).run();
+}
+
+IdentityDigests trackedIdentities(Database& db, const std::function<void()>& tick) {
+    IdentityDigests digests;
+    const ReadTransaction reading(db);
+    const PlaceKeys places = readPlaceKeys(db);
+    scanTracked(db, places, tick, [&](const Tracked& tracked) {
+        digests[slot(tracked.kind)].insert(identityDigest(tracked.key));
+    });
+    return digests;
+}
+
+std::array<std::vector<std::string>, 5> broughtTo(const IdentityDigests& result,
+                                                  const IdentityDigests& input) {
+    std::array<std::vector<std::string>, 5> brought;
+    for (std::size_t kind = 0; kind < result.size(); ++kind) {
+        for (const std::string& digest : result[kind]) {
+            if (!input[kind].contains(digest))
+                brought[kind].push_back(digest);
         }
-        // The input's unpacked copy is the merge's own: the deletions are made there, through
-        // a connection that may write, and it is read again as before.
-        const std::filesystem::path file = input.folder / "userData.db";
-        input.db.close();
-        Database writable = Database::open(file, Database::Mode::ReadWrite);
-        removeRows(writable, toRemove[i], context);
-        writable.close();
-        input.db = Database::open(file, Database::Mode::ReadOnly);
+        std::sort(brought[kind].begin(), brought[kind].end());
     }
+    return brought;
 }
 
 }  // namespace quorvel::detail

@@ -121,12 +121,13 @@ std::vector<AncestorLine> ancestorSummary(const std::optional<AncestorSummary>& 
         return lines;
     // What proves nothing for one input proves nothing for all: one line says why.
     for (const AncestorInput& input : ancestor->inputs) {
-        if (input.reason == DescentReason::NoRecord) {
-            lines.push_back({AncestorLine::Kind::NoRecord});
-            return lines;
-        }
-        if (input.reason == DescentReason::TooFewRecords) {
-            lines.push_back({AncestorLine::Kind::TooFewRecords});
+        if (input.reason == DescentReason::NoRecord ||
+            input.reason == DescentReason::TooFewRecords) {
+            AncestorLine line;
+            line.kind = input.reason == DescentReason::NoRecord
+                            ? AncestorLine::Kind::NoRecord
+                            : AncestorLine::Kind::TooFewRecords;
+            lines.push_back(std::move(line));
             return lines;
         }
     }

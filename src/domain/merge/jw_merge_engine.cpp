@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "domain/merge/internal/ancestor.h"
 #include "domain/merge/backup_manifest.h"
+#include "domain/merge/provenance.h"
 #include "domain/merge/internal/merge_context.h"
 #include "domain/merge/internal/source.h"
 #include "domain/merge/internal/table_merger.h"
@@ -286,14 +287,30 @@ class MergeRun {
         std::vector<Source*> inputs;
         for (auto& source : _sources)
             inputs.push_back(source.get());
-        detail::settleDeletions(*_context, *_ancestor, inputs, *_base, [this](double done) {
-            _progress({ProgressStage::Comparing}, progressAt(Step::Comparing, done));
-        });
+        detail::settleDeletions(*_context, *_ancestor, _ancestorProvenance, inputs, *_base,
+                                [this](double done) {
+                                    _progress({ProgressStage::Comparing},
+                                              progressAt(Step::Comparing, done));
+                                });
         _ancestor->db.close();
         _ancestor->closed = true;
         removeAllNoThrow(_ancestor->folder);
         // The destination's indexes are read next; that is no part of the comparison.
         _progress({ProgressStage::Preparing}, progressAt(Step::Comparing, 1.0));
+    }
+
+    // What each input holds, by identity, before the mergers change the base's rows: what the
+    // merge brings to each input is what the result holds beyond it (provenance.h).
+    void noteWhatInputsHold() {
+        if (!_options.provenanceFolder)
+            return;
+        const auto tick = [this] { _checkCancelled(); };
+        for (auto& source : _sources) {
+            Database& db = source.get() == _base ? _destination : source->db;
+            attributingErrorsTo(source->path, [&] {
+                _inputIdentities.push_back(detail::trackedIdentities(db, tick));
+            });
+        }
     }
 
     // Each merger indexes the destination's rows.
@@ -399,6 +416,7 @@ class MergeRun {
     void pack(const fs::path& outputPath) {
         _progress({ProgressStage::Packing}, progressAt(Step::Packing));
         const std::string hash = sha256FileHex(_outDir / "userData.db");
+        const std::optional<MergeProvenance> provenance = _provenanceOf(hash);
         const BackupManifest manifest = BackupManifest::forMergedBackup(
             hash, _options.deviceName, pathToUtf8(outputPath.stem()), _base->schemaVersion,
             _options.clock());
@@ -434,8 +452,10 @@ class MergeRun {
         const JwLibraryArchive archive(_options.clock);
         archive.pack(
             entries, outputPath,
-            [this] {
+            [&] {
                 _checkCancelled();
+                if (provenance)
+                    _keep(*provenance);
                 if (_options.beforeOutputReplaced) {
                     _options.beforeOutputReplaced(_report);
                 }
@@ -460,6 +480,37 @@ class MergeRun {
     MergeReport takeReport() { return std::move(_report); }
 
   private:
+    // What this merge brought to each input, for a merge that keeps provenance.
+    std::optional<MergeProvenance> _provenanceOf(const std::string& databaseHash) {
+        if (!_options.provenanceFolder)
+            return std::nullopt;
+        Database merged = Database::open(_outDir / "userData.db", Database::Mode::ReadOnly);
+        const detail::IdentityDigests result =
+            detail::trackedIdentities(merged, [this] { _checkCancelled(); });
+        merged.close();
+        MergeProvenance provenance;
+        provenance.database = databaseHash;
+        provenance.time = formatUtcSeconds(_options.clock());
+        for (std::size_t i = 0; i < _sources.size(); ++i) {
+            BroughtRecords brought;
+            brought.backup = _sources[i]->fileName();
+            brought.device = _sources[i]->deviceName;
+            brought.keys = detail::broughtTo(result, _inputIdentities.at(i));
+            provenance.inputs.push_back(std::move(brought));
+        }
+        return provenance;
+    }
+
+    // Without its provenance a merge since this one takes nothing as deleted, which loses
+    // nothing: a failure to keep it is worth a warning, not the merge.
+    void _keep(const MergeProvenance& provenance) {
+        try {
+            ProvenanceStore(*_options.provenanceFolder).keep(provenance);
+        } catch (const std::exception& error) {
+            _report.warnings.push_back({WarningKind::ProvenanceNotKept, {error.what()}});
+        }
+    }
+
     // The ancestor is read like an input: its database and manifest unpacked into a folder of
     // its own. One that cannot be read is left out with a warning: the merge then keeps every
     // record, as without an ancestor, which loses nothing.
@@ -470,11 +521,18 @@ class MergeRun {
             requireRegularFile(path);
             std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(path);
             detail::unpackInputDatabase(*input, folder);
+            // Its provenance is found by the hash of its database as it came, before SQLite
+            // opens it.
+            if (_options.provenanceFolder && fileExists(folder / "userData.db")) {
+                _ancestorProvenance = ProvenanceStore(*_options.provenanceFolder)
+                                          .find(sha256FileHex(folder / "userData.db"));
+            }
             _ancestor = detail::openSource(path, folder);
         } catch (const QuorvelError& error) {
             if (error.kind() == ErrorKind::Cancelled)
                 throw;
             _ancestor.reset();
+            _ancestorProvenance.reset();
             removeAllNoThrow(folder);
             _report.warnings.push_back(
                 {WarningKind::LastMergeUnreadable, {fileNameUtf8(path), error.what()}});
@@ -545,6 +603,9 @@ class MergeRun {
     WorkFolder _work;
     std::vector<std::unique_ptr<Source>> _sources;
     std::unique_ptr<Source> _ancestor;
+    std::optional<MergeProvenance> _ancestorProvenance;
+    // Per input, in the caller's order, when provenance is kept.
+    std::vector<detail::IdentityDigests> _inputIdentities;
     Source* _base = nullptr;
     std::vector<Source*> _mergeOrder;
     fs::path _outDir;
@@ -600,6 +661,7 @@ MergeReport JwMergeEngine::merge(const std::vector<fs::path>& inputPaths,
     run.openInputs(inputPaths);
     run.prepareDestination();
     run.leaveOutDeletions();
+    run.noteWhatInputsHold();
     run.indexDestination();
     run.mergeSources();
     run.repairAndFinalise();

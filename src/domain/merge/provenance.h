@@ -9,7 +9,8 @@
 // Records are named by identity, never by row number, so that a restore that renumbers rows
 // changes nothing: a note or a highlight by its GUID, a bookmark by its publication's place and
 // slot, an input field by its document's place and text tag, a tag assignment by its tag and
-// what it tags. A place is its location key in the plain form (see _locationKey).
+// what it tags. A place is its location key in the plain form (see _locationKey). Each identity
+// is kept as a digest (identityDigest), which is short and says nothing of the study data.
 //
 // The records are kept beside the merged backup, never in it: a restored backup stays exactly
 // what JW Library expects. They live in a folder of the app's data, one file per merge, named
@@ -27,11 +28,14 @@
 
 namespace quorvel {
 
+// The digest an identity is kept as: the first 128 bits of its SHA-256, in lower-case hex.
+std::string identityDigest(std::string_view identity);
+
 // What a merge brought to one of its inputs.
 struct BroughtRecords {
     std::string backup;  // the input's file name
     std::string device;  // the device name in its manifest; may be empty
-    // The identities of the records brought, by DeletionKind, sorted.
+    // The digests of the identities of the records brought, by DeletionKind, sorted.
     std::array<std::vector<std::string>, 5> keys;
 
     std::size_t total() const;

@@ -93,16 +93,40 @@ Json deletionToJson(const Deletion& deletion) {
                 {"kept", deletion.kept}};
 }
 
+const char* reasonName(DescentReason reason) {
+    switch (reason) {
+        case DescentReason::Restored:
+            return "restored";
+        case DescentReason::NoRecord:
+            return "no-record-of-last-merge";
+        case DescentReason::TooFewRecords:
+            return "last-merge-too-small";
+        case DescentReason::HoldsTooLittle:
+            return "holds-too-little";
+        case DescentReason::LacksBrought:
+            break;
+    }
+    return "lacks-what-last-merge-brought";
+}
+
 Json ancestorToJson(const AncestorSummary& ancestor) {
     Json inputs = Json::array();
     for (const AncestorInput& input : ancestor.inputs) {
-        inputs.push_back(Json{{"backup", input.backup},
-                              {"restoredFromIt", input.descends},
-                              {"recordsHeld", input.held}});
+        Json entry{{"backup", input.backup},
+                   {"restoredFromIt", input.descends},
+                   {"reason", reasonName(input.reason)},
+                   {"recordsHeld", input.held}};
+        if (input.reason == DescentReason::LacksBrought) {
+            entry["lacked"] = input.lacked;
+            entry["brought"] = input.brought;
+            entry["broughtTo"] = textOrNull(input.broughtTo);
+        }
+        inputs.push_back(std::move(entry));
     }
     return Json{{"path", ancestor.path},
                 {"time", textOrNull(ancestor.time)},
                 {"records", ancestor.records},
+                {"provenance", ancestor.provenance},
                 {"inputs", std::move(inputs)}};
 }
 

@@ -12,6 +12,7 @@
 #include "infrastructure/sqlite/database.h"
 #include "support/backup_builder.h"
 #include "support/expect_error.h"
+#include "support/provenance_fixture.h"
 #include "support/temp_dir.h"
 #include "support/value_printer.h"
 
@@ -138,6 +139,11 @@ const char* const kAllNotes =
 const char* const kAllMarks = "mark-1 mark-2 mark-3 mark-4 mark-5 mark-6 mark-7 mark-8";
 const char* const kAllOthers = "0 1 2 / tt1 tt2 tt3 / Prayer:note-4 Study:note-1 Study:place / 2";
 
+// What the last merge brought to the phone and the tablet: a note and a highlight each, which
+// each holds once it restored that merge.
+const std::vector<Brought> kBrought = {{"phone.jwlibrary", "Phone", {"note-1"}, {"mark-1"}},
+                                       {"tablet.jwlibrary", "Tablet", {"note-8"}, {"fill-20"}}};
+
 struct AncestorCase {
     const char* name;
     Device phone;   // merged into the tablet's backup, the newer one
@@ -205,7 +211,7 @@ const AncestorCase kCases[] = {
      "note-7=content 7 note-8=content 8",
      kAllMarks, kAllOthers, {true, false}, 1},
     // The tablet was the base of the last merge and never restored it: it holds the records
-    // under their numbers, but lacks exactly the newest ones, which the phone brought then.
+    // under their numbers, but lacks what the last merge brought it from the phone.
     {"TheLastMergesBaseThatNeverRestoredAdds", {}, {.omit = {"note-8", "fill-20"}},
      ConflictPolicy::Newest, {}, kAllNotes, kAllMarks, kAllOthers, {true, false}},
 };
@@ -220,6 +226,7 @@ TEST_P(AncestorMerge, LeavesOutWhatARestoredDeviceDeleted) {
                           .deviceName("Quorvel")
                           .sql(deviceSql({}))
                           .build(dir / "last.jwlibrary");
+    keepProvenance(last, dir / "provenance", kBrought);
     const auto tablet = BackupBuilder(Schema::Real16)
                             .lastModified("2024-09-01T00:00:00Z")
                             .deviceName("Tablet")
@@ -232,6 +239,7 @@ TEST_P(AncestorMerge, LeavesOutWhatARestoredDeviceDeleted) {
                            .build(dir / "phone.jwlibrary");
     MergeOptions options;
     options.ancestor = last;
+    options.provenanceFolder = dir / "provenance";
     options.conflictPolicy = c.policy;
     std::size_t asked = 0;
     options.resolveConflict = [&](const Conflict&) {
@@ -280,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AncestorMerge, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Merges phone and tablet backups made from `phone` and `tablet` since the last merge
-// `lastSql`, in `schema`, with `options`.
+// `lastSql`, in `schema`, with `options`; the last merge's provenance says it brought them
+// `brought`.
 struct Trial {
     MergeReport report;
     std::string notes;
@@ -288,11 +297,15 @@ struct Trial {
 
 Trial mergeSince(const TempDir& dir, const std::string& lastSql, const Device& phone,
                  const Device& tablet, MergeOptions options = {},
-                 Schema lastSchema = Schema::Real16) {
+                 Schema lastSchema = Schema::Real16,
+                 const std::vector<Brought>& brought = kBrought) {
     const auto last = BackupBuilder(lastSchema)
                           .lastModified("2024-05-01T00:00:00Z")
                           .sql(lastSql)
                           .build(dir / "last.jwlibrary");
+    keepProvenance(last, dir / "provenance", brought);
+    if (!options.provenanceFolder)
+        options.provenanceFolder = dir / "provenance";
     const auto tabletFile = BackupBuilder(Schema::Real16)
                                 .lastModified("2024-09-01T00:00:00Z")
                                 .deviceName("Tablet")
@@ -335,9 +348,11 @@ TEST(AncestorMerge, AFileThatIsNoAncestorDeletesNothingAndSaysSo) {
     EXPECT_FALSE(trial.report.ancestor->inputs[0].descends);
     EXPECT_FALSE(trial.report.ancestor->inputs[1].descends);
     EXPECT_EQ(ancestorSummaryLines(trial.report.ancestor, trial.report.deletions),
-              std::vector<std::string>{
-                  "None of these backups was restored from your last merge, so nothing they "
-                  "lack is taken as deleted."});
+              (std::vector<std::string>{
+                  "phone.jwlibrary was not restored from your last merge, so nothing it lacks is "
+                  "taken as deleted.",
+                  "tablet.jwlibrary was not restored from your last merge, so nothing it lacks "
+                  "is taken as deleted."}));
 }
 
 // 3,000 notes numbered from `first` (enough for the merge to judge inputs by a sample first),
@@ -404,6 +419,8 @@ TEST(AncestorMerge, SummaryLinesNameTheDeviceAndWhatStaysDeleted) {
                                    {.offset = 100, .notes = 4});
     EXPECT_EQ(ancestorSummaryLines(trial.report.ancestor, trial.report.deletions),
               (std::vector<std::string>{
+                  "phone.jwlibrary was restored from your last merge: what it lacks of that "
+                  "merge was deleted on it.",
                   "tablet.jwlibrary was not restored from your last merge, so nothing it lacks "
                   "is taken as deleted.",
                   "1 note and 1 highlight deleted on Phone since your last merge stay "
@@ -420,6 +437,79 @@ TEST(AncestorMerge, SummaryLinesNameTheDeviceAndWhatStaysDeleted) {
     EXPECT_NE(json.find("\"deletions\""), std::string::npos);
     EXPECT_NE(json.find("\"restoredFromIt\": false"), std::string::npos);
     EXPECT_NE(json.find("\"text\": \"content 3\""), std::string::npos);
+}
+
+// Whether each backup counts as restored rests on what the last merge brought to its inputs,
+// and the summary says why one does not.
+TEST(AncestorMerge, WhatTheLastMergeBroughtDecidesAndTheSummarySaysWhy) {
+    const auto fills = [](int from, int to) {
+        std::vector<std::string> guids;
+        for (int k = from; k <= to; ++k)
+            guids.push_back("fill-" + std::to_string(k));
+        return guids;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Brought> brought;
+        bool provenance = true;
+        Device tablet;
+        std::vector<bool> descends;
+        std::vector<std::string> lines;
+        std::size_t deletions;  // the phone deleted note-3 in every case
+    };
+    const std::vector<Case> cases = {
+        {"no record of the last merge", kBrought, false, {}, {false, false},
+         {"Quorvel has no record of what your last merge brought to each backup (it was made by "
+          "another program, an older Quorvel or on another computer), so nothing is taken as "
+          "deleted."},
+         0},
+        {"the tablet lacks the notes brought to it",
+         {{"phone.jwlibrary", "Phone", {"note-1"}, {}},
+          {"tablet.jwlibrary", "Tablet", {"note-6", "note-7", "note-8"}, {}}},
+         true, {.omit = {"note-6", "note-7", "note-8"}}, {true, false},
+         {"phone.jwlibrary was restored from your last merge: what it lacks of that merge was "
+          "deleted on it.",
+          "tablet.jwlibrary lacks 3 of the 3 notes your last merge brought to it, so it was not "
+          "restored from that merge and nothing it lacks is taken as deleted.",
+          "1 note deleted on Phone since your last merge stays deleted."},
+         1},
+        {"the tablet lacks what was brought to another device",
+         {{"desktop.jwlibrary", "Desktop", {"note-7", "note-8"}, {"fill-20"}}}, true,
+         {.omit = {"note-7", "note-8", "fill-20"}}, {true, false},
+         {"phone.jwlibrary was restored from your last merge: what it lacks of that merge was "
+          "deleted on it.",
+          "tablet.jwlibrary lacks 3 of the 3 records your last merge brought to Desktop, so it "
+          "was not restored from that merge and nothing it lacks is taken as deleted.",
+          "1 note deleted on Phone since your last merge stays deleted."},
+         1},
+        // Of twenty brought, one may have been deleted since (5 %); of three, none.
+        {"one of twenty brought deleted since",
+         {{"tablet.jwlibrary", "Tablet", {}, fills(1, 20)}}, true, {.omit = {"fill-4"}},
+         {true, true}, {}, 2},
+        {"one of three brought missing",
+         {{"tablet.jwlibrary", "Tablet", {}, fills(1, 3)}}, true, {.omit = {"fill-2"}},
+         {true, false}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MergeOptions options;
+        // Without: the provenance is kept, but not where this merge looks.
+        if (!c.provenance)
+            options.provenanceFolder = dir / "elsewhere";
+        const Trial trial = mergeSince(dir, deviceSql({}), {.omit = {"note-3"}}, c.tablet,
+                                       std::move(options), Schema::Real16, c.brought);
+        ASSERT_TRUE(trial.report.ancestor.has_value());
+        EXPECT_EQ(trial.report.ancestor->provenance, c.provenance);
+        for (std::size_t i = 0; i < c.descends.size(); ++i)
+            EXPECT_EQ(trial.report.ancestor->inputs[i].descends, c.descends[i]) << i;
+        if (!c.lines.empty()) {
+            EXPECT_EQ(ancestorSummaryLines(trial.report.ancestor, trial.report.deletions),
+                      c.lines);
+        }
+        EXPECT_EQ(trial.report.deletions.size(), c.deletions);
+        EXPECT_EQ(trial.notes.find("note-3=") == std::string::npos, c.deletions > 0);
+    }
 }
 
 TEST(AncestorMerge, AKeepDecisionBringsTheRecordBack) {

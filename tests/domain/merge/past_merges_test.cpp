@@ -75,8 +75,23 @@ TEST(PastMerges, KeepsTheFiveNewest) {
 TEST(PastMerges, ARememberedMergeIsTheAncestorOfTheNextMerge) {
     TempDir dir;
     PastMerges store(dir / "past-merges");
-    const PastMerge last =
-        store.remember(mergedBackup(dir, "last.jwlibrary", "2024-05-01T00:00:00Z"));
+    // The last merge brought note-12 to the phone; it keeps a record of that where the next
+    // merge looks.
+    const fs::path phone0 = BackupBuilder(Schema::Real16)
+                                .lastModified("2024-04-01T00:00:00Z")
+                                .deviceName("Phone")
+                                .sql(notesSql(12))
+                                .build(dir / "phone0.jwlibrary");
+    const fs::path tablet0 = BackupBuilder(Schema::Real16)
+                                 .lastModified("2024-04-02T00:00:00Z")
+                                 .deviceName("Tablet")
+                                 .sql(notesSql())
+                                 .build(dir / "tablet0.jwlibrary");
+    MergeOptions first;
+    first.provenanceFolder = dir / "provenance";
+    JwMergeEngine([](double, const std::string&) {}, std::move(first))
+        .merge({phone0, tablet0}, dir / "last.jwlibrary", dir / "work");
+    const PastMerge last = store.remember(dir / "last.jwlibrary");
     // The phone deleted note-3 since it restored the last merge; the tablet kept everything.
     const fs::path phone = BackupBuilder(Schema::Real16)
                                .lastModified("2024-08-01T00:00:00Z")
@@ -90,9 +105,12 @@ TEST(PastMerges, ARememberedMergeIsTheAncestorOfTheNextMerge) {
                                 .build(dir / "tablet.jwlibrary");
     MergeOptions options;
     options.ancestor = last.path;
+    options.provenanceFolder = dir / "provenance";
     JwMergeEngine engine([](double, const std::string&) {}, std::move(options));
     const MergeReport report = engine.merge({phone, tablet}, dir / "out.jwlibrary", dir / "work");
 
+    ASSERT_TRUE(report.ancestor.has_value());
+    EXPECT_TRUE(report.ancestor->provenance);
     ASSERT_EQ(report.deletions.size(), 1u);
     EXPECT_EQ(report.deletions[0].identity, "note-3");
     OpenedBackup merged = openBackup(dir / "out.jwlibrary");

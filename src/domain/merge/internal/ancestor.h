@@ -9,16 +9,21 @@
 // of notes and places (by the tag's type and name and what it tags). Playlists, tags and media
 // are never taken as deleted.
 //
-// An input descends from the ancestor (it was restored from it) when all of these hold:
-//   - the ancestor holds at least 10 such records;
-//   - the input holds at least 90 % of them;
-//   - it holds at least 5 of the ancestor's notes and highlights, and at least 95 % of those it
-//     holds sit under the same NoteId or UserMarkId as in the ancestor: a restored database
-//     keeps the ancestor's rows as they were, while a device that merely shares records got
-//     them under numbers of its own;
-//   - the notes and highlights of the ancestor that it lacks are not exactly the ancestor's
-//     newest rows of their table (the ids above all those it holds): that is what a device
-//     that was the base of the last merge, and never restored it, lacks.
+// An input descends from the ancestor (it was restored from it) only on proof. The proof is
+// what the ancestor's own merge brought to each of its inputs (its provenance, provenance.h): a
+// device restored from the ancestor holds all of it, less what it deleted since, while a device
+// that never restored it lacks all that the merge brought it. So an input descends when all of
+// these hold:
+//   - the ancestor's provenance is on record (without it nothing descends);
+//   - the ancestor holds at least kMinAncestorRecords such records;
+//   - the input holds at least kMinHeldPercent of them;
+//   - for every input of the ancestor's merge to which it brought anything, the input holds
+//     what it brought, but for at most kMaxBroughtMissingPercent of it, rounded down (none of
+//     a handful);
+//   - when the ancestor's merge brought nothing to any input, which proves nothing of its own,
+//     the row numbers of its notes and highlights do: at least kMinIdentifiedHeld of them held
+//     and at least kMinSameIdPercent of those under the ancestor's NoteId or UserMarkId, and
+//     not lacking exactly the ancestor's newest ones.
 // Anything weaker counts as not descending, and such an input adds as if there were no
 // ancestor. A wrong "descends" would delete records; a wrong "does not" only brings deleted
 // records back, as a merge without an ancestor does.
@@ -29,11 +34,15 @@
 // value). When an input changed it since, the deletion and the edit conflict; the newest rule
 // keeps the edit. A tag assignment of a note that the same input lacks follows its note.
 
+#include <array>
 #include <functional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "domain/merge/internal/merge_context.h"
 #include "domain/merge/internal/source.h"
+#include "domain/merge/provenance.h"
 
 namespace quorvel::detail {
 
@@ -46,7 +55,22 @@ namespace quorvel::detail {
 // input is not the deleting one keeps a record back. `inputs` are in the caller's order (their
 // indexes are the sources of versions and deletions). `onProgress` receives the share done.
 // Call before the table mergers load the destination.
-void settleDeletions(MergeContext& context, Source& ancestor, const std::vector<Source*>& inputs,
-                     const Source& base, const std::function<void(double)>& onProgress);
+// `provenance` is what the ancestor's merge brought to its inputs; none when it is not on
+// record, and then nothing is taken as deleted.
+void settleDeletions(MergeContext& context, Source& ancestor,
+                     const std::optional<MergeProvenance>& provenance,
+                     const std::vector<Source*>& inputs, const Source& base,
+                     const std::function<void(double)>& onProgress);
+
+// The records of one database that deletions are looked for in, by DeletionKind, each as the
+// digest of its identity (identityDigest): what a merge's provenance is made of. `tick` is
+// called now and then, for a cancel check.
+using IdentityDigests = std::array<std::unordered_set<std::string>, 5>;
+IdentityDigests trackedIdentities(sqlite::Database& db, const std::function<void()>& tick);
+
+// What a merge whose result holds `result` brought to an input that held `input`: the records
+// of the result the input lacked, sorted.
+std::array<std::vector<std::string>, 5> broughtTo(const IdentityDigests& result,
+                                                  const IdentityDigests& input);
 
 }  // namespace quorvel::detail
