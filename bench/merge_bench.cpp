@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -34,6 +35,7 @@
 #include "backup_generator.h"
 #include "child_process.h"
 #include "base/error.h"
+#include "domain/merge/provenance.h"
 #include "domain/merge/timestamps.h"
 #include "floors.h"
 #include "infrastructure/archive/jwlibrary_archive.h"
@@ -510,8 +512,10 @@ SinceSet ensureSinceSet(const Options& options, const std::vector<fs::path>& inp
         std::sort(files.begin(), files.end());
         return files;
     };
+    const ProvenanceStore provenance(fs::absolute(options.folder / "app-data" / "Quorvel" /
+                                                  "Quorvel" / kProvenanceFolderName));
     if (fs::exists(stamp) && readWholeFile(stamp) == description.str() &&
-        fs::exists(set.lastMerge)) {
+        fs::exists(set.lastMerge) && provenance.knows(set.lastMerge)) {
         set.restored = listRestored();
         if (set.restored.size() == inputs.size()) {
             std::cout << "Reusing the last merge and the restored devices in "
@@ -623,6 +627,11 @@ void printSince(const SinceSet& set, const std::vector<SinceFigures>& figures,
 
 int benchMain(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
+#ifndef _WIN32
+    // The merges measured keep what they bring to each input in an app data folder of the
+    // bench's own, beside the set, where the merges since the last merge find it.
+    ::setenv("XDG_DATA_HOME", pathToUtf8(fs::absolute(options.folder / "app-data")).c_str(), 1);
+#endif
     const std::vector<fs::path> inputs = ensureBackupSet(options.folder, options.shape, std::cout);
     const std::optional<SinceSet> sinceSet =
         options.since ? std::optional(ensureSinceSet(options, inputs)) : std::nullopt;

@@ -37,6 +37,7 @@ struct Console {
     MergeRunner runMerge = mergeWithEngine;
     std::shared_ptr<const std::atomic<bool>> stop = {};
     std::function<int()> stopExitStatus = {};
+    std::optional<fs::path> provenanceFolder = {};
 };
 
 CommandRun run(const std::vector<std::string>& args, const Console& console) {
@@ -47,6 +48,7 @@ CommandRun run(const std::vector<std::string>& args, const Console& console) {
     env.runMerge = console.runMerge;
     env.stop = console.stop;
     env.stopExitStatus = console.stopExitStatus;
+    env.provenanceFolder = console.provenanceFolder;
     CommandRun result;
     result.exitCode = runMergeCommand(args, env);
     result.out = out.str();
@@ -497,6 +499,47 @@ TEST_F(MergeCommandTest, TheLastMergeReachesTheMergeAndTheSummarySaysWhatStaysDe
     FakeMerge without;
     run({"-q", "-o", output, older, newer}, Console{.runMerge = without.runner()});
     EXPECT_EQ(without.ancestor, std::nullopt);
+}
+
+// The record of what a merge brought to each input is kept where the next run looks, so that
+// --since with that merge takes what a restored backup deleted as deleted; with a merge the
+// command has no record of, it says so and deletes nothing.
+TEST_F(MergeCommandTest, SinceFindsTheRecordOfAMergeMadeHere) {
+    const auto backup = [this](const std::string& name, const std::string& time, int omit) {
+        return pathToUtf8(BackupBuilder(test::Schema::Real16)
+                              .lastModified(time)
+                              .deviceName(name)
+                              .sql(test::notesSql(omit))
+                              .build(dir / (name + ".jwlibrary")));
+    };
+    const Console here{.provenanceFolder = dir / "provenance"};
+    const std::string last = pathToUtf8(dir / "last.jwlibrary");
+    ASSERT_EQ(run({"-q", "-o", last, backup("Phone0", "2024-04-01T00:00:00Z", 12),
+                   backup("Tablet0", "2024-04-02T00:00:00Z", 0)},
+                  here)
+                  .exitCode,
+              kExitSuccess);
+    // Both restored the last merge since; the phone then deleted note-3.
+    const std::string phone = backup("Phone", "2024-08-01T00:00:00Z", 3);
+    const std::string tablet = backup("Tablet", "2024-09-01T00:00:00Z", 0);
+
+    const CommandRun since = run({"--since", last, "-o", output, phone, tablet}, here);
+    EXPECT_EQ(since.exitCode, kExitSuccess) << since.err;
+    EXPECT_NE(since.out.find("Phone.jwlibrary was restored from your last merge"),
+              std::string::npos)
+        << since.out;
+    EXPECT_NE(since.out.find("1 note deleted on Phone since your last merge stays deleted."),
+              std::string::npos)
+        << since.out;
+
+    const CommandRun elsewhere = run({"--since", last, "-o", output, phone, tablet},
+                                     Console{.provenanceFolder = dir / "other"});
+    EXPECT_EQ(elsewhere.exitCode, kExitSuccess) << elsewhere.err;
+    EXPECT_NE(elsewhere.out.find("Quorvel has no record of what your last merge brought to each "
+                                 "backup"),
+              std::string::npos)
+        << elsewhere.out;
+    EXPECT_EQ(elsewhere.out.find("stays deleted"), std::string::npos) << elsewhere.out;
 }
 
 TEST_F(MergeCommandTest, TheReportJsonListsEveryConflict) {

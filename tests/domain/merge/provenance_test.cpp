@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "domain/merge/jw_merge_engine.h"
+#include "domain/merge/provenance.h"
+#include "support/backup_builder.h"
+#include "support/provenance_fixture.h"
+#include "support/temp_dir.h"
+
+namespace quorvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+MergeProvenance provenanceOf(char fill) {
+    MergeProvenance provenance;
+    provenance.database = std::string(64, fill);
+    provenance.time = "2024-05-01T00:00:00Z";
+    BroughtRecords phone;
+    phone.backup = "phone.jwlibrary";
+    phone.device = "Phone";
+    phone.keys[0] = {identityDigest("note-1"), identityDigest("note-2")};
+    phone.keys[4] = {identityDigest("tag\x01study")};
+    BroughtRecords tablet;
+    tablet.backup = "t\xE4" "blet.jwlibrary";  // not UTF-8: kept as well as JSON can
+    provenance.inputs = {phone, tablet};
+    return provenance;
+}
+
+TEST(Provenance, KeptAndFoundByTheDatabaseHash) {
+    TempDir dir;
+    ProvenanceStore store(dir / "provenance");
+    EXPECT_EQ(store.find(std::string(64, 'a')), std::nullopt);  // no folder yet
+    const MergeProvenance kept = provenanceOf('a');
+    store.keep(kept);
+    const auto found = store.find(kept.database);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->inputs[0], kept.inputs[0]);
+    EXPECT_EQ(found->inputs[1].keys, kept.inputs[1].keys);
+    EXPECT_EQ(found->inputs[1].backup, "t\xEF\xBF\xBD" "blet.jwlibrary");
+    EXPECT_EQ(store.find(std::string(64, 'b')), std::nullopt);
+    // Only hashes name files: nothing else of the folder is read.
+    EXPECT_EQ(store.find("../provenance/" + std::string(50, 'a')), std::nullopt);
+    EXPECT_EQ(identityDigest("note-1").size(), 32u);
+    EXPECT_NE(identityDigest("note-1"), identityDigest("note-2"));
+}
+
+TEST(Provenance, WhatCannotBeReadProvesNothing) {
+    TempDir dir;
+    ProvenanceStore store(dir / "provenance");
+    const MergeProvenance good = provenanceOf('c');
+    const std::string json = good.toJsonString();
+    const std::string name = "provenance/" + good.database + ".json";
+    const auto replaced = [&json](const std::string& from, const std::string& to) {
+        std::string text = json;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    for (const std::string& bytes :
+         {std::string("not json"), std::string("[]"), replaced("\"format\":1", "\"format\":2"),
+          replaced(identityDigest("note-1"), "short"),
+          replaced(good.database, std::string(64, 'd')),  // another merge's under this name
+          json.substr(0, json.size() / 2)}) {
+        dir.write(name, bytes);
+        EXPECT_EQ(store.find(good.database), std::nullopt) << bytes;
+    }
+    EXPECT_THROW(MergeProvenance::fromJsonString("{}"), QuorvelError);
+}
+
+TEST(Provenance, KeepsTheNewestAndForgets) {
+    TempDir dir;
+    ProvenanceStore store(dir / "provenance");
+    const std::size_t extra = 3;
+    std::vector<std::string> hashes;
+    for (std::size_t i = 0; i < ProvenanceStore::kKept + extra; ++i) {
+        MergeProvenance provenance = provenanceOf('0');
+        provenance.database = std::string(48, '0') + std::to_string(1000000000000000 + i);
+        hashes.push_back(provenance.database);
+        store.keep(provenance);
+        // Files' times rank them; make them differ.
+        fs::last_write_time(dir / "provenance" / (provenance.database + ".json"),
+                            fs::file_time_type::clock::now() -
+                                std::chrono::hours(100 - static_cast<int>(i)));
+    }
+    // A leftover of a keeping cut short, and something that is none of the store's.
+    dir.write("provenance/.keeping-x.json", "half");
+    for (std::size_t i = 0; i < hashes.size(); ++i)
+        EXPECT_EQ(store.find(hashes[i]).has_value(), i >= extra) << i;
+    store.forget();
+    EXPECT_FALSE(fs::exists(dir / "provenance"));
+    EXPECT_EQ(store.find(hashes.back()), std::nullopt);
+    store.forget();  // nothing left to forget
+}
+
+TEST(Provenance, EveryMergeKeepsWhatItBroughtEachInput) {
+    TempDir dir;
+    // The phone lacks note-3, the tablet note-5; the tablet is newer, so the base.
+    const fs::path phone = BackupBuilder(Schema::Real16)
+                               .lastModified("2024-08-01T00:00:00Z")
+                               .deviceName("Phone")
+                               .sql(notesSql(3))
+                               .build(dir / "phone.jwlibrary");
+    const fs::path tablet = BackupBuilder(Schema::Real16)
+                                .lastModified("2024-09-01T00:00:00Z")
+                                .deviceName("Tablet")
+                                .sql(notesSql(5))
+                                .build(dir / "tablet.jwlibrary");
+    MergeOptions options;
+    options.provenanceFolder = dir / "provenance";
+    JwMergeEngine([](double, const std::string&) {}, std::move(options))
+        .merge({phone, tablet}, dir / "merged.jwlibrary", dir / "work");
+
+    ProvenanceStore store(dir / "provenance");
+    EXPECT_TRUE(store.knows(dir / "merged.jwlibrary"));
+    EXPECT_FALSE(store.knows(phone));
+    EXPECT_FALSE(store.knows(dir / "missing.jwlibrary"));
+    const auto found = store.find(databaseHashOf(dir / "merged.jwlibrary"));
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->inputs.size(), 2u);
+    EXPECT_EQ(found->inputs[0].backup, "phone.jwlibrary");
+    EXPECT_EQ(found->inputs[0].device, "Phone");
+    EXPECT_EQ(found->inputs[0].keys[0], std::vector<std::string>{identityDigest("note-3")});
+    EXPECT_EQ(found->inputs[1].device, "Tablet");
+    EXPECT_EQ(found->inputs[1].keys[0], std::vector<std::string>{identityDigest("note-5")});
+    EXPECT_EQ(found->inputs[0].total() + found->inputs[1].total(), 2u);
+
+    // A merge that keeps none leaves the folder alone.
+    const fs::path older = BackupBuilder(Schema::Real16)
+                               .lastModified("2024-07-01T00:00:00Z")
+                               .sql(notesSql(5))
+                               .build(dir / "older.jwlibrary");
+    JwMergeEngine([](double, const std::string&) {})
+        .merge({older, tablet}, dir / "other.jwlibrary", dir / "work");
+    EXPECT_FALSE(store.knows(dir / "other.jwlibrary"));
+}
+
+TEST(Provenance, AStoreThatCannotBeWrittenIsAWarningNotAFailedMerge) {
+    TempDir dir;
+    const fs::path phone = BackupBuilder(Schema::Real16)
+                               .lastModified("2024-08-01T00:00:00Z")
+                               .sql(notesSql(3))
+                               .build(dir / "phone.jwlibrary");
+    const fs::path tablet = BackupBuilder(Schema::Real16)
+                                .lastModified("2024-09-01T00:00:00Z")
+                                .sql(notesSql())
+                                .build(dir / "tablet.jwlibrary");
+    // A file where the folder should be.
+    dir.write("provenance", "in the way");
+    MergeOptions options;
+    options.provenanceFolder = dir / "provenance";
+    const MergeReport report = JwMergeEngine([](double, const std::string&) {}, std::move(options))
+                                   .merge({phone, tablet}, dir / "merged.jwlibrary", dir / "work");
+    EXPECT_TRUE(fs::exists(dir / "merged.jwlibrary"));
+    ASSERT_EQ(report.warnings.size(), 1u);
+    EXPECT_EQ(report.warnings[0].kind, WarningKind::ProvenanceNotKept);
+    EXPECT_EQ(report.warnings[0].englishText().rfind(
+                  "Quorvel could not keep a record of what this merge brought to each backup", 0),
+              0u)
+        << report.warnings[0].englishText();
+}
+
+}  // namespace
+}  // namespace quorvel::test
