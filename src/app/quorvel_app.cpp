@@ -36,11 +36,11 @@ void collectControllers(QQuickItem* item, QList<MergeController*>& found) {
 }  // namespace
 
 QuorvelApp::QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
-                       FileDialogs* dialogs, const QString& pastMergesFolder, QObject* parent)
+                       FileDialogs* dialogs, const QString& dataFolder, QObject* parent)
     : QObject(parent),
       _settingsModel(settings),
       _theme(_settingsModel, appearance),
-      _pastMerges(pastMergesFolder),
+      _pastMerges(dataFolder),
       _backupIo(dialogsOrNative(dialogs, _ownDialogs)) {
     _backupIo.setPreferenceStore(settings.store());
     // The language comes before the screens, which are phrased in it as they are made; a

@@ -28,8 +28,9 @@ class SystemAppearance;
 // first screen is chosen from it. Window's thread only; `settings` and `appearance` must
 // outlive the shell. The window is hidden until `show`. The dashboard opens files through
 // `dialogs` (which must outlive the shell) or, when none are given, the platform's own dialogs,
-// which then belong to the window. The merges the user saves are remembered in
-// `pastMergesFolder`, by default the application's own (PastMergesModel::appFolder).
+// which then belong to the window. The merges the user saves, and what each merge brought to its
+// backups, are kept in `dataFolder`, by default the application's own
+// (PastMergesModel::appDataFolder, where the command line keeps them too).
 //
 // A merge still running when the application is about to quit, or when the shell goes, is
 // cancelled, and the shell waits a few seconds at most for it to stop, so that its work files
@@ -40,7 +41,7 @@ class QuorvelApp : public QObject {
 public:
     QuorvelApp(AppSettings& settings, SystemAppearance& appearance,
                FileDialogs* dialogs = nullptr,
-               const QString& pastMergesFolder = PastMergesModel::appFolder(),
+               const QString& dataFolder = PastMergesModel::appDataFolder(),
                QObject* parent = nullptr);
     ~QuorvelApp() override;
 

@@ -69,9 +69,26 @@ private:
         std::swap(deletedAndEdited.existing, deletedAndEdited.incoming);
         deletedAndEdited.newest = ConflictSide::Existing;
         merge.report.conflicts = {deletedAndEdited};
-        merge.report.ancestor = AncestorSummary{"last.jwlibrary", "2024-05-01T10:00:00Z", 40, {}};
-        merge.report.ancestor->inputs = {{0, "phone.jwlibrary", true, 38},
-                                         {1, "tablet.jwlibrary", true, 40}};
+        // The phone was restored from the last merge; the tablet lacks what that merge brought
+        // to it, so a line of the summary says why it was not.
+        merge.report.ancestor =
+            AncestorSummary{"last.jwlibrary", "2024-05-01T10:00:00Z", 40, true, {}};
+        AncestorInput phone;
+        phone.source = 0;
+        phone.backup = "phone.jwlibrary";
+        phone.descends = true;
+        phone.reason = DescentReason::Restored;
+        phone.held = 38;
+        AncestorInput tablet = phone;
+        tablet.source = 1;
+        tablet.backup = "tablet.jwlibrary";
+        tablet.descends = false;
+        tablet.reason = DescentReason::LacksBrought;
+        tablet.held = 30;
+        tablet.lacked = 5;
+        tablet.brought = 5;
+        tablet.broughtKind = DeletionKind::Note;
+        merge.report.ancestor->inputs = {phone, tablet};
         Deletion note;
         note.table = "Note";
         note.identity = "note-7";

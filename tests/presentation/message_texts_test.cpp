@@ -4,6 +4,12 @@
 
 #include <QTest>
 
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "presentation/state/message_texts.h"
 #include "presentation/ui_test_support.h"
 
@@ -19,6 +25,15 @@ ConflictSummary summary(ConflictKind kind, bool deletedAndEdited, std::size_t ne
                         std::size_t both, std::size_t older, std::size_t edited,
                         std::size_t deleted) {
     return {kind, deletedAndEdited, newest, both, older, edited, deleted};
+}
+
+AncestorLine ancestorLine(AncestorLine::Kind kind, std::string name = {},
+                          std::array<std::size_t, 5> counts = {}) {
+    AncestorLine line;
+    line.kind = kind;
+    line.name = std::move(name);
+    line.counts = counts;
+    return line;
 }
 
 }  // namespace
@@ -44,6 +59,8 @@ private slots:
             {WarningKind::ThumbnailMissing, {"Morning", "phone.jwlibrary", "morning.jpg"}},
             {WarningKind::LocationNotMerged, {"phone.jwlibrary"}, 42},
             {WarningKind::HighlightSkipped, {"6f1c2a"}},
+            {WarningKind::ProvenanceNotKept,
+             {"Cannot write /data/provenance: Read-only file system"}},
         };
         for (const Warning& warning : warnings) {
             QCOMPARE(MessageTexts::warning(warning), english(warning.englishText()));
@@ -84,12 +101,34 @@ private slots:
     }
 
     void ancestorLinesReadAsTheCommandLinesDo() {
-        std::vector<AncestorLine> lines = {{AncestorLine::Kind::NoneRestored, {}, {}},
-                                           {AncestorLine::Kind::NotRestored, "tablet.jwlibrary", {}},
-                                           {AncestorLine::Kind::StayDeleted, "Phone", {1, 0, 0, 0, 0}},
-                                           {AncestorLine::Kind::StayDeleted, "Phone", {0, 1, 0, 0, 0}},
-                                           {AncestorLine::Kind::StayDeleted, "Phone", {2, 1, 0, 0, 0}},
-                                           {AncestorLine::Kind::StayDeleted, "Phone", {5, 20, 1, 1, 3}}};
+        using Kind = AncestorLine::Kind;
+        std::vector<AncestorLine> lines = {
+            ancestorLine(Kind::NoRecord),
+            ancestorLine(Kind::TooFewRecords),
+            ancestorLine(Kind::Restored, "phone.jwlibrary"),
+            ancestorLine(Kind::NotRestored, "tablet.jwlibrary"),
+            ancestorLine(Kind::StayDeleted, "Phone", {1, 0, 0, 0, 0}),
+            ancestorLine(Kind::StayDeleted, "Phone", {0, 1, 0, 0, 0}),
+            ancestorLine(Kind::StayDeleted, "Phone", {2, 1, 0, 0, 0}),
+            ancestorLine(Kind::StayDeleted, "Phone", {5, 20, 1, 1, 3})};
+        // Every kind brought (none: several), to the backup itself or to another device, one
+        // record or several, all of them lacked or some.
+        const std::vector<std::optional<DeletionKind>> broughtKinds = {
+            DeletionKind::Note,       DeletionKind::Highlight,     DeletionKind::Bookmark,
+            DeletionKind::InputField, DeletionKind::TagAssignment, std::nullopt};
+        for (const std::optional<DeletionKind>& broughtKind : broughtKinds) {
+            for (const std::string broughtTo : {"", "Desktop"}) {
+                for (const auto& [lacked, brought] :
+                     {std::pair<std::size_t, std::size_t>{1, 1}, {5, 5}, {3, 40}}) {
+                    AncestorLine line = ancestorLine(Kind::LacksBrought, "tablet.jwlibrary");
+                    line.lacked = lacked;
+                    line.brought = brought;
+                    line.broughtTo = broughtTo;
+                    line.broughtKind = broughtKind;
+                    lines.push_back(line);
+                }
+            }
+        }
         for (const AncestorLine& line : lines) {
             QCOMPARE(MessageTexts::ancestorLine(line), english(line.englishText()));
         }

@@ -1,18 +1,23 @@
 // The window merging since the last merge, offscreen, with the real engine: the merge saved
 // last is offered over the file list and the merge leaves out what a device deleted since;
-// the offer switched off or another file chosen for it; a saved merge remembered; the offer
-// gone once the settings forget the past merges; a failed merge tried again since the same
-// merge; and a deleted record kept back in the review.
+// the offer switched off, or another file chosen for it of which Quorvel has no record, and
+// the dashboard saying so; a saved merge remembered with what it brought to each backup; the
+// offer and those records gone once the settings forget the past merges; a failed merge tried
+// again since the same merge; and a deleted record kept back in the review.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "base/error.h"
 #include "base/paths.h"
+#include "base/time.h"
+#include "domain/merge/jw_merge_engine.h"
 #include "presentation/fake_file_dialogs.h"
 #include "presentation/state/merge_controller.h"
 #include "presentation/ui_test_support.h"
@@ -36,6 +41,7 @@ class SinceLastMergeTest : public QObject {
 
   private:
     QTemporaryDir _dir;
+    QString _phoneBefore, _tabletBefore;  // the devices at the last merge
     QString _last, _otherLast, _phone, _tablet;
     FakeFileDialogs _dialogs;
     std::unique_ptr<Run> _run;
@@ -48,8 +54,26 @@ class SinceLastMergeTest : public QObject {
     MergeController* _controller() const { return _screen()->findChild<MergeController*>(); }
     PastMergesModel& _pastMerges() const { return _run->shell->pastMerges(); }
 
-    // The phone's and the tablet's backups listed; the phone deleted note 3 since it restored
-    // the last merge.
+    // The last merge, of the phone and the tablet as they were then, made as the window makes
+    // one, so that what it brought to each (the tablet's note 12 to the phone) is on record
+    // where this run's window looks for it; remembered as saved. A merge the devices were
+    // restored from must be a merge of Quorvel's that kept this record, or it proves nothing.
+    void _makeLastMerge() {
+        MergeOptions options;
+        options.clock = [] {
+            return std::chrono::sys_days{std::chrono::days{daysFromCivil(2024, 5, 1)}} +
+                   std::chrono::hours{12};
+        };
+        options.provenanceFolder = pathFromUtf8(_pastMerges().provenanceFolder().toStdString());
+        JwMergeEngine engine([](double, const ProgressStep&) {}, std::move(options));
+        engine.merge(
+            {pathFromUtf8(_phoneBefore.toStdString()), pathFromUtf8(_tabletBefore.toStdString())},
+            pathFromUtf8(_last.toStdString()), pathFromUtf8(_temp->path().toStdString()));
+        QVERIFY(_pastMerges().remember(_last));
+    }
+
+    // The phone's and the tablet's backups listed, both restored from the last merge since;
+    // the phone deleted note 3 since.
     void _addBackups() {
         _controller()->backups()->addPaths({_phone, _tablet});
         QTRY_VERIFY(!_controller()->backups()->isAdding());
@@ -79,7 +103,10 @@ class SinceLastMergeTest : public QObject {
                 .build(root / name);
             return qpath(root / name);
         };
-        _last = build("last.jwlibrary", "2024-05-01T12:00:00Z", "Quorvel", 0);
+        _phoneBefore = build("phone before.jwlibrary", "2024-04-30T12:00:00Z", "Phone", 12);
+        _tabletBefore = build("tablet before.jwlibrary", "2024-04-30T18:00:00Z", "Tablet", 0);
+        _last = qpath(root / "last.jwlibrary");
+        // A merged backup of another program's, or of an older Quorvel: no record of it.
         _otherLast = build("other.jwlibrary", "2024-04-01T12:00:00Z", "Quorvel", 0);
         _phone = build("phone.jwlibrary", "2024-08-01T12:00:00Z", "Phone", 3);
         _tablet = build("tablet.jwlibrary", "2024-09-01T12:00:00Z", "Tablet", 0);
@@ -97,7 +124,7 @@ class SinceLastMergeTest : public QObject {
         QVERIFY(_controller() != nullptr);
         _temp.emplace();
         _controller()->setEnvironment({[this] { return _temp->path(); }, {}, runMergeEngine});
-        QVERIFY(_pastMerges().remember(_last));
+        _makeLastMerge();
     }
 
     void cleanup() {
@@ -106,22 +133,41 @@ class SinceLastMergeTest : public QObject {
     }
 
     // The merge saved last is offered once files are listed; left on, the switch off, or
-    // another file chosen, the merge runs since what the offer says.
+    // another file chosen, the merge runs since what the offer says, and takes as deleted only
+    // what a merge on record proves.
     void theOfferedMergeIsTheOneMergedSince_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("offer");
-        QTest::addColumn<bool>("since");  // the merge ran since a merge
-        QTest::newRow("as offered") << "as offered"
-                                    << "Since your merge of Wednesday, May 1, 2024" << true;
-        QTest::newRow("switched off") << "switched off"
-                                      << "Since your merge of Wednesday, May 1, 2024" << false;
-        QTest::newRow("another file") << "another file" << "Since other.jwlibrary" << true;
+        QTest::addColumn<bool>("since");     // the merge ran since a merge
+        QTest::addColumn<bool>("provable");  // Quorvel has a record of that merge
+        QTest::addColumn<QStringList>("summary");
+        const QString noRecord = QStringLiteral(
+            "Quorvel has no record of what your last merge brought to each backup (it was made "
+            "by another program, an older Quorvel or on another computer), so nothing is taken "
+            "as deleted.");
+        QTest::newRow("as offered")
+            << "as offered"
+            << "Since your merge of Wednesday, May 1, 2024" << true << true
+            << QStringList{
+                   "phone.jwlibrary was restored from your last merge: what it lacks of "
+                   "that merge was deleted on it.",
+                   "tablet.jwlibrary was restored from your last merge: what it lacks of "
+                   "that merge was deleted on it.",
+                   "1 note deleted on Phone since your last merge stays deleted."};
+        QTest::newRow("switched off")
+            << "switched off"
+            << "Since your merge of Wednesday, May 1, 2024" << false << true << QStringList();
+        QTest::newRow("another file")
+            << "another file"
+            << "Since other.jwlibrary" << true << false << QStringList{noRecord};
     }
 
     void theOfferedMergeIsTheOneMergedSince() {
         QFETCH(QString, how);
         QFETCH(QString, offer);
         QFETCH(bool, since);
+        QFETCH(bool, provable);
+        QFETCH(QStringList, summary);
         QVERIFY(!_item("ancestorOffer")->isVisible());  // no files yet
         _addBackups();
         QTRY_VERIFY(_item("ancestorOffer")->isVisible());
@@ -135,6 +181,8 @@ class SinceLastMergeTest : public QObject {
         }
         QTRY_COMPARE(text(_item("ancestorSwitch")), offer);
         QCOMPARE(_item("ancestorSwitch")->property("checked").toBool(), since);
+        QCOMPARE(_controller()->ancestorProvable(), provable);
+        QCOMPARE(_item("ancestorUnprovable")->isVisible(), !provable);
         const QString expected = !since                ? QString()
                                  : how == "another file" ? _otherLast
                                                          : _pastMerges().latestPath();
@@ -142,11 +190,16 @@ class SinceLastMergeTest : public QObject {
         _merge();
 
         QCOMPARE(_usedAncestor(), expected);
-        QCOMPARE(noteCount(_controller()->result()->resultPath()), since ? 11 : 12);
-        QCOMPARE(_item("reviewDeletionsButton")->isVisible(), since);
-        if (since) {
-            QCOMPARE(text(_item("ancestorSummaryLine0")),
-                     QStringLiteral("1 note deleted on Phone since your last merge stays deleted."));
+        const bool deletes = since && provable;
+        QCOMPARE(noteCount(_controller()->result()->resultPath()), deletes ? 11 : 12);
+        QCOMPARE(_item("reviewDeletionsButton")->isVisible(), deletes);
+        QStringList shown;
+        while (QQuickItem* line =
+                   _item(qPrintable(QStringLiteral("ancestorSummaryLine%1").arg(shown.size())))) {
+            shown << text(line);
+        }
+        QCOMPARE(shown, summary);
+        if (deletes) {
             QCOMPARE(text(_item("reviewDeletionsButton")), QStringLiteral("Review 1 deletion"));
         }
     }
@@ -166,6 +219,10 @@ class SinceLastMergeTest : public QObject {
         QTRY_VERIFY(_item("idleView") != nullptr);
         _addBackups();
         QCOMPARE(_controller()->ancestorPath(), _pastMerges().latestPath());
+        // The window's merge kept what it brought to each backup where the next merge looks.
+        QVERIFY(_controller()->ancestorProvable());
+        QTRY_VERIFY(_item("ancestorOffer")->isVisible());
+        QVERIFY(!_item("ancestorUnprovable")->isVisible());
     }
 
     void forgettingThePastMergesTakesTheOfferAway() {
@@ -176,10 +233,13 @@ class SinceLastMergeTest : public QObject {
         QTRY_VERIFY(!_run->stack()->property("busy").toBool());  // in place, not sliding in
         QQuickItem* forget = _item("forgetPastMergesRow");
         QVERIFY(forget->isEnabled());
+        QVERIFY(QFileInfo::exists(_pastMerges().provenanceFolder()));
         click(forget);
         QCOMPARE(_pastMerges().count(), 0);
         QVERIFY(!forget->isEnabled());
         QVERIFY(!QFileInfo::exists(_pastMerges().folder()));
+        QVERIFY(!QFileInfo::exists(_pastMerges().provenanceFolder()));
+        QVERIFY(!_pastMerges().knowsWhatItBrought(_last));
 
         QMetaObject::invokeMethod(_screen(), "backRequested");
         QTRY_COMPARE(_screen()->objectName(), QStringLiteral("dashboardScreen"));
@@ -188,12 +248,17 @@ class SinceLastMergeTest : public QObject {
     }
 
     // A review's merge that failed is tried again since the merge the review came from, not
-    // since the result saved in between.
+    // since the result saved in between. Each of the three keeps what it brings where the
+    // window looks for it.
     void aRetryRunsSinceTheSameMerge() {
         auto runs = std::make_shared<int>(0);
+        auto provenanceFolders = std::make_shared<QStringList>();
         _controller()->setEnvironment(
             {[this] { return _temp->path(); }, {},
-             [runs](const MergeRequest& request, const auto& onProgress, auto cancel) {
+             [runs, provenanceFolders](const MergeRequest& request, const auto& onProgress,
+                                       auto cancel) {
+                 *provenanceFolders << QDir::fromNativeSeparators(
+                     QString::fromStdString(request.provenanceFolder));
                  if (++*runs == 2) {
                      throw QuorvelError(ErrorKind::State, "The merge could not go on.");
                  }
@@ -217,6 +282,8 @@ class SinceLastMergeTest : public QObject {
                  QStringLiteral("Since your merge of Wednesday, May 1, 2024"));
         _merge();
         QCOMPARE(_usedAncestor(), since);
+        const QString folder = _pastMerges().provenanceFolder();
+        QCOMPARE(*provenanceFolders, QStringList({folder, folder, folder}));
     }
 
     // "Keep it" merges again since the same merge, after the result was saved (and is the

@@ -83,10 +83,10 @@ private:
 };
 
 // One run of the program against a preference file that outlives it: loaded settings, a
-// fixed system appearance and the shell, shown and exposed. The merges it remembers go to a
-// folder of its own, never to the user's.
+// fixed system appearance and the shell, shown and exposed. The merges it remembers, and what
+// its merges brought to their backups, go to a folder of its own, never to the user's.
 struct Run {
-    QTemporaryDir pastMergesDir;
+    QTemporaryDir dataDir;
     std::shared_ptr<CountingStore> store;
     AppSettings settings;
     FixedAppearance appearance;
@@ -98,8 +98,7 @@ struct Run {
           settings([s = store] { return s; }),
           appearance(systemDark) {
         settings.load();
-        shell = std::make_unique<QuorvelApp>(settings, appearance, dialogs,
-                                             pastMergesDir.filePath(QStringLiteral("past-merges")));
+        shell = std::make_unique<QuorvelApp>(settings, appearance, dialogs, dataDir.path());
         shell->window()->resize(800, 700);
         shell->show();
     }

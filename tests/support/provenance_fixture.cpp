@@ -25,7 +25,7 @@ void keepProvenance(const std::filesystem::path& mergedBackup, const std::filesy
         brought.backup = input.backup;
         brought.device = input.device;
         const auto digests = [](const std::vector<std::string>& guids) {
-            std::vector<std::string> result;
+            std::vector<std::uint64_t> result;
             for (const std::string& guid : guids)
                 result.push_back(identityDigest(guid));
             std::sort(result.begin(), result.end());

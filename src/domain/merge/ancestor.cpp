@@ -882,7 +882,7 @@ class DeletionSettler {
                 ++kindsBrought;
                 onlyKind = kind;
                 const auto& byDigest = _byDigest[slot(kind)];
-                for (const std::string& digest : digests) {
+                for (const std::uint64_t digest : digests) {
                     const auto found = byDigest.find(digest);
                     // A record brought that the ancestor does not hold is one this input cannot
                     // show: it counts as lacked, which errs to keeping.
@@ -1092,7 +1092,7 @@ class DeletionSettler {
     std::vector<Record> _recordsRead;
     std::deque<std::string> _keys;
     std::array<std::unordered_map<std::string_view, std::size_t>, kKinds.size()> _index;
-    std::array<std::unordered_map<std::string, std::size_t>, kKinds.size()> _byDigest;
+    std::array<std::unordered_map<std::uint64_t, std::size_t>, kKinds.size()> _byDigest;
     std::vector<bool> _descends;
     std::vector<std::vector<std::pair<DeletionKind, std::int64_t>>> _toRemove;
 };
@@ -1116,11 +1116,11 @@ IdentityDigests trackedIdentities(Database& db, const std::function<void()>& tic
     return digests;
 }
 
-std::array<std::vector<std::string>, 5> broughtTo(const IdentityDigests& result,
-                                                  const IdentityDigests& input) {
-    std::array<std::vector<std::string>, 5> brought;
+std::array<std::vector<std::uint64_t>, 5> broughtTo(const IdentityDigests& result,
+                                                    const IdentityDigests& input) {
+    std::array<std::vector<std::uint64_t>, 5> brought;
     for (std::size_t kind = 0; kind < result.size(); ++kind) {
-        for (const std::string& digest : result[kind]) {
+        for (const std::uint64_t digest : result[kind]) {
             if (!input[kind].contains(digest))
                 brought[kind].push_back(digest);
         }

@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kFormat = 1;
 constexpr std::string_view kSuffix = ".json";
-constexpr std::size_t kDigestLength = 32;
+constexpr std::size_t kDigitsPerDigest = 16;
 
 // The JSON names of the kinds, in DeletionKind's order.
 constexpr std::array<const char*, 5> kKindNames = {"notes", "highlights", "bookmarks",
@@ -32,6 +32,17 @@ bool isHex(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
     });
+}
+
+// The digests of one kind as one text, 16 hex digits each: a fraction of the size of a list.
+std::string digestsText(const std::vector<std::uint64_t>& digests) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(digests.size() * kDigitsPerDigest, '0');
+    for (std::size_t i = 0; i < digests.size(); ++i) {
+        for (std::size_t d = 0; d < kDigitsPerDigest; ++d)
+            text[i * kDigitsPerDigest + d] = kDigits[(digests[i] >> (60 - 4 * d)) & 0xF];
+    }
+    return text;
 }
 
 bool isDatabaseHash(std::string_view text) {
@@ -51,8 +62,12 @@ std::string textAt(const Json& object, const char* name) {
 
 }  // namespace
 
-std::string identityDigest(std::string_view identity) {
-    return sha256Hex(identity).substr(0, kDigestLength);
+std::uint64_t identityDigest(std::string_view identity) {
+    const Sha256Digest digest = sha256(identity);
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        value = (value << 8) | digest[i];
+    return value;
 }
 
 std::size_t BroughtRecords::total() const {
@@ -74,7 +89,7 @@ std::string MergeProvenance::toJsonString() const {
         entry["device"] = input.device;
         Json brought = Json::object();
         for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
-            brought[kKindNames[kind]] = input.keys[kind];
+            brought[kKindNames[kind]] = digestsText(input.keys[kind]);
         entry["brought"] = std::move(brought);
         list.push_back(std::move(entry));
     }
@@ -114,14 +129,19 @@ MergeProvenance MergeProvenance::fromJsonString(std::string_view text) {
             malformed("an input has no records brought.");
         for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
             const auto keys = brought->find(kKindNames[kind]);
-            if (keys == brought->end() || !keys->is_array())
+            if (keys == brought->end() || !keys->is_string())
                 malformed(std::string("an input has no \"") + kKindNames[kind] + "\".");
-            for (const Json& key : *keys) {
-                if (!key.is_string() || key.get_ref<const std::string&>().size() != kDigestLength ||
-                    !isHex(key.get_ref<const std::string&>())) {
-                    malformed("a record's digest is malformed.");
+            const std::string& digits = keys->get_ref<const std::string&>();
+            if (digits.size() % kDigitsPerDigest != 0 || !isHex(digits))
+                malformed("a record's digest is malformed.");
+            for (std::size_t at = 0; at < digits.size(); at += kDigitsPerDigest) {
+                std::uint64_t digest = 0;
+                for (std::size_t d = 0; d < kDigitsPerDigest; ++d) {
+                    const char c = digits[at + d];
+                    digest = (digest << 4) |
+                             static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
                 }
-                input.keys[kind].push_back(key.get<std::string>());
+                input.keys[kind].push_back(digest);
             }
         }
         provenance.inputs.push_back(std::move(input));

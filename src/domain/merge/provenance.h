@@ -10,7 +10,9 @@
 // changes nothing: a note or a highlight by its GUID, a bookmark by its publication's place and
 // slot, an input field by its document's place and text tag, a tag assignment by its tag and
 // what it tags. A place is its location key in the plain form (see _locationKey). Each identity
-// is kept as a digest (identityDigest), which is short and says nothing of the study data.
+// is kept as a digest (identityDigest), which is short and says nothing of the study data; two
+// records of one kind share a digest about once in 2^64 pairs, and a shared digest can only make
+// a backup seem to hold a record it lacks, which the 5 % a restored backup may lack dwarfs.
 //
 // The records are kept beside the merged backup, never in it: a restored backup stays exactly
 // what JW Library expects. They live in a folder of the app's data, one file per merge, named
@@ -18,6 +20,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,15 +31,15 @@
 
 namespace quorvel {
 
-// The digest an identity is kept as: the first 128 bits of its SHA-256, in lower-case hex.
-std::string identityDigest(std::string_view identity);
+// The digest an identity is kept as: the first 64 bits of its SHA-256, big-endian.
+std::uint64_t identityDigest(std::string_view identity);
 
 // What a merge brought to one of its inputs.
 struct BroughtRecords {
     std::string backup;  // the input's file name
     std::string device;  // the device name in its manifest; may be empty
     // The digests of the identities of the records brought, by DeletionKind, sorted.
-    std::array<std::vector<std::string>, 5> keys;
+    std::array<std::vector<std::uint64_t>, 5> keys;
 
     std::size_t total() const;
     bool operator==(const BroughtRecords&) const = default;

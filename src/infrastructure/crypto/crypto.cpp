@@ -73,12 +73,16 @@ struct DigestContext {
             size -= part;
         }
     }
-    std::string hex() {
-        unsigned char digest[kSha256Size];
-        if (!BCRYPT_SUCCESS(BCryptFinishHash(hash, digest, sizeof digest, 0))) {
+    Sha256Digest bytes() {
+        Sha256Digest digest{};
+        if (!BCRYPT_SUCCESS(BCryptFinishHash(hash, digest.data(), digest.size(), 0))) {
             throw QuorvelError(ErrorKind::State, "SHA-256 digest failed.");
         }
-        return toHex(digest, sizeof digest);
+        return digest;
+    }
+    std::string hex() {
+        const Sha256Digest digest = bytes();
+        return toHex(digest.data(), digest.size());
     }
     BCRYPT_HASH_HANDLE hash = nullptr;
 };
@@ -107,13 +111,19 @@ struct DigestContext {
             throw QuorvelError(ErrorKind::State, "SHA-256 digest failed.");
         }
     }
-    std::string hex() {
+    Sha256Digest bytes() {
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
         if (EVP_DigestFinal_ex(ctx, digest, &length) != 1 || length != kSha256Size) {
             throw QuorvelError(ErrorKind::State, "SHA-256 digest failed.");
         }
-        return toHex(digest, length);
+        Sha256Digest result{};
+        std::copy(digest, digest + kSha256Size, result.begin());
+        return result;
+    }
+    std::string hex() {
+        const Sha256Digest digest = bytes();
+        return toHex(digest.data(), digest.size());
     }
     EVP_MD_CTX* ctx;
 };
@@ -142,6 +152,12 @@ std::string sha256FileHex(const std::filesystem::path& file) {
         raiseFileError("Cannot read", file, errno);
     }
     return digest.hex();
+}
+
+Sha256Digest sha256(std::string_view bytes) {
+    DigestContext digest;
+    digest.update(bytes.data(), bytes.size());
+    return digest.bytes();
 }
 
 std::string sha256Hex(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,10 @@ namespace quorvel {
 
 // SHA-256 of a file's content as 64 lower-case hexadecimal digits, read in fixed-size blocks.
 std::string sha256FileHex(const std::filesystem::path& file);
+
+// SHA-256 of a byte string.
+using Sha256Digest = std::array<unsigned char, 32>;
+Sha256Digest sha256(std::string_view bytes);
 
 // SHA-256 of a byte string as 64 lower-case hexadecimal digits.
 std::string sha256Hex(std::string_view bytes);

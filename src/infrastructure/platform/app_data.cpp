@@ -32,7 +32,8 @@ std::optional<fs::path> appDataFolder() {
     return result;
 #else
     fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    // As Qt takes it: any value that is set, a relative one as it is.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] != '\0') {
         base = xdg;
     } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
         base = fs::path(home) / ".local" / "share";

@@ -760,6 +760,11 @@
             <numerusform>دمج النسخ الاحتياطية (أضف %n أخرى)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>ليس لدى Quorvel سجل بما أضافه هذا الدمج إلى كل نسخة احتياطية، لذا لن يُعتبر أي شيء محذوفًا.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1293,10 +1298,6 @@
         <translation>، </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>لم تُستعَد أيٌّ من هذه النسخ الاحتياطية من آخر دمج قمت به، لذا لن يُعتبر ما ينقصها محذوفًا.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>لم تُستعَد النسخة %1 من آخر دمج قمت به، لذا لن يُعتبر ما ينقصها محذوفًا.</translation>
@@ -1342,6 +1343,168 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>الكتلة %1: الكلمات %2-%3</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>تعذّر على Quorvel الاحتفاظ بسجل لما أضافه هذا الدمج إلى كل نسخة احتياطية، لذا لن يُعتبر أي شيء محذوفًا في دمج يُجرى بعد هذا الدمج: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافه إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلين أضافهما إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلات أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلًا أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافه آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلين أضافهما آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلات أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلًا أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليل أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليل أضافه إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليلين أضافهما إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليلات أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليلًا أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليل أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليل أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليل أضافه آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليلين أضافهما آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليلات أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليلًا أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تظليل أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامتين مرجعيتين أضافهما إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامات مرجعية أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامتين مرجعيتين أضافهما آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامات مرجعية أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n علامة مرجعية أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافه إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقلي إدخال أضافهما إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقول إدخال أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافه آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقلي إدخال أضافهما آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقول إدخال أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n حقل إدخال أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافه إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعييني وسم أضافهما إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيينات وسوم أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافه آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعييني وسم أضافهما آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيينات وسوم أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n تعيين وسم أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظتين أضافهما إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظات أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها إليها آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظتين أضافهما آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظات أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n ملاحظة أضافها آخر دمج قمت به إلى %3، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>ليس لدى Quorvel سجل بما أضافه آخر دمج قمت به إلى كل نسخة احتياطية (فقد أُجري ببرنامج آخر أو بإصدار أقدم من Quorvel أو على حاسوب آخر)، لذا لا يُعتبر أي شيء محذوفًا.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>يحتوي آخر دمج قمت به على سجلات أقل من أن تكفي لمعرفة النسخ الاحتياطية التي استُعيدت منه، لذا لا يُعتبر أي شيء محذوفًا.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>استُعيدت النسخة %1 من آخر دمج قمت به: ما ينقصها مما كان في ذلك الدمج حُذف عليها.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1378,10 +1541,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>نسيان عمليات الدمج السابقة</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>يحتفظ Quorvel بآخر خمس نسخ احتياطية مدمجة حفظتها، دون الوسائط، ليعرف ما حذفته منذ ذلك الحين.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1446,6 +1605,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>يحتفظ Quorvel بآخر خمس نسخ احتياطية مدمجة حفظتها، دون الوسائط، وبما أضافه كل دمج إلى كل نسخة احتياطية، ليعرف ما حذفته منذ ذلك الحين.</translation>
     </message>
 </context>
 <context>

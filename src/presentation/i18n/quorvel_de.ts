@@ -748,6 +748,11 @@
             <numerusform>Zusammenführen (noch %n hinzufügen)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>Quorvel hat keine Aufzeichnung darüber, was diese Zusammenführung in jede Sicherung gebracht hat, daher wird nichts als gelöscht gelten.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1145,10 +1150,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>Keine dieser Sicherungen wurde aus deiner letzten Zusammenführung wiederhergestellt, daher gilt nichts, was ihnen fehlt, als gelöscht.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 wurde nicht aus deiner letzten Zusammenführung wiederhergestellt, daher gilt nichts, was darin fehlt, als gelöscht.</translation>
@@ -1190,6 +1191,120 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>Block %1: Wörter %2–%3</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>Quorvel konnte nicht festhalten, was diese Zusammenführung in jede Sicherung gebracht hat, daher wird bei einer Zusammenführung seit dieser nichts als gelöscht gelten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Eintrags nicht, den deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Einträge nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Eintrags nicht, den deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Einträge nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 der %n Markierung nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Markierungen nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 der %n Markierung nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Markierungen nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Lesezeichens nicht, das deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Lesezeichen nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Lesezeichens nicht, das deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Lesezeichen nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Eingabefelds nicht, das deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Eingabefelder nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Eingabefelds nicht, das deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Eingabefelder nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 der %n Tag-Zuordnung nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Tag-Zuordnungen nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 der %n Tag-Zuordnung nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Tag-Zuordnungen nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 der %n Notiz nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Notizen nicht, die deine letzte Zusammenführung in diese Sicherung gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 der %n Notiz nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Notizen nicht, die deine letzte Zusammenführung auf %3 gebracht hat; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>Quorvel hat keine Aufzeichnung darüber, was deine letzte Zusammenführung in jede Sicherung gebracht hat (sie wurde mit einem anderen Programm, einer älteren Quorvel-Version oder auf einem anderen Computer erstellt), daher gilt nichts als gelöscht.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>Deine letzte Zusammenführung enthält zu wenige Einträge, um zu erkennen, welche Sicherungen aus ihr wiederhergestellt wurden, daher gilt nichts als gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>%1 wurde aus deiner letzten Zusammenführung wiederhergestellt: Was darin von dieser Zusammenführung fehlt, wurde dort gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1226,10 +1341,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>Frühere Zusammenführungen vergessen</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvel behält die letzten fünf zusammengeführten Sicherungen, die du gespeichert hast (ohne ihre Medien), um zu erkennen, was du seitdem gelöscht hast.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1294,6 +1405,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvel behält die letzten fünf zusammengeführten Sicherungen, die du gespeichert hast (ohne ihre Medien), und was jede Zusammenführung in jede Sicherung gebracht hat, um zu erkennen, was du seitdem gelöscht hast.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,102 @@
             <numerusform>%1 deleted on %2 since your last merge stay deleted.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n record your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n record your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n highlight your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n highlight your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n bookmark your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n bookmark your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n filled-in field your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n filled-in field your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n tag assignment your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n tag assignment your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n note your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n note your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SuccessView</name>

@@ -748,6 +748,11 @@
             <numerusform>Combinar copias (faltan %n)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>Quorvel no tiene constancia de lo que esta combinación aportó a cada copia, así que no se considerará eliminado nada.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1145,10 +1150,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>Ninguna de estas copias se restauró a partir de su última combinación, así que no se considera eliminado nada de lo que les falte.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 no se restauró a partir de su última combinación, así que no se considera eliminado nada de lo que le falte.</translation>
@@ -1190,6 +1191,120 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>bloque %1: palabras %2-%3</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>Quorvel no pudo guardar constancia de lo que esta combinación aportó a cada copia, así que una combinación posterior a esta no considerará eliminado nada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n registro que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n registros que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n registro que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n registros que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n subrayado que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n subrayados que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n subrayado que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n subrayados que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n marcador que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n marcadores que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n marcador que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n marcadores que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n campo de texto que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n campos de texto que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n campo de texto que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n campos de texto que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 de la %n etiqueta asignada que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de las %n etiquetas asignadas que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 de la %n etiqueta asignada que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de las %n etiquetas asignadas que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 de la %n nota que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de las %n notas que su última combinación le aportó, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 de la %n nota que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de las %n notas que su última combinación aportó a %3, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>Quorvel no tiene constancia de lo que su última combinación aportó a cada copia (se hizo con otro programa, con una versión anterior de Quorvel o en otra computadora), así que no se considera eliminado nada.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>Su última combinación tiene muy pocos registros para saber qué copias se restauraron a partir de ella, así que no se considera eliminado nada.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>%1 se restauró a partir de su última combinación: lo que le falta de esa combinación se eliminó en esa copia.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1226,10 +1341,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>Olvidar mis combinaciones anteriores</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvel conserva las cinco últimas copias combinadas que usted guardó, sin sus archivos multimedia, para saber qué ha eliminado desde entonces.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1294,6 +1405,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvel conserva las cinco últimas copias combinadas que usted guardó, sin sus archivos multimedia, y lo que cada combinación aportó a cada copia, para saber qué ha eliminado desde entonces.</translation>
     </message>
 </context>
 <context>

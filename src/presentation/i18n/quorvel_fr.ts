@@ -748,6 +748,11 @@
             <numerusform>Fusionner (ajoutez-en encore %n)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>Quorvel n’a aucune trace de ce que cette fusion a apporté à chaque sauvegarde&#xa0;; rien ne sera donc considéré comme supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1145,10 +1150,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>Aucune de ces sauvegardes n’a été restaurée à partir de votre dernière fusion&#xa0;; rien de ce qui leur manque n’est donc considéré comme supprimé.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>La sauvegarde %1 n’a pas été restaurée à partir de votre dernière fusion&#xa0;; rien de ce qui lui manque n’est donc considéré comme supprimé.</translation>
@@ -1178,17 +1179,131 @@
     <message>
         <source>paragraph %1: words %2-%3</source>
         <extracomment>The part of a paragraph a highlight covers. %1: the paragraph&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
-        <translation>paragraphe %1 : mots %2-%3</translation>
+        <translation>paragraphe %1&#xa0;: mots %2-%3</translation>
     </message>
     <message>
         <source>verse %1: words %2-%3</source>
         <extracomment>The part of a Bible verse a highlight covers. %1: the verse&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
-        <translation>verset %1 : mots %2-%3</translation>
+        <translation>verset %1&#xa0;: mots %2-%3</translation>
     </message>
     <message>
         <source>block %1: words %2-%3</source>
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
-        <translation>bloc %1 : mots %2-%3</translation>
+        <translation>bloc %1&#xa0;: mots %2-%3</translation>
+    </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>Quorvel n’a pas pu garder de trace de ce que cette fusion a apporté à chaque sauvegarde&#xa0;; une fusion faite depuis celle-ci ne considérera donc rien comme supprimé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>Sur l’élément que votre dernière fusion a apporté à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les éléments que votre dernière fusion a apportés à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Sur l’élément que votre dernière fusion a apporté à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les éléments que votre dernière fusion a apportés à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Sur le surlignage que votre dernière fusion a apporté à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les surlignages que votre dernière fusion a apportés à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Sur le surlignage que votre dernière fusion a apporté à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les surlignages que votre dernière fusion a apportés à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Sur le signet que votre dernière fusion a apporté à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les signets que votre dernière fusion a apportés à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Sur le signet que votre dernière fusion a apporté à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les signets que votre dernière fusion a apportés à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Sur le champ rempli que votre dernière fusion a apporté à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les champs remplis que votre dernière fusion a apportés à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Sur le champ rempli que votre dernière fusion a apporté à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les champs remplis que votre dernière fusion a apportés à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Sur l’attribution d’étiquette que votre dernière fusion a apportée à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les attributions d’étiquettes que votre dernière fusion a apportées à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Sur l’attribution d’étiquette que votre dernière fusion a apportée à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les attributions d’étiquettes que votre dernière fusion a apportées à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Sur la note que votre dernière fusion a apportée à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les notes que votre dernière fusion a apportées à la sauvegarde %1 (%n au total), il lui en manque %2&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Sur la note que votre dernière fusion a apportée à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les notes que votre dernière fusion a apportées à %3 (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>Quorvel n’a aucune trace de ce que votre dernière fusion a apporté à chaque sauvegarde (elle a été faite par un autre programme, une version plus ancienne de Quorvel ou sur un autre ordinateur)&#xa0;; rien n’est donc considéré comme supprimé.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>Votre dernière fusion contient trop peu d’éléments pour savoir quelles sauvegardes ont été restaurées à partir d’elle&#xa0;; rien n’est donc considéré comme supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>La sauvegarde %1 a été restaurée à partir de votre dernière fusion&#xa0;: ce qui lui manque de cette fusion y a été supprimé.</translation>
     </message>
 </context>
 <context>
@@ -1226,10 +1341,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>Oublier mes fusions passées</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvel garde les cinq dernières sauvegardes fusionnées que vous avez enregistrées, sans leurs médias, pour savoir ce que vous avez supprimé depuis.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1294,6 +1405,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvel garde les cinq dernières sauvegardes fusionnées que vous avez enregistrées, sans leurs médias, ainsi que ce que chaque fusion a apporté à chaque sauvegarde, pour savoir ce que vous avez supprimé depuis.</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,11 @@
             <numerusform>Unisci (aggiungine ancora %n)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>Quorvel non ha traccia di ciò che questa unione ha portato in ogni backup, quindi nulla sarà considerato eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1145,10 +1150,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>Nessuno di questi backup è stato ripristinato dalla tua ultima unione, quindi nulla di ciò che vi manca è considerato eliminato.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>Il backup %1 non è stato ripristinato dalla tua ultima unione, quindi nulla di ciò che gli manca è considerato eliminato.</translation>
@@ -1190,6 +1191,120 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>blocco %1: parole %2-%3</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>Quorvel non ha potuto tenere traccia di ciò che questa unione ha portato in ogni backup, quindi un’unione fatta dopo questa non considererà eliminato nulla: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n elemento che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n elementi che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n elemento che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n elementi che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n evidenziazione che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n evidenziazioni che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n evidenziazione che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n evidenziazioni che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n segnalibro che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n segnalibri che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n segnalibro che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n segnalibri che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n campo compilato che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n campi compilati che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n campo compilato che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n campi compilati che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n assegnazione di etichetta che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n assegnazioni di etichette che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n assegnazione di etichetta che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n assegnazioni di etichette che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n nota che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n note che la tua ultima unione vi ha portato, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n nota che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n note che la tua ultima unione ha portato su %3, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>Quorvel non ha traccia di ciò che la tua ultima unione ha portato in ogni backup (è stata fatta con un altro programma, con una versione meno recente di Quorvel o su un altro computer), quindi nulla è considerato eliminato.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>La tua ultima unione contiene troppo pochi elementi per capire quali backup sono stati ripristinati da essa, quindi nulla è considerato eliminato.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>Il backup %1 è stato ripristinato dalla tua ultima unione: ciò che gli manca di quell’unione vi è stato eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1226,10 +1341,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>Dimentica le unioni passate</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvel conserva gli ultimi cinque backup uniti che hai salvato, senza i file multimediali, per capire cosa hai eliminato da allora.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1294,6 +1405,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvel conserva gli ultimi cinque backup uniti che hai salvato, senza i file multimediali, e ciò che ogni unione ha portato in ogni backup, per capire cosa hai eliminato da allora.</translation>
     </message>
 </context>
 <context>

@@ -745,6 +745,11 @@
             <numerusform>バックアップを統合（あと%n件追加）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>この統合で各バックアップに追加された項目の記録がQuorvelにないため、削除されたものと見なされる項目はありません。</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1108,10 +1113,6 @@
         <translation>、</translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>前回の統合から復元されたバックアップがないため、欠けている項目を削除されたものとは見なしません。</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1は前回の統合から復元されていないため、欠けている項目を削除されたものとは見なしません。</translation>
@@ -1152,6 +1153,108 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>ブロック %1：%2～%3語</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>この統合で各バックアップに追加された項目の記録をQuorvelが保存できなかったため、この統合以降の統合では、削除されたものと見なされる項目はありません：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で追加された項目%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で%3に追加された項目%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で追加されたハイライト%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で%3に追加されたハイライト%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で追加されたブックマーク%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で%3に追加されたブックマーク%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で追加された入力欄%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で%3に追加された入力欄%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で追加されたタグ付け%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で%3に追加されたタグ付け%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で追加されたメモ%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で%3に追加されたメモ%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>前回の統合で各バックアップに追加された項目の記録がQuorvelにないため（別のプログラム、古いバージョンのQuorvel、または別のコンピューターで作成された統合です）、削除されたものと見なす項目はありません。</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>前回の統合に含まれる項目が少なすぎて、どのバックアップがそこから復元されたかを判断できないため、削除されたものと見なす項目はありません。</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>%1は前回の統合から復元されました。その統合の項目のうち欠けているものは、このバックアップで削除されたものです。</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1188,10 +1291,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>過去の統合の記録を消去</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvelは、その後に削除したものを判別するため、保存した統合済みバックアップのうち最近の5つをメディアを除いて保管しています。</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1256,6 +1355,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>言語</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvelは、その後に削除したものを判別するため、保存した統合済みバックアップのうち最近の5つをメディアを除いて保管し、各統合で各バックアップに追加された項目も記録しています。</translation>
     </message>
 </context>
 <context>

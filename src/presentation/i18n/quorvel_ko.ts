@@ -745,6 +745,11 @@
             <numerusform>백업 병합(%n개 더 추가)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>이 병합으로 각 백업에 추가된 항목의 기록이 Quorvel에 없으므로, 삭제된 것으로 간주되는 항목은 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1108,10 +1113,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>이 백업 중 지난번 병합에서 복원된 것이 없으므로, 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 파일은 지난번 병합에서 복원되지 않았으므로, 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</translation>
@@ -1152,6 +1153,108 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>블록 %1: %2~%3번째 단어</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>이 병합으로 각 백업에 추가된 항목의 기록을 Quorvel이 보관하지 못했으므로, 이 병합 이후의 병합에서는 삭제된 것으로 간주되는 항목이 없습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 추가된 항목 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 %3에 추가된 항목 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 추가된 하이라이트 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 %3에 추가된 하이라이트 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 추가된 북마크 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 %3에 추가된 북마크 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 추가된 입력란 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 %3에 추가된 입력란 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 추가된 태그 지정 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 %3에 추가된 태그 지정 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 추가된 노트 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합으로 %3에 추가된 노트 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>지난번 병합으로 각 백업에 추가된 항목의 기록이 Quorvel에 없으므로(다른 프로그램, 이전 버전의 Quorvel 또는 다른 컴퓨터에서 만든 병합입니다), 삭제된 것으로 간주되는 항목은 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>지난번 병합에 들어 있는 항목이 너무 적어서 어느 백업이 그 병합에서 복원되었는지 알 수 없으므로, 삭제된 것으로 간주되는 항목은 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>%1 파일은 지난번 병합에서 복원되었습니다. 그 병합에 있던 항목 중 이 백업에 없는 항목은 이 백업에서 삭제된 것입니다.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1188,10 +1291,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>지난 병합 기록 지우기</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvel은 이후에 삭제한 항목을 알아내기 위해, 저장한 병합된 백업 중 최근 5개를 미디어 없이 보관합니다.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1256,6 +1355,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>언어</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvel은 이후에 삭제한 항목을 알아내기 위해, 저장한 병합된 백업 중 최근 5개를 미디어 없이 보관하고 각 병합으로 각 백업에 추가된 항목도 기록합니다.</translation>
     </message>
 </context>
 <context>

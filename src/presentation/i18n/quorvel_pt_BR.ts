@@ -748,6 +748,11 @@
             <numerusform>Combinar backups (faltam %n)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>O Quorvel não tem registro do que esta combinação trouxe para cada backup, por isso nada será considerado excluído.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1145,10 +1150,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>Nenhum destes backups foi restaurado a partir da sua última combinação, por isso nada do que falta neles é considerado excluído.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 não foi restaurado a partir da sua última combinação, por isso nada do que falta nele é considerado excluído.</translation>
@@ -1190,6 +1191,120 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>bloco %1: palavras %2-%3</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>O Quorvel não conseguiu guardar um registro do que esta combinação trouxe para cada backup, por isso uma combinação feita depois desta não vai considerar nada excluído: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n registro que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n registros que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n registro que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n registros que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 da %n marcação que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 das %n marcações que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 da %n marcação que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 das %n marcações que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n marcador que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n marcadores que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n marcador que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n marcadores que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n campo de texto que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n campos de texto que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n campo de texto que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n campos de texto que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 da %n etiqueta atribuída que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 das %n etiquetas atribuídas que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 da %n etiqueta atribuída que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 das %n etiquetas atribuídas que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 da %n anotação que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 das %n anotações que a sua última combinação trouxe para ele, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 da %n anotação que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 das %n anotações que a sua última combinação trouxe para %3, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>O Quorvel não tem registro do que a sua última combinação trouxe para cada backup (ela foi feita por outro programa, por uma versão mais antiga do Quorvel ou em outro computador), por isso nada é considerado excluído.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>A sua última combinação tem poucos registros demais para saber quais backups foram restaurados a partir dela, por isso nada é considerado excluído.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>%1 foi restaurado a partir da sua última combinação: o que falta nele dessa combinação foi excluído nesse backup.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1226,10 +1341,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>Esquecer minhas combinações anteriores</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>O Quorvel guarda os últimos cinco backups combinados que você salvou, sem as mídias, para saber o que você excluiu desde então.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1294,6 +1405,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>O Quorvel guarda os últimos cinco backups combinados que você salvou, sem as mídias, e o que cada combinação trouxe para cada backup, para saber o que você excluiu desde então.</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,11 @@
             <numerusform>Объединить (добавьте еще %n)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>У Quorvel нет сведений о том, что это объединение добавило в каждую копию, поэтому ничего не будет считаться удаленным.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1182,10 +1187,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>Ни одна из этих резервных копий не была восстановлена из вашего последнего объединения, поэтому отсутствие в них записей не считается удалением.</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>Копия %1 не была восстановлена из вашего последнего объединения, поэтому отсутствие в ней записей не считается удалением.</translation>
@@ -1228,6 +1229,132 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>блок %1: слова %2–%3</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>Quorvel не удалось сохранить сведения о том, что это объединение добавило в каждую копию, поэтому при следующем объединении с момента этого ничего не будет считаться удаленным: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило в копию %1 записей: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 записей: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 записей: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило на %3 записей: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 записей: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 записей: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило в копию %1 выделений: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 выделений: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 выделений: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило на %3 выделений: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 выделений: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 выделений: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило в копию %1 закладок: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 закладок: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 закладок: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило на %3 закладок: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 закладок: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 закладок: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило в копию %1 полей ввода: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 полей ввода: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 полей ввода: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило на %3 полей ввода: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 полей ввода: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 полей ввода: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило в копию %1 назначений тегов: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 назначений тегов: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 назначений тегов: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило на %3 назначений тегов: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 назначений тегов: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 назначений тегов: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило в копию %1 заметок: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 заметок: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило в копию %1 заметок: %n, из них в ней нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Ваше последнее объединение добавило на %3 заметок: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 заметок: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Ваше последнее объединение добавило на %3 заметок: %n, из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>У Quorvel нет сведений о том, что ваше последнее объединение добавило в каждую копию (оно было сделано другой программой, более старой версией Quorvel или на другом компьютере), поэтому ничего не считается удаленным.</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>В вашем последнем объединении слишком мало записей, чтобы определить, какие копии были из него восстановлены, поэтому ничего не считается удаленным.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>Копия %1 была восстановлена из вашего последнего объединения: то, чего в ней нет из того объединения, было на ней удалено.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1264,10 +1391,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>Забыть прошлые объединения</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvel хранит пять последних сохраненных вами объединенных копий (без медиафайлов), чтобы знать, что вы удалили с тех пор.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1332,6 +1455,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvel хранит пять последних сохраненных вами объединенных копий (без медиафайлов) и сведения о том, что каждое объединение добавило в каждую копию, чтобы знать, что вы удалили с тех пор.</translation>
     </message>
 </context>
 <context>

@@ -745,6 +745,11 @@
             <numerusform>合并备份（还需 %n 个）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.</source>
+        <extracomment>Under the switch that merges the backups since an earlier merge, when Quorvel did not keep what that merge added to each backup (it was made by another program, an older Quorvel or on another computer)</extracomment>
+        <translation>Quorvel 没有这次合并为每个备份带来了哪些内容的记录，因此不会有内容被视为已删除。</translation>
+    </message>
 </context>
 <context>
     <name>MessageTexts</name>
@@ -1108,10 +1113,6 @@
         <translation>，</translation>
     </message>
     <message>
-        <source>None of these backups was restored from your last merge, so nothing they lack is taken as deleted.</source>
-        <translation>这些备份都不是用你上次合并的备份恢复的，因此它们缺少的内容不会被视为已删除。</translation>
-    </message>
-    <message>
         <source>%1 was not restored from your last merge, so nothing it lacks is taken as deleted.</source>
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 不是用你上次合并的备份恢复的，因此它缺少的内容不会被视为已删除。</translation>
@@ -1152,6 +1153,108 @@
         <extracomment>The part of a block of text a highlight covers. %1: the block&apos;s number; %2 and %3: the first and the last word, counted from 1</extracomment>
         <translation>第 %1 块：第 %2-%3 个词</translation>
     </message>
+    <message>
+        <source>Quorvel could not keep a record of what this merge brought to each backup, so a merge since this one will take nothing as deleted: %1</source>
+        <extracomment>%1: the reason, as the system states it</extracomment>
+        <translation>Quorvel 无法保存这次合并为每个备份带来了哪些内容的记录，因此之后基于这次合并的合并不会将任何内容视为已删除：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to this backup (&quot;records&quot; of several kinds: notes, highlights, bookmarks...)</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %1 带来的 %n 条记录中，它缺少 %2 条，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %3 带来的 %n 条记录中，%1 缺少 %2 条，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %1 带来的 %n 个标示中，它缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the highlights it lacks; %n: how many highlights the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %3 带来的 %n 个标示中，%1 缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %1 带来的 %n 个书签中，它缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the bookmarks it lacks; %n: how many bookmarks the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %3 带来的 %n 个书签中，%1 缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %1 带来的 %n 个输入栏中，它缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the filled-in fields it lacks; %n: how many filled-in fields the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %3 带来的 %n 个输入栏中，%1 缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %1 带来的 %n 个标签关联中，它缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the tag assignments it lacks; %n: how many tag assignments the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %3 带来的 %n 个标签关联中，%1 缺少 %2 个，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to this backup</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %1 带来的 %n 条笔记中，它缺少 %2 条，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the notes it lacks; %n: how many notes the last merge added to the backup of %3; %3: a device&apos;s name or a backup&apos;s file name</extracomment>
+        <translation>
+            <numerusform>你上次合并为 %3 带来的 %n 条笔记中，%1 缺少 %2 条，因此它不是用那次合并的备份恢复的，它缺少的内容也不会被视为已删除。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorvel has no record of what your last merge brought to each backup (it was made by another program, an older Quorvel or on another computer), so nothing is taken as deleted.</source>
+        <translation>Quorvel 没有你上次合并为每个备份带来了哪些内容的记录（那次合并是由其他程序、旧版 Quorvel 或在另一台电脑上完成的），因此没有内容被视为已删除。</translation>
+    </message>
+    <message>
+        <source>Your last merge holds too few records to tell which backups were restored from it, so nothing is taken as deleted.</source>
+        <translation>你上次合并的备份中记录太少，无法判断哪些备份是用它恢复的，因此没有内容被视为已删除。</translation>
+    </message>
+    <message>
+        <source>%1 was restored from your last merge: what it lacks of that merge was deleted on it.</source>
+        <extracomment>%1: a backup&apos;s file name</extracomment>
+        <translation>%1 是用你上次合并的备份恢复的：它缺少的那次合并中的内容，是在它上面删除的。</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>
@@ -1188,10 +1291,6 @@
     <message>
         <source>Forget my past merges</source>
         <translation>清除以往的合并记录</translation>
-    </message>
-    <message>
-        <source>Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.</source>
-        <translation>Quorvel 会保留你最近保存的五个合并后的备份（不含媒体），用来判断你此后删除了什么。</translation>
     </message>
     <message>
         <source>About Quorvel</source>
@@ -1256,6 +1355,10 @@
         <source>Language</source>
         <extracomment>Heading of the choice of the window&apos;s language</extracomment>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
+        <translation>Quorvel 会保留你最近保存的五个合并后的备份（不含媒体），以及每次合并为每个备份带来了哪些内容，用来判断你此后删除了什么。</translation>
     </message>
 </context>
 <context>

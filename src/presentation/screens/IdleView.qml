@@ -314,6 +314,26 @@ Item {
                         onClicked: view.controller.useAncestor = !checked
                     }
 
+                    // A merge made by another program, an older Quorvel or on another computer
+                    // proves nothing: said before the merge, not only in its summary.
+                    Text {
+                        objectName: "ancestorUnprovable"
+                        visible: !view.controller.ancestorProvable
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        //: Under the switch that merges the backups since an earlier merge, when
+                        //: Quorvel did not keep what that merge added to each backup (it was made by
+                        //: another program, an older Quorvel or on another computer)
+                        text: qsTr("Quorvel has no record of what this merge brought to each backup, so nothing will be taken as deleted.")
+                        horizontalAlignment: Text.AlignLeft
+                        font.pixelSize: 14
+                        // The warnings' colour, as in the summary.
+                        color: Theme.color.tertiary
+                        wrapMode: Text.Wrap
+                    }
+
                     TextButton {
                         objectName: "chooseAncestorButton"
                         // Anchored rather than placed at x 4, so that it starts at the right edge

@@ -122,11 +122,12 @@ Rectangle {
             ActionRow {
                 objectName: "forgetPastMergesRow"
                 width: parent.width
-                enabled: PastMerges.count > 0
+                // Every merge keeps what it brought to each backup, saved or not.
+                enabled: PastMerges.anythingKept
                 opacity: enabled ? 1 : 0.5
                 glyph: Icons.forget
                 text: qsTr("Forget my past merges")
-                subtitle: qsTr("Quorvel keeps the last five merged backups you saved, without their media, to tell what you deleted since.")
+                subtitle: qsTr("Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.")
                 onClicked: PastMerges.forget()
             }
 

@@ -102,10 +102,19 @@ void MergeController::_setAncestorChoice(const QString& chosen, bool use) {
     _notifyAncestor();
 }
 
+QString MergeController::_provenanceFolder() const {
+    return _pastMerges ? _pastMerges->provenanceFolder() : QString();
+}
+
 void MergeController::_notifyAncestor() {
+    // Read from disk once per change rather than at every binding that reads it.
+    const QString candidate = _ancestorCandidate();
+    _ancestorProvable =
+        candidate.isEmpty() || (_pastMerges && _pastMerges->knowsWhatItBrought(candidate));
     const QStringList shown = {ancestorOffered() ? QStringLiteral("offered") : QString(),
                                ancestorText(), _useAncestor ? QStringLiteral("on") : QString(),
-                               ancestorPath()};
+                               ancestorPath(),
+                               _ancestorProvable ? QStringLiteral("provable") : QString()};
     if (shown != _ancestorShown) {
         _ancestorShown = shown;
         emit ancestorChanged();
@@ -203,13 +212,18 @@ void MergeController::_start(const QStringList& inputs, std::vector<ConflictDeci
     _result.clear();
     _setError(QString());
     _setPhase(Processing);
-    const QString failure = _session.start(inputs, std::move(decisions), policy, ancestor);
+    const QString failure =
+        _session.start(inputs, std::move(decisions), policy, ancestor, _provenanceFolder());
     if (!failure.isNull()) {
         _fail(failure);
     }
 }
 
 void MergeController::_ended(MergeSession::Ended ended) {
+    // The merge kept what it brought to its inputs, unless it failed: there is more to forget.
+    if (_pastMerges) {
+        _pastMerges->reload();
+    }
     if (ended.report) {
         _result.set(std::move(*ended.report), ended.resultPath, std::move(ended.resultFolder),
                     _session.inputs(), _session.ancestor());

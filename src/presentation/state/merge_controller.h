@@ -25,7 +25,11 @@ namespace quorvel {
 // file for it, and none when the user switched it off; both choices last until the controller
 // is reset. Every merged backup saved is remembered among the past merges.
 //
-// Window's thread only. Each property has its own notification (the ancestor's four share one),
+// Every merge keeps what it brought to its inputs in the past merges' provenance folder, where a
+// merge since it finds it: without that record an ancestor proves nothing, and the dashboard
+// says so before the merge starts (`ancestorProvable`).
+//
+// Window's thread only. Each property has its own notification (the ancestor's five share one),
 // sent only when it changed.
 // One file dialog at a time, for the whole controller: asking for another while one is open
 // does nothing, and the answer of a dialog opened before a merge starts, is cancelled or the
@@ -51,6 +55,7 @@ class MergeController : public QObject {
     Q_PROPERTY(QString ancestorText READ ancestorText NOTIFY ancestorChanged)
     Q_PROPERTY(bool useAncestor READ useAncestor WRITE setUseAncestor NOTIFY ancestorChanged)
     Q_PROPERTY(QString ancestorPath READ ancestorPath NOTIFY ancestorChanged)
+    Q_PROPERTY(bool ancestorProvable READ ancestorProvable NOTIFY ancestorChanged)
 
   public:
     enum MergePhase { Idle, Processing, Success, Failure };
@@ -106,6 +111,11 @@ class MergeController : public QObject {
     void setUseAncestor(bool use);
     // The ancestor the next merge runs since; null for none.
     QString ancestorPath() const;
+    // Whether what the offered ancestor's merge brought to each backup is on record among the
+    // past merges (PastMergesModel::knowsWhatItBrought), switched on or not: without it the
+    // merge takes nothing as deleted. True when nothing is offered. Looked up again whenever
+    // the offer or the past merges change.
+    bool ancestorProvable() const { return _ancestorProvable; }
     // Opens the open-file dialog, unless a dialog is open already, and offers the chosen
     // backup as the ancestor, switched on.
     Q_INVOKABLE void chooseAncestor();
@@ -155,6 +165,8 @@ class MergeController : public QObject {
     // Sets the ancestor choices and sends `ancestorChanged` when what is shown of them changed.
     void _setAncestorChoice(const QString& chosen, bool use);
     void _notifyAncestor();
+    // Where merges keep what they brought to their inputs: the past merges'; null without them.
+    QString _provenanceFolder() const;
 
     BackupIo* _io = nullptr;
     DialogAccess _dialogs;
@@ -167,6 +179,7 @@ class MergeController : public QObject {
     QPointer<PastMergesModel> _pastMerges;
     QString _chosenAncestor;  // null: the newest past merge
     bool _useAncestor = true;
+    bool _ancestorProvable = true;
     // What the ancestor's properties said at the last notification.
     QStringList _ancestorShown;
     // Each start and reset begins a generation: an ancestor chosen in a dialog opened before is

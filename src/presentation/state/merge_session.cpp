@@ -141,6 +141,9 @@ MergeReport runMergeEngine(const MergeRequest& request,
     if (!request.ancestorPath.empty()) {
         options.ancestor = pathFromUtf8(request.ancestorPath);
     }
+    if (!request.provenanceFolder.empty()) {
+        options.provenanceFolder = pathFromUtf8(request.provenanceFolder);
+    }
     JwMergeEngine engine(onProgress, std::move(options));
     std::vector<std::filesystem::path> inputs;
     for (const std::string& path : request.inputPaths) {
@@ -197,7 +200,8 @@ void MergeSession::_setPending(std::optional<Conflict> conflict) {
 }
 
 QString MergeSession::start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
-                            ConflictPolicy policy, const QString& ancestor) {
+                            ConflictPolicy policy, const QString& ancestor,
+                            const QString& provenanceFolder) {
     const std::uint64_t generation = ++_generation;
     _inputs = inputs;
     _ancestor = ancestor;
@@ -240,6 +244,9 @@ QString MergeSession::start(const QStringList& inputs, std::vector<ConflictDecis
     request.decisions = std::move(decisions);
     if (!ancestor.isEmpty()) {
         request.ancestorPath = ancestor.toStdString();
+    }
+    if (!provenanceFolder.isEmpty()) {
+        request.provenanceFolder = QDir::toNativeSeparators(provenanceFolder).toStdString();
     }
 
     auto cancel = std::make_shared<std::atomic<bool>>(false);

@@ -38,6 +38,9 @@ struct MergeRequest {
     ConflictResolver resolveConflict;
     // The merged backup the inputs descend from (MergeOptions::ancestor), UTF-8; empty for none.
     std::string ancestorPath;
+    // Where what merges brought to their inputs is kept (MergeOptions::provenanceFolder), UTF-8;
+    // empty for nowhere: the merge keeps nothing, and its ancestor proves nothing.
+    std::string provenanceFolder;
 };
 
 // Runs one merge on the worker's thread: reports progress through `onProgress`, stops with a
@@ -47,7 +50,7 @@ using MergeRunner = std::function<MergeReport(
     std::shared_ptr<const std::atomic<bool>> cancel)>;
 
 // The real merge: a JwMergeEngine with a fresh settings object holding the defaults, and the
-// request's conflict policy, resolver, decisions and ancestor.
+// request's conflict policy, resolver, decisions, ancestor and provenance folder.
 MergeReport runMergeEngine(const MergeRequest& request,
                            const JwMergeEngine::ProgressCallback& onProgress,
                            std::shared_ptr<const std::atomic<bool>> cancel);
@@ -124,10 +127,13 @@ class MergeSession : public QObject {
     QString pendingOutputPath() const { return _pendingOutputPath; }
 
     // Starts a merge of `inputs` (they are copied) since `ancestor` (null for none) writing
-    // "Quorvel_merged_<date>.jwlibrary" in a folder of its own. Returns the error the user reads
-    // when its folder cannot be made (nothing is started then), null otherwise.
+    // "Quorvel_merged_<date>.jwlibrary" in a folder of its own, and keeping what it brought to
+    // them in `provenanceFolder` (null: nowhere, and the ancestor proves nothing). Returns the
+    // error the user reads when its folder cannot be made (nothing is started then), null
+    // otherwise.
     QString start(const QStringList& inputs, std::vector<ConflictDecision> decisions,
-                  ConflictPolicy policy, const QString& ancestor = QString());
+                  ConflictPolicy policy, const QString& ancestor = QString(),
+                  const QString& provenanceFolder = QString());
     // Stops the running merge without waiting for it (its engine deletes its work folder when
     // it stops, the session its folder once its thread has ended) and deletes the partial
     // output. Nothing it sends afterwards is read. Does nothing when no merge runs.

@@ -97,6 +97,11 @@ QString MessageTexts::warning(const Warning& w) {
         case WarningKind::HighlightSkipped:
             //: %1: the highlight's identifier (letters and digits)
             return tr("Highlight %1 skipped: its location could not be merged.").arg(arg(w, 0));
+        case WarningKind::ProvenanceNotKept:
+            //: %1: the reason, as the system states it
+            return tr("Quorvel could not keep a record of what this merge brought to each backup, "
+                      "so a merge since this one will take nothing as deleted: %1")
+                .arg(arg(w, 0));
     }
     return {};
 }
@@ -246,6 +251,76 @@ QString joined(const QStringList& parts) {
     return text;
 }
 
+// A backup that lacks what the last merge brought to one of the merged backups: whole
+// sentences by the kind brought and by whom it was brought to, so that every language words
+// them its own way.
+QString lacksBrought(const AncestorLine& line) {
+    const QString name = fromUtf8(line.name);
+    const QString to = fromUtf8(line.broughtTo);
+    const int brought = count(line.brought);
+    const QString lacked = QString::number(line.lacked);
+    const bool toItself = line.broughtTo.empty();
+    if (!line.broughtKind) {
+        return toItself
+                   //: %1: a backup's file name; %2: how many of the records it lacks; %n: how
+                   //: many records the last merge added to this backup ("records" of several
+                   //: kinds: notes, highlights, bookmarks...)
+                   ? MessageTexts::tr("%1 lacks %2 of the %n records your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked)
+                   //: %1: a backup's file name; %2: how many of the records it lacks; %n: how
+                   //: many records the last merge added to the backup of %3; %3: a device's name
+                   //: or a backup's file name
+                   : MessageTexts::tr("%1 lacks %2 of the %n records your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked, to);
+    }
+    switch (*line.broughtKind) {
+        case DeletionKind::Highlight:
+            return toItself
+                       //: %1: a backup's file name; %2: how many of the highlights it lacks; %n:
+                       //: how many highlights the last merge added to this backup
+                       ? MessageTexts::tr("%1 lacks %2 of the %n highlights your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked)
+                       //: %1: a backup's file name; %2: how many of the highlights it lacks; %n:
+                       //: how many highlights the last merge added to the backup of %3; %3: a
+                       //: device's name or a backup's file name
+                       : MessageTexts::tr("%1 lacks %2 of the %n highlights your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked, to);
+        case DeletionKind::Bookmark:
+            return toItself
+                       //: %1: a backup's file name; %2: how many of the bookmarks it lacks; %n:
+                       //: how many bookmarks the last merge added to this backup
+                       ? MessageTexts::tr("%1 lacks %2 of the %n bookmarks your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked)
+                       //: %1: a backup's file name; %2: how many of the bookmarks it lacks; %n:
+                       //: how many bookmarks the last merge added to the backup of %3; %3: a
+                       //: device's name or a backup's file name
+                       : MessageTexts::tr("%1 lacks %2 of the %n bookmarks your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked, to);
+        case DeletionKind::InputField:
+            return toItself
+                       //: %1: a backup's file name; %2: how many of the filled-in fields it lacks;
+                       //: %n: how many filled-in fields the last merge added to this backup
+                       ? MessageTexts::tr("%1 lacks %2 of the %n filled-in fields your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked)
+                       //: %1: a backup's file name; %2: how many of the filled-in fields it lacks;
+                       //: %n: how many filled-in fields the last merge added to the backup of %3;
+                       //: %3: a device's name or a backup's file name
+                       : MessageTexts::tr("%1 lacks %2 of the %n filled-in fields your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked, to);
+        case DeletionKind::TagAssignment:
+            return toItself
+                       //: %1: a backup's file name; %2: how many of the tag assignments it lacks;
+                       //: %n: how many tag assignments the last merge added to this backup
+                       ? MessageTexts::tr("%1 lacks %2 of the %n tag assignments your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked)
+                       //: %1: a backup's file name; %2: how many of the tag assignments it lacks;
+                       //: %n: how many tag assignments the last merge added to the backup of %3;
+                       //: %3: a device's name or a backup's file name
+                       : MessageTexts::tr("%1 lacks %2 of the %n tag assignments your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked, to);
+        case DeletionKind::Note:
+            break;
+    }
+    return toItself
+               //: %1: a backup's file name; %2: how many of the notes it lacks; %n: how many
+               //: notes the last merge added to this backup
+               ? MessageTexts::tr("%1 lacks %2 of the %n notes your last merge brought to it, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked)
+               //: %1: a backup's file name; %2: how many of the notes it lacks; %n: how many
+               //: notes the last merge added to the backup of %3; %3: a device's name or a
+               //: backup's file name
+               : MessageTexts::tr("%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", brought).arg(name, lacked, to);
+}
+
 }  // namespace
 
 QString MessageTexts::conflictSummary(const ConflictSummary& s) {
@@ -319,15 +394,27 @@ QString MessageTexts::highlight(const HighlightLook& look) {
 }
 
 QString MessageTexts::ancestorLine(const AncestorLine& line) {
+    const QString name = fromUtf8(line.name);
     switch (line.kind) {
-        case AncestorLine::Kind::NoneRestored:
-            return tr("None of these backups was restored from your last merge, so nothing they "
-                      "lack is taken as deleted.");
+        case AncestorLine::Kind::NoRecord:
+            return tr("Quorvel has no record of what your last merge brought to each backup (it was "
+                      "made by another program, an older Quorvel or on another computer), so "
+                      "nothing is taken as deleted.");
+        case AncestorLine::Kind::TooFewRecords:
+            return tr("Your last merge holds too few records to tell which backups were restored "
+                      "from it, so nothing is taken as deleted.");
+        case AncestorLine::Kind::Restored:
+            //: %1: a backup's file name
+            return tr("%1 was restored from your last merge: what it lacks of that merge was "
+                      "deleted on it.")
+                .arg(name);
         case AncestorLine::Kind::NotRestored:
             //: %1: a backup's file name
             return tr("%1 was not restored from your last merge, so nothing it lacks is taken as "
                       "deleted.")
-                .arg(fromUtf8(line.name));
+                .arg(name);
+        case AncestorLine::Kind::LacksBrought:
+            return lacksBrought(line);
         case AncestorLine::Kind::StayDeleted:
             break;
     }
@@ -344,7 +431,7 @@ QString MessageTexts::ancestorLine(const AncestorLine& line) {
     //: %1: what was deleted, as in "5 notes and 2 highlights"; %2: a device's name or a backup's
     //: file name. The plural follows how many records there are in all.
     return tr("%1 deleted on %2 since your last merge stay deleted.", "", count(line.total()))
-        .arg(joined(parts), fromUtf8(line.name));
+        .arg(joined(parts), name);
 }
 
 }  // namespace quorvel

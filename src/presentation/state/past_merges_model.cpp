@@ -14,8 +14,10 @@
 
 namespace quorvel {
 
-PastMergesModel::PastMergesModel(const QString& folder, QObject* parent)
-    : QObject(parent), _store(toFsPath(folder)) {
+PastMergesModel::PastMergesModel(const QString& dataFolder, QObject* parent)
+    : QObject(parent),
+      _store(toFsPath(QDir(dataFolder).filePath(QStringLiteral("past-merges")))),
+      _provenance(toFsPath(QDir(dataFolder).filePath(QString::fromUtf8(kProvenanceFolderName)))) {
     whenLanguageChanges(this, [this] { emit changed(); });
     reload();
 }
@@ -28,13 +30,26 @@ PastMergesModel* PastMergesModel::create(QQmlEngine*, QJSEngine* jsEngine) {
     return object;
 }
 
-QString PastMergesModel::appFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("past-merges"));
+QString PastMergesModel::appDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 QString PastMergesModel::folder() const {
     return toQString(_store.folder());
+}
+
+QString PastMergesModel::provenanceFolder() const {
+    return toQString(_provenance.folder());
+}
+
+bool PastMergesModel::knowsWhatItBrought(const QString& mergedBackup) const {
+    try {
+        return _provenance.knows(toFsPath(mergedBackup));
+    } catch (const std::exception& error) {
+        qWarning("Cannot look up what %s brought: %s", qUtf8Printable(mergedBackup),
+                 describeError(error).c_str());
+        return false;
+    }
 }
 
 QString PastMergesModel::latestPath() const {
@@ -62,8 +77,13 @@ void PastMergesModel::reload() {
         // An unreadable folder offers nothing; merges go on as without one.
         qWarning("Cannot read the past merges: %s", describeError(error).c_str());
     }
-    if (merges != _merges) {
+    // Any file there is kept provenance (or a leftover of keeping it), which forgetting removes.
+    const bool provenanceKept =
+        !QDir(provenanceFolder())
+             .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (merges != _merges || provenanceKept != _provenanceKept) {
         _merges = std::move(merges);
+        _provenanceKept = provenanceKept;
         emit changed();
     }
 }
@@ -82,10 +102,17 @@ bool PastMergesModel::remember(const QString& path) {
 }
 
 void PastMergesModel::forget() {
+    // Each store goes on its own: a remembered merge that cannot be deleted is no reason to
+    // keep what every merge brought.
     try {
         _store.forget();
     } catch (const std::exception& error) {
         qWarning("Cannot forget the past merges: %s", describeError(error).c_str());
+    }
+    try {
+        _provenance.forget();
+    } catch (const std::exception& error) {
+        qWarning("Cannot forget what the past merges brought: %s", describeError(error).c_str());
     }
     reload();
 }

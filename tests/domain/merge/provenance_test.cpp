@@ -46,8 +46,9 @@ TEST(Provenance, KeptAndFoundByTheDatabaseHash) {
     EXPECT_EQ(store.find(std::string(64, 'b')), std::nullopt);
     // Only hashes name files: nothing else of the folder is read.
     EXPECT_EQ(store.find("../provenance/" + std::string(50, 'a')), std::nullopt);
-    EXPECT_EQ(identityDigest("note-1").size(), 32u);
-    EXPECT_NE(identityDigest("note-1"), identityDigest("note-2"));
+    // The first 64 bits of SHA-256("abc") (ba7816bf 8f01cfea ...): a kept digest stays the
+    // same from one version and platform to the next.
+    EXPECT_EQ(identityDigest("abc"), 0xba7816bf8f01cfeaULL);
 }
 
 TEST(Provenance, WhatCannotBeReadProvesNothing) {
@@ -63,7 +64,7 @@ TEST(Provenance, WhatCannotBeReadProvesNothing) {
     };
     for (const std::string& bytes :
          {std::string("not json"), std::string("[]"), replaced("\"format\":1", "\"format\":2"),
-          replaced(identityDigest("note-1"), "short"),
+          replaced("\"notes\":\"", "\"notes\":\"12345"),
           replaced(good.database, std::string(64, 'd')),  // another merge's under this name
           json.substr(0, json.size() / 2)}) {
         dir.write(name, bytes);
@@ -124,9 +125,9 @@ TEST(Provenance, EveryMergeKeepsWhatItBroughtEachInput) {
     ASSERT_EQ(found->inputs.size(), 2u);
     EXPECT_EQ(found->inputs[0].backup, "phone.jwlibrary");
     EXPECT_EQ(found->inputs[0].device, "Phone");
-    EXPECT_EQ(found->inputs[0].keys[0], std::vector<std::string>{identityDigest("note-3")});
+    EXPECT_EQ(found->inputs[0].keys[0], std::vector<std::uint64_t>{identityDigest("note-3")});
     EXPECT_EQ(found->inputs[1].device, "Tablet");
-    EXPECT_EQ(found->inputs[1].keys[0], std::vector<std::string>{identityDigest("note-5")});
+    EXPECT_EQ(found->inputs[1].keys[0], std::vector<std::uint64_t>{identityDigest("note-5")});
     EXPECT_EQ(found->inputs[0].total() + found->inputs[1].total(), 2u);
 
     // A merge that keeps none leaves the folder alone.

@@ -65,12 +65,12 @@ void settleDeletions(MergeContext& context, Source& ancestor,
 // The records of one database that deletions are looked for in, by DeletionKind, each as the
 // digest of its identity (identityDigest): what a merge's provenance is made of. `tick` is
 // called now and then, for a cancel check.
-using IdentityDigests = std::array<std::unordered_set<std::string>, 5>;
+using IdentityDigests = std::array<std::unordered_set<std::uint64_t>, 5>;
 IdentityDigests trackedIdentities(sqlite::Database& db, const std::function<void()>& tick);
 
 // What a merge whose result holds `result` brought to an input that held `input`: the records
 // of the result the input lacked, sorted.
-std::array<std::vector<std::string>, 5> broughtTo(const IdentityDigests& result,
-                                                  const IdentityDigests& input);
+std::array<std::vector<std::uint64_t>, 5> broughtTo(const IdentityDigests& result,
+                                                    const IdentityDigests& input);
 
 }  // namespace quorvel::detail
