@@ -841,13 +841,16 @@ class DeletionSettler {
             AncestorInput& input = summary.inputs[i];
             for (const Record& record : _recordsRead)
                 input.held += record.held[i].rowId >= 0 ? 1 : 0;
-            if (input.held * 100 < _recordsRead.size() * kMinHeldPercent) {
-                input.reason = DescentReason::HoldsTooLittle;
-            } else if (anyBrought()) {
+            // What the last merge brought, when it brought anything, is the proof and the
+            // clearest reason; the share held and the row numbers come after.
+            if (anyBrought())
                 judgeByWhatWasBrought(i, input);
-            } else {
-                input.reason = judgeByRowNumbers(i) ? DescentReason::Restored
-                                                    : DescentReason::HoldsTooLittle;
+            else
+                input.reason = DescentReason::Restored;
+            if (input.reason == DescentReason::Restored &&
+                (input.held * 100 < _recordsRead.size() * kMinHeldPercent ||
+                 (!anyBrought() && !judgeByRowNumbers(i)))) {
+                input.reason = DescentReason::HoldsTooLittle;
             }
             _descends[i] = input.reason == DescentReason::Restored;
             input.descends = _descends[i];

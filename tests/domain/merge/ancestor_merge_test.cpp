@@ -341,7 +341,9 @@ TEST(AncestorMerge, AFileThatIsNoAncestorDeletesNothingAndSaysSo) {
     Device stranger;
     stranger.notes = 0;
     stranger.extra = addedNote(1, "stranger-1") + addedNote(2, "stranger-2");
-    const Trial trial = mergeSince(dir, deviceSql(stranger), {.omit = {"note-3"}}, {});
+    // Its merge brought nothing to anyone: the share held decides.
+    const Trial trial =
+        mergeSince(dir, deviceSql(stranger), {.omit = {"note-3"}}, {}, {}, Schema::Real16, {});
     EXPECT_NE(trial.notes.find("note-3=content 3"), std::string::npos);
     EXPECT_TRUE(trial.report.deletions.empty());
     ASSERT_TRUE(trial.report.ancestor.has_value());
@@ -421,8 +423,9 @@ TEST(AncestorMerge, SummaryLinesNameTheDeviceAndWhatStaysDeleted) {
               (std::vector<std::string>{
                   "phone.jwlibrary was restored from your last merge: what it lacks of that "
                   "merge was deleted on it.",
-                  "tablet.jwlibrary was not restored from your last merge, so nothing it lacks "
-                  "is taken as deleted.",
+                  "tablet.jwlibrary lacks 2 of the 2 records your last merge brought to it, so "
+                  "it was not restored from that merge and nothing it lacks is taken as "
+                  "deleted.",
                   "1 note and 1 highlight deleted on Phone since your last merge stay "
                   "deleted."}));
     const Deletion& note = trial.report.deletions.front();
