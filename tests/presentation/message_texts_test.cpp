@@ -105,6 +105,7 @@ private slots:
         std::vector<AncestorLine> lines = {
             ancestorLine(Kind::NoRecord),
             ancestorLine(Kind::TooFewRecords),
+            ancestorLine(Kind::NothingBrought),
             ancestorLine(Kind::Restored, "phone.jwlibrary"),
             ancestorLine(Kind::NotRestored, "tablet.jwlibrary"),
             ancestorLine(Kind::StayDeleted, "Phone", {1, 0, 0, 0, 0}),

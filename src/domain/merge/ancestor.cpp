@@ -28,12 +28,8 @@ constexpr std::size_t kMinAncestorRecords = 10;
 // The least share of the ancestor's records a restored input holds.
 constexpr std::size_t kMinHeldPercent = 90;
 // The most of what the ancestor's merge brought to one of its inputs that a restored input may
-// lack (deleted since), rounded down.
+// lack, rounded down; what it lacks of those is never taken as deleted.
 constexpr std::size_t kMaxBroughtMissingPercent = 5;
-// When the ancestor's merge brought nothing to any input: the least of its notes and
-// highlights a restored input holds, and the least share of those under the same row numbers.
-constexpr std::size_t kMinIdentifiedHeld = 5;
-constexpr std::size_t kMinSameIdPercent = 95;
 
 constexpr std::size_t kRowsPerCancelCheck = 4096;
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -75,11 +71,6 @@ ConflictKind conflictKindOf(DeletionKind kind) {
             break;
     }
     return ConflictKind::Note;
-}
-
-// Notes and highlights carry ids that tell a restored database from one that shares records.
-bool identifiedById(DeletionKind kind) {
-    return kind == DeletionKind::Note || kind == DeletionKind::Highlight;
 }
 
 // One row of a database that deletions are looked for in, as a scan meets it.
@@ -726,7 +717,6 @@ class DeletionSettler {
     // How one input holds one record of the ancestor.
     struct Held {
         std::int64_t rowId = -1;  // its rowid there; -1: the input lacks it
-        bool sameId = false;      // under the ancestor's NoteId or UserMarkId
     };
 
     // One record of the ancestor, and how each input holds it.
@@ -736,6 +726,7 @@ class DeletionSettler {
         std::int64_t id = 0;
         std::size_t note = kNone;  // a tag assignment of a note: that note's record
         std::vector<Held> held;    // per input, in the caller's order
+        bool brought = false;      // the ancestor's merge brought it to one of its inputs
     };
 
     // The summary names the ancestor and the records it holds, however they were counted, and
@@ -827,7 +818,7 @@ class DeletionSettler {
                 Record& record = _recordsRead[found->second];
                 Held& held = record.held[i];
                 if (held.rowId < 0)
-                    held = {tracked.rowId, tracked.id == record.id};
+                    held.rowId = tracked.rowId;
             });
             _onProgress(static_cast<double>(i + 2) / static_cast<double>(_n + 1));
         }
@@ -837,19 +828,25 @@ class DeletionSettler {
     bool judgeDescent() {
         AncestorSummary summary = summaryOf(_recordsRead.size(), DescentReason::HoldsTooLittle);
         _descends.assign(_n, false);
+        // A merge that brought nothing to any input had inputs that each held all it holds: a
+        // device that restored it cannot be told from one that merely held the same, so it
+        // proves nothing.
+        if (!anyBrought()) {
+            for (AncestorInput& input : summary.inputs)
+                input.reason = DescentReason::NothingBrought;
+            _context.report.ancestor = std::move(summary);
+            return false;
+        }
+        markBrought();
         for (std::size_t i = 0; i < _n; ++i) {
             AncestorInput& input = summary.inputs[i];
             for (const Record& record : _recordsRead)
                 input.held += record.held[i].rowId >= 0 ? 1 : 0;
-            // What the last merge brought, when it brought anything, is the proof and the
-            // clearest reason; the share held and the row numbers come after.
-            if (anyBrought())
-                judgeByWhatWasBrought(i, input);
-            else
-                input.reason = DescentReason::Restored;
+            // What the last merge brought is the proof and the clearest reason; the share held
+            // comes after.
+            judgeByWhatWasBrought(i, input);
             if (input.reason == DescentReason::Restored &&
-                (input.held * 100 < _recordsRead.size() * kMinHeldPercent ||
-                 (!anyBrought() && !judgeByRowNumbers(i)))) {
+                input.held * 100 < _recordsRead.size() * kMinHeldPercent) {
                 input.reason = DescentReason::HoldsTooLittle;
             }
             _descends[i] = input.reason == DescentReason::Restored;
@@ -857,6 +854,21 @@ class DeletionSettler {
         }
         _context.report.ancestor = std::move(summary);
         return std::find(_descends.begin(), _descends.end(), true) != _descends.end();
+    }
+
+    // The records the ancestor's merge brought to any of its inputs. A restored input may lack
+    // a few of them, and so may an input that merely holds most of what was brought without
+    // having restored the merge: of these records, lacking one is no proof of deleting it.
+    void markBrought() {
+        for (const BroughtRecords& brought : _provenance->inputs) {
+            for (const DeletionKind kind : kKinds) {
+                const auto& byDigest = _byDigest[slot(kind)];
+                for (const std::uint64_t digest : brought.keys[slot(kind)]) {
+                    if (const auto found = byDigest.find(digest); found != byDigest.end())
+                        _recordsRead[found->second].brought = true;
+                }
+            }
+        }
     }
 
     bool anyBrought() const {
@@ -910,48 +922,13 @@ class DeletionSettler {
         }
     }
 
-    // When the ancestor's merge brought nothing to any input, its inputs held what it holds,
-    // and the rows of a restored database prove the rest: the ancestor's notes and highlights
-    // under the ancestor's row numbers, and not lacking exactly its newest ones, which is what
-    // a device that never restored it lacks.
-    bool judgeByRowNumbers(std::size_t i) const {
-        std::size_t identified = 0;
-        std::size_t sameId = 0;
-        // Per table of notes and highlights: the largest id held, the smallest lacked, and
-        // whether any was lacked.
-        struct Range {
-            std::int64_t maxHeld = std::numeric_limits<std::int64_t>::min();
-            std::int64_t minLacked = std::numeric_limits<std::int64_t>::max();
-            bool lacked = false;
-        };
-        std::array<Range, 2> ranges{};
-        for (const Record& record : _recordsRead) {
-            if (!identifiedById(record.kind))
-                continue;
-            const Held& held = record.held[i];
-            Range& range = ranges[record.kind == DeletionKind::Note ? 0 : 1];
-            if (held.rowId >= 0) {
-                ++identified;
-                sameId += held.sameId ? 1 : 0;
-                range.maxHeld = std::max(range.maxHeld, record.id);
-            } else {
-                range.lacked = true;
-                range.minLacked = std::min(range.minLacked, record.id);
-            }
-        }
-        const bool lacksAny = ranges[0].lacked || ranges[1].lacked;
-        const bool lacksOnlyNewest =
-            lacksAny && std::all_of(ranges.begin(), ranges.end(), [](const Range& range) {
-                return !range.lacked || range.minLacked > range.maxHeld;
-            });
-        return identified >= kMinIdentifiedHeld && sameId * 100 >= identified * kMinSameIdPercent &&
-               !lacksOnlyNewest;
-    }
-
     // The input restored from the ancestor that lacks `record` (the first in the caller's
-    // order), when the record is deleted at all: some input still holds it, and a note's tag
-    // assignment is not lacked only because its note is.
+    // order), when the record is deleted at all: some input still holds it, it is none of
+    // what the ancestor's merge brought, and a note's tag assignment is not lacked only because
+    // its note is.
     std::size_t deleterOf(const Record& record) const {
+        if (record.brought)
+            return kNone;
         std::size_t deleter = kNone;
         for (std::size_t i = 0; i < _n && deleter == kNone; ++i) {
             if (_descends[i] && record.held[i].rowId < 0)

@@ -84,6 +84,9 @@ std::string AncestorLine::englishText() const {
         case Kind::TooFewRecords:
             return "Your last merge holds too few records to tell which backups were restored "
                    "from it, so nothing is taken as deleted.";
+        case Kind::NothingBrought:
+            return "Your last merge brought nothing new to any of its backups, so it cannot show "
+                   "which backups were restored from it, and nothing is taken as deleted.";
         case Kind::Restored:
             return name + " was restored from your last merge: what it lacks of that merge was "
                           "deleted on it.";
@@ -122,11 +125,13 @@ std::vector<AncestorLine> ancestorSummary(const std::optional<AncestorSummary>& 
     // What proves nothing for one input proves nothing for all: one line says why.
     for (const AncestorInput& input : ancestor->inputs) {
         if (input.reason == DescentReason::NoRecord ||
-            input.reason == DescentReason::TooFewRecords) {
+            input.reason == DescentReason::TooFewRecords ||
+            input.reason == DescentReason::NothingBrought) {
             AncestorLine line;
-            line.kind = input.reason == DescentReason::NoRecord
-                            ? AncestorLine::Kind::NoRecord
-                            : AncestorLine::Kind::TooFewRecords;
+            line.kind = input.reason == DescentReason::NoRecord ? AncestorLine::Kind::NoRecord
+                        : input.reason == DescentReason::TooFewRecords
+                            ? AncestorLine::Kind::TooFewRecords
+                            : AncestorLine::Kind::NothingBrought;
             lines.push_back(std::move(line));
             return lines;
         }
@@ -148,6 +153,7 @@ std::vector<AncestorLine> ancestorSummary(const std::optional<AncestorSummary>& 
             case DescentReason::HoldsTooLittle:
             case DescentReason::NoRecord:
             case DescentReason::TooFewRecords:
+            case DescentReason::NothingBrought:
                 line.kind = AncestorLine::Kind::NotRestored;
                 break;
         }

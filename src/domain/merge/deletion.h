@@ -58,6 +58,7 @@ enum class DescentReason {
     NoRecord,        // the last merge left no record of what it brought to its inputs (made
                      // by another program, an older Quorvel or on another computer)
     TooFewRecords,   // the last merge holds too few records to tell
+    NothingBrought,  // the last merge brought nothing to any of its inputs: nothing to tell by
     HoldsTooLittle,  // it holds too small a share of the last merge's records
     LacksBrought,    // it lacks what the last merge brought to one of its inputs
 };
@@ -103,6 +104,7 @@ struct AncestorLine {
     enum class Kind {
         NoRecord,       // the ancestor's provenance is not on record: nothing is deleted
         TooFewRecords,  // the ancestor holds too few records to tell: nothing is deleted
+        NothingBrought,  // the ancestor brought nothing to its inputs: nothing is deleted
         Restored,       // `name`, an input, counts as restored from it
         NotRestored,    // `name`, an input, holds too little of it to count as restored
         LacksBrought,   // `name`, an input, lacks `lacked` of the `brought` records the
@@ -127,7 +129,7 @@ struct AncestorLine {
 };
 
 // The summary about an ancestor: one line when it proves nothing (no provenance, too few
-// records), else a line per input saying whether it counts as restored and why not; then, per
+// records, nothing brought), else a line per input saying whether it counts as restored and why not; then, per
 // backup that deleted records, what stays deleted. None without an ancestor.
 std::vector<AncestorLine> ancestorSummary(const std::optional<AncestorSummary>& ancestor,
                                           const std::vector<Deletion>& deletions);

@@ -101,6 +101,8 @@ const char* reasonName(DescentReason reason) {
             return "no-record-of-last-merge";
         case DescentReason::TooFewRecords:
             return "last-merge-too-small";
+        case DescentReason::NothingBrought:
+            return "last-merge-brought-nothing";
         case DescentReason::HoldsTooLittle:
             return "holds-too-little";
         case DescentReason::LacksBrought:

@@ -1505,6 +1505,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>استُعيدت النسخة %1 من آخر دمج قمت به: ما ينقصها مما كان في ذلك الدمج حُذف عليها.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>لم يُضف آخر دمج قمت به أي شيء جديد إلى أي من نسخه الاحتياطية، لذا لا يمكن معرفة النسخ الاحتياطية التي استُعيدت منه، ولا يُعتبر أي شيء محذوفًا.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

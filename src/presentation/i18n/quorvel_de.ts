@@ -1305,6 +1305,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 wurde aus deiner letzten Zusammenführung wiederhergestellt: Was darin von dieser Zusammenführung fehlt, wurde dort gelöscht.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>Deine letzte Zusammenführung hat keiner ihrer Sicherungen etwas Neues gebracht. Daher lässt sich nicht erkennen, welche Sicherungen aus ihr wiederhergestellt wurden, und nichts gilt als gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1305,6 +1305,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 se restauró a partir de su última combinación: lo que le falta de esa combinación se eliminó en esa copia.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>Su última combinación no aportó nada nuevo a ninguna de sus copias, así que no permite saber qué copias se restauraron a partir de ella, y no se considera eliminado nada.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1305,6 +1305,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>La sauvegarde %1 a été restaurée à partir de votre dernière fusion&#xa0;: ce qui lui manque de cette fusion y a été supprimé.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>Votre dernière fusion n’a rien apporté de nouveau à aucune de ses sauvegardes&#xa0;; elle ne permet donc pas de savoir quelles sauvegardes ont été restaurées à partir d’elle, et rien n’est considéré comme supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

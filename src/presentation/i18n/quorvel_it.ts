@@ -1305,6 +1305,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>Il backup %1 è stato ripristinato dalla tua ultima unione: ciò che gli manca di quell’unione vi è stato eliminato.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>La tua ultima unione non ha portato nulla di nuovo a nessuno dei suoi backup, quindi non permette di capire quali backup sono stati ripristinati da essa, e nulla è considerato eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1255,6 +1255,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1は前回の統合から復元されました。その統合の項目のうち欠けているものは、このバックアップで削除されたものです。</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>前回の統合では、どのバックアップにも新しい項目が追加されなかったため、どのバックアップがそこから復元されたかを判断できません。削除されたものと見なす項目はありません。</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1255,6 +1255,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 파일은 지난번 병합에서 복원되었습니다. 그 병합에 있던 항목 중 이 백업에 없는 항목은 이 백업에서 삭제된 것입니다.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>지난번 병합은 어느 백업에도 새 항목을 가져오지 않았으므로, 어느 백업이 그 병합에서 복원되었는지 알 수 없고 삭제된 것으로 간주되는 항목은 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

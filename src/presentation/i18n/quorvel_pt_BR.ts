@@ -1305,6 +1305,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 foi restaurado a partir da sua última combinação: o que falta nele dessa combinação foi excluído nesse backup.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>A sua última combinação não trouxe nada de novo para nenhum dos backups dela, por isso não é possível saber quais backups foram restaurados a partir dela, e nada é considerado excluído.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1355,6 +1355,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>Копия %1 была восстановлена из вашего последнего объединения: то, чего в ней нет из того объединения, было на ней удалено.</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>Ваше последнее объединение не добавило ничего нового ни в одну из своих копий, поэтому по нему нельзя определить, какие копии были из него восстановлены, и ничего не считается удаленным.</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1255,6 +1255,11 @@
         <extracomment>%1: a backup&apos;s file name</extracomment>
         <translation>%1 是用你上次合并的备份恢复的：它缺少的那次合并中的内容，是在它上面删除的。</translation>
     </message>
+    <message>
+        <source>Your last merge brought nothing new to any of its backups, so it cannot show which backups were restored from it, and nothing is taken as deleted.</source>
+        <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
+        <translation>你上次合并没有为其中任何备份带来新内容，因此无法判断哪些备份是用它恢复的，也没有内容被视为已删除。</translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -403,6 +403,11 @@ QString MessageTexts::ancestorLine(const AncestorLine& line) {
         case AncestorLine::Kind::TooFewRecords:
             return tr("Your last merge holds too few records to tell which backups were restored "
                       "from it, so nothing is taken as deleted.");
+        case AncestorLine::Kind::NothingBrought:
+            //: The last merge's backups each held all that the merge holds, so no backup can be
+            //: shown to have been restored from it
+            return tr("Your last merge brought nothing new to any of its backups, so it cannot "
+                      "show which backups were restored from it, and nothing is taken as deleted.");
         case AncestorLine::Kind::Restored:
             //: %1: a backup's file name
             return tr("%1 was restored from your last merge: what it lacks of that merge was "

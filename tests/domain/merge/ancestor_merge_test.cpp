@@ -341,7 +341,7 @@ TEST(AncestorMerge, AFileThatIsNoAncestorDeletesNothingAndSaysSo) {
     Device stranger;
     stranger.notes = 0;
     stranger.extra = addedNote(1, "stranger-1") + addedNote(2, "stranger-2");
-    // Its merge brought nothing to anyone: the share held decides.
+    // Its merge brought nothing to anyone, which proves nothing.
     const Trial trial =
         mergeSince(dir, deviceSql(stranger), {.omit = {"note-3"}}, {}, {}, Schema::Real16, {});
     EXPECT_NE(trial.notes.find("note-3=content 3"), std::string::npos);
@@ -350,11 +350,9 @@ TEST(AncestorMerge, AFileThatIsNoAncestorDeletesNothingAndSaysSo) {
     EXPECT_FALSE(trial.report.ancestor->inputs[0].descends);
     EXPECT_FALSE(trial.report.ancestor->inputs[1].descends);
     EXPECT_EQ(ancestorSummaryLines(trial.report.ancestor, trial.report.deletions),
-              (std::vector<std::string>{
-                  "phone.jwlibrary was not restored from your last merge, so nothing it lacks is "
-                  "taken as deleted.",
-                  "tablet.jwlibrary was not restored from your last merge, so nothing it lacks "
-                  "is taken as deleted."}));
+              std::vector<std::string>{
+                  "Your last merge brought nothing new to any of its backups, so it cannot show "
+                  "which backups were restored from it, and nothing is taken as deleted."});
 }
 
 // 3,000 notes numbered from `first` (enough for the merge to judge inputs by a sample first),
@@ -485,10 +483,12 @@ TEST(AncestorMerge, WhatTheLastMergeBroughtDecidesAndTheSummarySaysWhy) {
           "was not restored from that merge and nothing it lacks is taken as deleted.",
           "1 note deleted on Phone since your last merge stays deleted."},
          1},
-        // Of twenty brought, one may have been deleted since (5 %); of three, none.
-        {"one of twenty brought deleted since",
+        // Of twenty brought, one may be lacked (5 %); of three, none. What was brought and is
+        // lacked is not taken as deleted: a device that merely held most of it lacks the rest
+        // for never having had it.
+        {"one of twenty brought lacked",
          {{"tablet.jwlibrary", "Tablet", {}, fills(1, 20)}}, true, {.omit = {"fill-4"}},
-         {true, true}, {}, 2},
+         {true, true}, {}, 1},
         {"one of three brought missing",
          {{"tablet.jwlibrary", "Tablet", {}, fills(1, 3)}}, true, {.omit = {"fill-2"}},
          {true, false}, {}, 1},

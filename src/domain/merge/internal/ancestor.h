@@ -19,17 +19,17 @@
 //   - the input holds at least kMinHeldPercent of them;
 //   - for every input of the ancestor's merge to which it brought anything, the input holds
 //     what it brought, but for at most kMaxBroughtMissingPercent of it, rounded down (none of
-//     a handful);
-//   - when the ancestor's merge brought nothing to any input, which proves nothing of its own,
-//     the row numbers of its notes and highlights do: at least kMinIdentifiedHeld of them held
-//     and at least kMinSameIdPercent of those under the ancestor's NoteId or UserMarkId, and
-//     not lacking exactly the ancestor's newest ones.
+//     a handful).
+// An ancestor whose merge brought nothing to any input proves nothing: its inputs each held all
+// it holds, and a device that restored it cannot be told from one that merely held the same.
 // Anything weaker counts as not descending, and such an input adds as if there were no
 // ancestor. A wrong "descends" would delete records; a wrong "does not" only brings deleted
 // records back, as a merge without an ancestor does.
 //
-// A record of the ancestor that a descending input lacks is deleted when every input that
-// still holds it holds it as the ancestor did (a note's title and content, a highlight's
+// A record of the ancestor that a descending input lacks is deleted when the ancestor's merge
+// brought it to none of its inputs (of those, an input that merely held most of what was
+// brought may lack some it never had), and every input that still holds it holds it as the
+// ancestor did (a note's title and content, a highlight's
 // colour, style, version and ranges, a bookmark's place, title, snippet and block, a field's
 // value). When an input changed it since, the deletion and the edit conflict; the newest rule
 // keeps the edit. A tag assignment of a note that the same input lacks follows its note.
