@@ -62,9 +62,9 @@ apt_opts=(
 )
 apt-get "${apt_opts[@]}" update -qq
 (cd "$deps/src" && apt-get "${apt_opts[@]}" source -qq sqlite3 libzip bzip2 >/dev/null)
-sqlite_src=$(find "$deps/src" -maxdepth 1 -type d -name 'sqlite3-*' | head -n1)
-libzip_src=$(find "$deps/src" -maxdepth 1 -type d -name 'libzip-*' | head -n1)
-bzip2_src=$(find "$deps/src" -maxdepth 1 -type d -name 'bzip2-*' | head -n1)
+sqlite_src=$(find "$deps/src" -maxdepth 1 -type d -name 'sqlite3-*' | sed -n 1p)
+libzip_src=$(find "$deps/src" -maxdepth 1 -type d -name 'libzip-*' | sed -n 1p)
+bzip2_src=$(find "$deps/src" -maxdepth 1 -type d -name 'bzip2-*' | sed -n 1p)
 echo "Sources: $(basename "$sqlite_src"), $(basename "$libzip_src"), $(basename "$bzip2_src")"
 
 # --- SQLite ------------------------------------------------------------------------------------

@@ -68,7 +68,7 @@ if stage sources; then
     set -e
     rm -rf /opt/src/qtbase /opt/src/qtdeclarative
     for pair in qt6-base:qtbase qt6-declarative:qtdeclarative; do
-      tarball=\$(ls \${pair%%:*}_${quorvel_qt_version}*.orig.tar.xz 2>/dev/null | head -n1)
+      tarball=\$(ls \${pair%%:*}_${quorvel_qt_version}*.orig.tar.xz 2>/dev/null | sed -n 1p)
       if [[ -z \$tarball ]]; then echo \"no \${pair%%:*} ${quorvel_qt_version} source\" >&2; exit 1; fi
       mkdir /opt/src/\${pair#*:}
       tar -xJf \$tarball -C /opt/src/\${pair#*:} --strip-components=1

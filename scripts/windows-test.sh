@@ -90,7 +90,7 @@ echo "Windows programs: build $((built - started)) s, Wine session $((session_re
 
 # --- The desktop app -----------------------------------------------------------------------------
 app_started=$SECONDS
-qt_cache=$(scripts/build-windows-qt.sh --where | head -n1)
+qt_cache=$(scripts/build-windows-qt.sh --where | sed -n 1p)
 if [[ ! -f $qt_cache/.complete ]]; then
   echo "SKIPPED: the Windows desktop app (Quorvel.exe, its tests, the window under Wine and the"
   echo "installer). Qt for Windows is not built on this machine: build it once, as root, with"
