@@ -130,6 +130,15 @@ private slots:
                 }
             }
         }
+        for (const Kind kind : {Kind::LacksNew, Kind::WentBack}) {
+            for (const auto& [lacked, brought] :
+                 {std::pair<std::size_t, std::size_t>{1, 1}, {3, 40}}) {
+                AncestorLine line = ancestorLine(kind, "tablet.jwlibrary");
+                line.lacked = lacked;
+                line.brought = brought;
+                lines.push_back(line);
+            }
+        }
         for (const AncestorLine& line : lines) {
             QCOMPARE(MessageTexts::ancestorLine(line), english(line.englishText()));
         }

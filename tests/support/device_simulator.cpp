@@ -344,6 +344,12 @@ std::string descentText(const AncestorInput& input) {
             return "not taken as restored: lacks " + std::to_string(input.lacked) + " of the " +
                    std::to_string(input.brought) + " records brought to " +
                    (input.broughtTo.empty() ? std::string("itself") : input.broughtTo);
+        case DescentReason::LacksNew:
+            return "not taken as restored: lacks " + std::to_string(input.lacked) + " of the " +
+                   std::to_string(input.brought) + " records new in the last merge";
+        case DescentReason::WentBack:
+            return "not taken as restored: lacks " + std::to_string(input.lacked) + " of the " +
+                   std::to_string(input.brought) + " records an earlier merge brought it";
     }
     return "?";
 }

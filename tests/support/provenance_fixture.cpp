@@ -16,21 +16,23 @@ std::string databaseHashOf(const std::filesystem::path& backup) {
 }
 
 void keepProvenance(const std::filesystem::path& mergedBackup, const std::filesystem::path& folder,
-                    const std::vector<Brought>& inputs) {
+                    const std::vector<Brought>& inputs,
+                    const std::vector<std::string>& freshNotes) {
+    const auto digests = [](const std::vector<std::string>& guids) {
+        std::vector<std::uint64_t> result;
+        for (const std::string& guid : guids)
+            result.push_back(identityDigest(guid));
+        std::sort(result.begin(), result.end());
+        return result;
+    };
     MergeProvenance provenance;
     provenance.database = databaseHashOf(mergedBackup);
     provenance.time = "2024-05-01T00:00:00Z";
+    provenance.fresh[static_cast<std::size_t>(DeletionKind::Note)] = digests(freshNotes);
     for (const Brought& input : inputs) {
         BroughtRecords brought;
         brought.backup = input.backup;
         brought.device = input.device;
-        const auto digests = [](const std::vector<std::string>& guids) {
-            std::vector<std::uint64_t> result;
-            for (const std::string& guid : guids)
-                result.push_back(identityDigest(guid));
-            std::sort(result.begin(), result.end());
-            return result;
-        };
         brought.keys[static_cast<std::size_t>(DeletionKind::Note)] = digests(input.notes);
         brought.keys[static_cast<std::size_t>(DeletionKind::Highlight)] = digests(input.highlights);
         provenance.inputs.push_back(std::move(brought));

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/paths.h"
 #include "domain/merge/internal/row_columns.h"
@@ -267,9 +269,50 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
     }
 }
 
-// What a user sees of a record, as a digest: a note's title and content, a highlight's
-// colour, style, version and ranges, a bookmark's place, title, snippet and block, a field's
-// value. Equal versions give equal digests. Read one record at a time, by rowid.
+// The digest of a record's values: each as its type and its text, in one text that says where
+// each ends, through identityDigest. Merges' provenance keeps such digests, so they are the same
+// on every computer and in every build.
+std::uint64_t versionDigest(std::initializer_list<const Value*> values) {
+    std::string text;
+    std::string form;
+    for (const Value* value : values) {
+        form.clear();
+        switch (value->type()) {
+            case Value::Type::Null:
+                text += 'n';
+                break;
+            case Value::Type::Integer:
+                text += 'i';
+                form = std::to_string(value->integer());
+                break;
+            case Value::Type::Real: {
+                text += 'r';
+                std::array<char, 32> digits{};
+                const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                               value->real());
+                form.assign(digits.data(), end.ptr);
+                break;
+            }
+            case Value::Type::Text:
+                text += 't';
+                form = value->text();
+                break;
+            case Value::Type::Blob:
+                text += 'b';
+                form.assign(reinterpret_cast<const char*>(value->blob().bytes.data()),
+                            value->blob().bytes.size());
+                break;
+        }
+        text += std::to_string(form.size());
+        text += ':';
+        text += form;
+    }
+    return identityDigest(text);
+}
+
+// What a user sees of a record, as a digest (versionDigest): a note's title and content, a
+// highlight's colour, style, version and ranges, a bookmark's place, title, snippet and block,
+// a field's value. Equal versions give equal digests. Read one record at a time, by rowid.
 class Digester {
   public:
     Digester(Database& db, const PlaceKeys& places) : _db(db), _places(places) {}
@@ -303,19 +346,19 @@ class Digester {
         statement.reset();
         switch (kind) {
             case DeletionKind::Note:
-                return _contentDigest({&values[0], &values[1]});
+                return versionDigest({&values[0], &values[1]});
             case DeletionKind::Highlight: {
                 const Value ranges(static_cast<std::int64_t>(rangeDigest(values[0])));
-                return _contentDigest({&values[1], &values[2], &values[3], &ranges});
+                return versionDigest({&values[1], &values[2], &values[3], &ranges});
             }
             case DeletionKind::Bookmark: {
                 const std::string* place = placeKey(_places, values[0]);
                 const Value placeValue(place == nullptr ? std::string() : *place);
-                return _contentDigest(
+                return versionDigest(
                     {&placeValue, &values[1], &values[2], &values[3], &values[4]});
             }
             case DeletionKind::InputField:
-                return _contentDigest({&values[0]});
+                return versionDigest({&values[0]});
             case DeletionKind::TagAssignment:
                 break;
         }
@@ -381,7 +424,7 @@ class Digester {
             const Value identifier = _ranges.column(1);
             const Value start = _ranges.column(2);
             const Value end = _ranges.column(3);
-            sum += _contentDigest({&type, &identifier, &start, &end});
+            sum += versionDigest({&type, &identifier, &start, &end});
         }
         _ranges.reset();
         return sum;
@@ -695,12 +738,15 @@ class DeletionSettler {
   public:
     DeletionSettler(MergeContext& context, Source& ancestor,
                     const std::optional<MergeProvenance>& provenance,
+                    const std::vector<MergeProvenance>& earlier,
                     const std::vector<Source*>& inputs, const Source& base,
                     const std::function<void(double)>& onProgress)
-        : _context(context), _ancestor(ancestor), _provenance(provenance), _inputs(inputs),
+        : _context(context), _ancestor(ancestor), _provenance(provenance), _earlier(earlier),
+          _inputs(inputs),
           _base(base), _onProgress(onProgress), _n(inputs.size()) {
         for (Source* input : inputs)
             _databases.push_back(input == &base ? &context.db : &input->db);
+        _digesters.resize(_n);
     }
 
     void run() {
@@ -726,7 +772,7 @@ class DeletionSettler {
         std::int64_t id = 0;
         std::size_t note = kNone;  // a tag assignment of a note: that note's record
         std::vector<Held> held;    // per input, in the caller's order
-        bool brought = false;      // the ancestor's merge brought it to one of its inputs
+        bool brought = false;      // brought to one of the ancestor's inputs, or fresh there
     };
 
     // The summary names the ancestor and the records it holds, however they were counted, and
@@ -845,6 +891,10 @@ class DeletionSettler {
             // What the last merge brought is the proof and the clearest reason; the share held
             // comes after.
             judgeByWhatWasBrought(i, input);
+            if (input.reason == DescentReason::Restored)
+                judgeByFreshRecords(i, input);
+            if (input.reason == DescentReason::Restored)
+                judgeByEarlierMerges(i, input);
             if (input.reason == DescentReason::Restored &&
                 input.held * 100 < _recordsRead.size() * kMinHeldPercent) {
                 input.reason = DescentReason::HoldsTooLittle;
@@ -856,10 +906,18 @@ class DeletionSettler {
         return std::find(_descends.begin(), _descends.end(), true) != _descends.end();
     }
 
-    // The records the ancestor's merge brought to any of its inputs. A restored input may lack
-    // a few of them, and so may an input that merely holds most of what was brought without
-    // having restored the merge: of these records, lacking one is no proof of deleting it.
+    // The records the ancestor's merge brought to any of its inputs, and its fresh records. A
+    // restored input may lack a few of them, and so may an input that merely holds most of them
+    // without having restored the merge: of these records, lacking one is no proof of deleting
+    // it.
     void markBrought() {
+        for (const DeletionKind kind : kKinds) {
+            const auto& byDigest = _byDigest[slot(kind)];
+            for (const std::uint64_t digest : _provenance->fresh[slot(kind)]) {
+                if (const auto found = byDigest.find(digest); found != byDigest.end())
+                    _recordsRead[found->second].brought = true;
+            }
+        }
         for (const BroughtRecords& brought : _provenance->inputs) {
             for (const DeletionKind kind : kKinds) {
                 const auto& byDigest = _byDigest[slot(kind)];
@@ -868,6 +926,25 @@ class DeletionSettler {
                         _recordsRead[found->second].brought = true;
                 }
             }
+        }
+    }
+
+    // Whether input `i` holds the ancestor's fresh records, but for a few: a device that
+    // restored the merge before the ancestor, and not the ancestor, lacks what its inputs wrote
+    // or brought back since, though it may hold all that the ancestor brought to each of them.
+    void judgeByFreshRecords(std::size_t i, AncestorInput& input) const {
+        std::size_t total = 0;
+        std::size_t lacked = 0;
+        for (const DeletionKind kind : kKinds) {
+            for (const std::uint64_t digest : _provenance->fresh[slot(kind)]) {
+                ++total;
+                lacked += heldRecord(i, kind, digest) == nullptr ? 1 : 0;
+            }
+        }
+        if (lacked > total * kMaxBroughtMissingPercent / 100) {
+            input.reason = DescentReason::LacksNew;
+            input.lacked = lacked;
+            input.brought = total;
         }
     }
 
@@ -892,16 +969,20 @@ class DeletionSettler {
             std::size_t kindsBrought = 0;
             for (const DeletionKind kind : kKinds) {
                 const auto& digests = brought.keys[slot(kind)];
-                if (digests.empty())
+                const auto& updated = brought.updated[slot(kind)];
+                if (digests.empty() && updated.empty())
                     continue;
                 ++kindsBrought;
                 onlyKind = kind;
-                const auto& byDigest = _byDigest[slot(kind)];
-                for (const std::uint64_t digest : digests) {
-                    const auto found = byDigest.find(digest);
-                    // A record brought that the ancestor does not hold is one this input cannot
-                    // show: it counts as lacked, which errs to keeping.
-                    if (found == byDigest.end() || _recordsRead[found->second].held[i].rowId < 0)
+                // A record brought that the ancestor does not hold is one this input cannot
+                // show: it counts as lacked, which errs to keeping.
+                for (const std::uint64_t digest : digests)
+                    lacked += heldRecord(i, kind, digest) == nullptr ? 1 : 0;
+                // A newer version is held only as the merge gave it.
+                for (const UpdatedRecord& record : updated) {
+                    const Record* held = heldRecord(i, kind, record.identity);
+                    if (held == nullptr ||
+                        versionIn(i, kind, held->held[i].rowId) != record.version)
                         ++lacked;
                 }
             }
@@ -920,6 +1001,68 @@ class DeletionSettler {
                                   : (brought.device.empty() ? brought.backup : brought.device);
             input.broughtKind = kindsBrought == 1 ? onlyKind : std::nullopt;
         }
+    }
+
+    // What a device that went back to a backup of its own from before an earlier merge lacks:
+    // what that merge brought it. Of each earlier merge in the ancestor's line, the records it
+    // brought to input `i`'s device that the ancestor still holds, less those the ancestor's
+    // own merge brought the device again (judged above), are looked for; lacking more than a
+    // few of them, the input did not come from the ancestor. An input without a device name
+    // cannot be matched and is not judged so.
+    void judgeByEarlierMerges(std::size_t i, AncestorInput& input) const {
+        const std::string& device = _inputs[i]->deviceName;
+        if (device.empty())
+            return;
+        std::array<std::unordered_set<std::uint64_t>, kKinds.size()> broughtAgain;
+        for (const BroughtRecords& brought : _provenance->inputs) {
+            if (brought.device != device)
+                continue;
+            for (const DeletionKind kind : kKinds) {
+                broughtAgain[slot(kind)].insert(brought.keys[slot(kind)].begin(),
+                                                brought.keys[slot(kind)].end());
+            }
+        }
+        for (const MergeProvenance& merge : _earlier) {
+            std::size_t looked = 0;
+            std::size_t lacked = 0;
+            for (const BroughtRecords& brought : merge.inputs) {
+                if (brought.device != device)
+                    continue;
+                for (const DeletionKind kind : kKinds) {
+                    const auto& byDigest = _byDigest[slot(kind)];
+                    for (const std::uint64_t digest : brought.keys[slot(kind)]) {
+                        const auto found = byDigest.find(digest);
+                        if (found == byDigest.end() || broughtAgain[slot(kind)].contains(digest))
+                            continue;
+                        ++looked;
+                        lacked += _recordsRead[found->second].held[i].rowId < 0 ? 1 : 0;
+                    }
+                }
+            }
+            if (lacked > looked * kMaxBroughtMissingPercent / 100) {
+                input.reason = DescentReason::WentBack;
+                input.lacked = lacked;
+                input.brought = looked;
+                return;
+            }
+        }
+    }
+
+    // The ancestor's record of `kind` whose identity has the digest `identity`, when input `i`
+    // holds it.
+    const Record* heldRecord(std::size_t i, DeletionKind kind, std::uint64_t identity) const {
+        const auto& byDigest = _byDigest[slot(kind)];
+        const auto found = byDigest.find(identity);
+        if (found == byDigest.end() || _recordsRead[found->second].held[i].rowId < 0)
+            return nullptr;
+        return &_recordsRead[found->second];
+    }
+
+    // The version of input `i`'s row `rowId` of `kind` (versionDigest).
+    std::uint64_t versionIn(std::size_t i, DeletionKind kind, std::int64_t rowId) const {
+        if (!_digesters[i])
+            _digesters[i] = std::make_unique<Digester>(*_databases[i], _places[i]);
+        return _digesters[i]->digest(kind, rowId);
     }
 
     // The input restored from the ancestor that lacks `record` (the first in the caller's
@@ -952,16 +1095,10 @@ class DeletionSettler {
         Describer ancestorRecords(_ancestor.db);
         Digester ancestorDigests(_ancestor.db, _ancestorPlaces);
         std::vector<std::unique_ptr<Describer>> describers(_n);
-        std::vector<std::unique_ptr<Digester>> digesters(_n);
         const auto describerOf = [&](std::size_t i) -> Describer& {
             if (!describers[i])
                 describers[i] = std::make_unique<Describer>(*_databases[i]);
             return *describers[i];
-        };
-        const auto digestIn = [&](std::size_t i, DeletionKind kind, std::int64_t rowId) {
-            if (!digesters[i])
-                digesters[i] = std::make_unique<Digester>(*_databases[i], _places[i]);
-            return digesters[i]->digest(kind, rowId);
         };
         _toRemove.assign(_n, {});
         std::size_t visited = 0;
@@ -975,7 +1112,7 @@ class DeletionSettler {
             const std::uint64_t was = ancestorDigests.digest(record.kind, record.rowId);
             for (std::size_t i = 0; i < _n; ++i) {
                 if (record.held[i].rowId < 0 ||
-                    digestIn(i, record.kind, record.held[i].rowId) == was)
+                    versionIn(i, record.kind, record.held[i].rowId) == was)
                     continue;
                 if (editor == kNone || _inputs[editor]->lastModified < _inputs[i]->lastModified)
                     editor = i;
@@ -1036,6 +1173,7 @@ class DeletionSettler {
 
     // The deleted records leave every input that holds them.
     void remove() {
+        _digesters.clear();
         _reading.clear();
         for (std::size_t i = 0; i < _n; ++i) {
             if (_toRemove[i].empty())
@@ -1059,6 +1197,7 @@ class DeletionSettler {
     MergeContext& _context;
     Source& _ancestor;
     const std::optional<MergeProvenance>& _provenance;
+    const std::vector<MergeProvenance>& _earlier;
     const std::vector<Source*>& _inputs;
     const Source& _base;
     const std::function<void(double)>& _onProgress;
@@ -1074,6 +1213,8 @@ class DeletionSettler {
     std::array<std::unordered_map<std::string_view, std::size_t>, kKinds.size()> _index;
     std::array<std::unordered_map<std::uint64_t, std::size_t>, kKinds.size()> _byDigest;
     std::vector<bool> _descends;
+    // Per input, made when first needed; they read through the open transactions.
+    mutable std::vector<std::unique_ptr<Digester>> _digesters;
     std::vector<std::vector<std::pair<DeletionKind, std::int64_t>>> _toRemove;
 };
 
@@ -1081,32 +1222,72 @@ class DeletionSettler {
 
 void settleDeletions(MergeContext& context, Source& ancestor,
                      const std::optional<MergeProvenance>& provenance,
+                     const std::vector<MergeProvenance>& earlier,
                      const std::vector<Source*>& inputs, const Source& base,
                      const std::function<void(double)>& onProgress) {
-    DeletionSettler(context, ancestor, provenance, inputs, base, onProgress).run();
+    DeletionSettler(context, ancestor, provenance, earlier, inputs, base, onProgress).run();
 }
 
-IdentityDigests trackedIdentities(Database& db, const std::function<void()>& tick) {
-    IdentityDigests digests;
+TrackedVersions trackedVersions(Database& db, const std::function<void()>& tick) {
+    TrackedVersions versions;
+    const ReadTransaction reading(db);
+    const PlaceKeys places = readPlaceKeys(db);
+    struct Found {
+        DeletionKind kind;
+        std::uint64_t identity;
+        std::int64_t rowId;
+    };
+    std::vector<Found> found;
+    scanTracked(db, places, tick, [&](const Tracked& tracked) {
+        found.push_back({tracked.kind, identityDigest(tracked.key), tracked.rowId});
+    });
+    Digester digester(db, places);
+    std::size_t read = 0;
+    for (const Found& record : found) {
+        if (++read % kRowsPerCancelCheck == 0)
+            tick();
+        versions[slot(record.kind)].emplace(record.identity,
+                                            digester.digest(record.kind, record.rowId));
+    }
+    return versions;
+}
+
+TrackedIdentities trackedIdentities(Database& db, const std::function<void()>& tick) {
+    TrackedIdentities identities;
     const ReadTransaction reading(db);
     const PlaceKeys places = readPlaceKeys(db);
     scanTracked(db, places, tick, [&](const Tracked& tracked) {
-        digests[slot(tracked.kind)].insert(identityDigest(tracked.key));
+        identities[slot(tracked.kind)].insert(identityDigest(tracked.key));
     });
-    return digests;
+    return identities;
 }
 
-std::array<std::vector<std::uint64_t>, 5> broughtTo(const IdentityDigests& result,
-                                                    const IdentityDigests& input) {
-    std::array<std::vector<std::uint64_t>, 5> brought;
+std::array<std::vector<std::uint64_t>, 5> freshRecords(const TrackedVersions& result,
+                                                      const TrackedIdentities& ancestor) {
+    std::array<std::vector<std::uint64_t>, 5> fresh;
     for (std::size_t kind = 0; kind < result.size(); ++kind) {
-        for (const std::uint64_t digest : result[kind]) {
-            if (!input[kind].contains(digest))
-                brought[kind].push_back(digest);
+        for (const auto& record : result[kind]) {
+            if (!ancestor[kind].contains(record.first))
+                fresh[kind].push_back(record.first);
         }
-        std::sort(brought[kind].begin(), brought[kind].end());
+        std::sort(fresh[kind].begin(), fresh[kind].end());
     }
-    return brought;
+    return fresh;
+}
+
+void noteBrought(const TrackedVersions& result, const TrackedVersions& input,
+                 BroughtRecords& brought) {
+    for (std::size_t kind = 0; kind < result.size(); ++kind) {
+        for (const auto& [identity, version] : result[kind]) {
+            const auto held = input[kind].find(identity);
+            if (held == input[kind].end())
+                brought.keys[kind].push_back(identity);
+            else if (held->second != version)
+                brought.updated[kind].push_back({identity, version});
+        }
+        std::sort(brought.keys[kind].begin(), brought.keys[kind].end());
+        std::sort(brought.updated[kind].begin(), brought.updated[kind].end());
+    }
 }
 
 }  // namespace quorvel::detail

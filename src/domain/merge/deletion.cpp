@@ -104,6 +104,18 @@ std::string AncestorLine::englishText() const {
                    ", so it was not restored from that merge and nothing it lacks is taken as "
                    "deleted.";
         }
+        case Kind::LacksNew:
+            return name + " lacks " + std::to_string(lacked) + " of the " +
+                   std::to_string(brought) +
+                   (brought == 1 ? " record that was" : " records that were") +
+                   " new in your last merge, so it was not restored from that merge "
+                   "and nothing it lacks is taken as deleted.";
+        case Kind::WentBack:
+            return name + " lacks " + std::to_string(lacked) + " of the " +
+                   std::to_string(brought) + (brought == 1 ? " record" : " records") +
+                   " an earlier merge brought to it, as if it went back to an older backup, so it "
+                   "was not restored from your last merge and nothing it lacks is taken as "
+                   "deleted.";
         case Kind::StayDeleted:
             break;
     }
@@ -149,6 +161,14 @@ std::vector<AncestorLine> ancestorSummary(const std::optional<AncestorSummary>& 
                 line.brought = input.brought;
                 line.broughtTo = input.broughtTo;
                 line.broughtKind = input.broughtKind;
+                break;
+            case DescentReason::LacksNew:
+            case DescentReason::WentBack:
+                line.kind = input.reason == DescentReason::LacksNew
+                                ? AncestorLine::Kind::LacksNew
+                                : AncestorLine::Kind::WentBack;
+                line.lacked = input.lacked;
+                line.brought = input.brought;
                 break;
             case DescentReason::HoldsTooLittle:
             case DescentReason::NoRecord:

@@ -61,6 +61,10 @@ enum class DescentReason {
     NothingBrought,  // the last merge brought nothing to any of its inputs: nothing to tell by
     HoldsTooLittle,  // it holds too small a share of the last merge's records
     LacksBrought,    // it lacks what the last merge brought to one of its inputs
+    LacksNew,        // it lacks the last merge's fresh records: what was written or brought
+                     // back since the merge before it
+    WentBack,        // it lacks what an earlier merge brought to its device, as a device that
+                     // went back to an older backup of its own does
 };
 
 // How one input stands to the ancestor.
@@ -74,7 +78,9 @@ struct AncestorInput {
     // to all of the ancestor's records.
     std::size_t held = 0;
     // For LacksBrought: of the `brought` records the last merge brought to one of its inputs,
-    // this input lacks `lacked`. `broughtTo` names that input (its device, else its backup);
+    // this input lacks `lacked`. For LacksNew: of the
+    // last merge's `brought` fresh records, it lacks `lacked`. For WentBack: of the `brought` records an earlier merge brought
+    // to its device (that the last merge still holds), it lacks `lacked`. `broughtTo` names that input (its device, else its backup);
     // empty when it is this input's own device. `broughtKind` when they are all of one kind.
     std::size_t lacked = 0;
     std::size_t brought = 0;
@@ -109,13 +115,17 @@ struct AncestorLine {
         NotRestored,    // `name`, an input, holds too little of it to count as restored
         LacksBrought,   // `name`, an input, lacks `lacked` of the `brought` records the
                         // ancestor brought to `broughtTo` (empty: to `name` itself)
+        LacksNew,       // `name`, an input, lacks `lacked` of the ancestor's `brought` fresh
+                        // records
+        WentBack,       // `name`, an input, lacks `lacked` of the `brought` records an earlier
+                        // merge brought to it
         StayDeleted,    // `counts` of records deleted on `name` (a device or backup) stay deleted
     };
     Kind kind = Kind::NoRecord;
     std::string name;
     // By DeletionKind, for StayDeleted.
     std::array<std::size_t, 5> counts{};
-    // For LacksBrought; `broughtKind` none: records of several kinds.
+    // For LacksBrought, LacksNew and WentBack; `broughtKind` none: records of several kinds.
     std::size_t lacked = 0;
     std::size_t brought = 0;
     std::string broughtTo;

@@ -287,11 +287,19 @@ class MergeRun {
         std::vector<Source*> inputs;
         for (auto& source : _sources)
             inputs.push_back(source.get());
-        detail::settleDeletions(*_context, *_ancestor, _ancestorProvenance, inputs, *_base,
+        detail::settleDeletions(*_context, *_ancestor, _ancestorProvenance, _earlierProvenance,
+                                inputs, *_base,
                                 [this](double done) {
                                     _progress({ProgressStage::Comparing},
                                               progressAt(Step::Comparing, done));
                                 });
+        // What the result holds that the ancestor did not is this merge's fresh records.
+        if (_options.provenanceFolder) {
+            attributingErrorsTo(_ancestor->path, [&] {
+                _ancestorIdentities =
+                    detail::trackedIdentities(_ancestor->db, [this] { _checkCancelled(); });
+            });
+        }
         _ancestor->db.close();
         _ancestor->closed = true;
         removeAllNoThrow(_ancestor->folder);
@@ -299,8 +307,9 @@ class MergeRun {
         _progress({ProgressStage::Preparing}, progressAt(Step::Comparing, 1.0));
     }
 
-    // What each input holds, by identity, before the mergers change the base's rows: what the
-    // merge brings to each input is what the result holds beyond it (provenance.h).
+    // What each input holds, by identity and version, before the mergers change the base's
+    // rows: what the merge brings to each input is what the result holds beyond it or in
+    // another version (provenance.h).
     void noteWhatInputsHold() {
         if (!_options.provenanceFolder)
             return;
@@ -308,7 +317,7 @@ class MergeRun {
         for (auto& source : _sources) {
             Database& db = source.get() == _base ? _destination : source->db;
             attributingErrorsTo(source->path, [&] {
-                _inputIdentities.push_back(detail::trackedIdentities(db, tick));
+                _inputVersions.push_back(detail::trackedVersions(db, tick));
             });
         }
     }
@@ -485,17 +494,20 @@ class MergeRun {
         if (!_options.provenanceFolder)
             return std::nullopt;
         Database merged = Database::open(_outDir / "userData.db", Database::Mode::ReadOnly);
-        const detail::IdentityDigests result =
-            detail::trackedIdentities(merged, [this] { _checkCancelled(); });
+        const detail::TrackedVersions result =
+            detail::trackedVersions(merged, [this] { _checkCancelled(); });
         merged.close();
         MergeProvenance provenance;
         provenance.database = databaseHash;
         provenance.time = formatUtcSeconds(_options.clock());
+        provenance.since = _ancestorHash;
+        if (_ancestor)
+            provenance.fresh = detail::freshRecords(result, _ancestorIdentities);
         for (std::size_t i = 0; i < _sources.size(); ++i) {
             BroughtRecords brought;
             brought.backup = _sources[i]->fileName();
             brought.device = _sources[i]->deviceName;
-            brought.keys = detail::broughtTo(result, _inputIdentities.at(i));
+            detail::noteBrought(result, _inputVersions.at(i), brought);
             provenance.inputs.push_back(std::move(brought));
         }
         return provenance;
@@ -524,15 +536,20 @@ class MergeRun {
             // Its provenance is found by the hash of its database as it came, before SQLite
             // opens it.
             if (_options.provenanceFolder && fileExists(folder / "userData.db")) {
-                _ancestorProvenance = ProvenanceStore(*_options.provenanceFolder)
-                                          .find(sha256FileHex(folder / "userData.db"));
+                const ProvenanceStore store(*_options.provenanceFolder);
+                _ancestorHash = sha256FileHex(folder / "userData.db");
+                _ancestorProvenance = store.find(_ancestorHash);
+                if (_ancestorProvenance)
+                    _earlierProvenance = store.before(*_ancestorProvenance);
             }
             _ancestor = detail::openSource(path, folder);
         } catch (const QuorvelError& error) {
             if (error.kind() == ErrorKind::Cancelled)
                 throw;
             _ancestor.reset();
+            _ancestorHash.clear();
             _ancestorProvenance.reset();
+            _earlierProvenance.clear();
             removeAllNoThrow(folder);
             _report.warnings.push_back(
                 {WarningKind::LastMergeUnreadable, {fileNameUtf8(path), error.what()}});
@@ -603,9 +620,12 @@ class MergeRun {
     WorkFolder _work;
     std::vector<std::unique_ptr<Source>> _sources;
     std::unique_ptr<Source> _ancestor;
+    std::string _ancestorHash;  // of its database, when provenance is kept
     std::optional<MergeProvenance> _ancestorProvenance;
+    std::vector<MergeProvenance> _earlierProvenance;  // the merges it was made since
+    detail::TrackedIdentities _ancestorIdentities;    // when provenance is kept
     // Per input, in the caller's order, when provenance is kept.
-    std::vector<detail::IdentityDigests> _inputIdentities;
+    std::vector<detail::TrackedVersions> _inputVersions;
     Source* _base = nullptr;
     std::vector<Source*> _mergeOrder;
     fs::path _outDir;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
@@ -20,7 +21,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kFormat = 1;
+constexpr int kFormat = 2;
 constexpr std::string_view kSuffix = ".json";
 constexpr std::size_t kDigitsPerDigest = 16;
 
@@ -43,6 +44,28 @@ std::string digestsText(const std::vector<std::uint64_t>& digests) {
             text[i * kDigitsPerDigest + d] = kDigits[(digests[i] >> (60 - 4 * d)) & 0xF];
     }
     return text;
+}
+
+std::uint64_t digestAt(std::string_view digits) {
+    std::uint64_t digest = 0;
+    for (std::size_t d = 0; d < kDigitsPerDigest; ++d) {
+        const char c = digits[d];
+        digest = (digest << 4) | static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return digest;
+}
+
+// A text of whole digests, or a format error.
+const std::string& digitsOf(const Json& object, const char* name, std::size_t digestsEach) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_string())
+        throw QuorvelError(ErrorKind::Format,
+                           std::string("Invalid merge provenance: no \"") + name + "\".");
+    const std::string& digits = found->get_ref<const std::string&>();
+    if (digits.size() % (kDigitsPerDigest * digestsEach) != 0 || !isHex(digits))
+        throw QuorvelError(ErrorKind::Format,
+                           "Invalid merge provenance: a record's digest is malformed.");
+    return digits;
 }
 
 bool isDatabaseHash(std::string_view text) {
@@ -74,6 +97,8 @@ std::size_t BroughtRecords::total() const {
     std::size_t sum = 0;
     for (const auto& ofKind : keys)
         sum += ofKind.size();
+    for (const auto& ofKind : updated)
+        sum += ofKind.size();
     return sum;
 }
 
@@ -82,6 +107,11 @@ std::string MergeProvenance::toJsonString() const {
     root["format"] = kFormat;
     root["database"] = database;
     root["time"] = time;
+    root["since"] = since;
+    Json freshRecords = Json::object();
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+        freshRecords[kKindNames[kind]] = digestsText(fresh[kind]);
+    root["fresh"] = std::move(freshRecords);
     Json list = Json::array();
     for (const BroughtRecords& input : inputs) {
         Json entry = Json::object();
@@ -91,6 +121,17 @@ std::string MergeProvenance::toJsonString() const {
         for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
             brought[kKindNames[kind]] = digestsText(input.keys[kind]);
         entry["brought"] = std::move(brought);
+        // Each record updated as its identity's digest followed by its version's.
+        Json updated = Json::object();
+        for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
+            std::vector<std::uint64_t> pairs;
+            for (const UpdatedRecord& record : input.updated[kind]) {
+                pairs.push_back(record.identity);
+                pairs.push_back(record.version);
+            }
+            updated[kKindNames[kind]] = digestsText(pairs);
+        }
+        entry["updated"] = std::move(updated);
         list.push_back(std::move(entry));
     }
     root["inputs"] = std::move(list);
@@ -115,6 +156,17 @@ MergeProvenance MergeProvenance::fromJsonString(std::string_view text) {
     if (!isDatabaseHash(provenance.database))
         malformed("the database hash is not a SHA-256.");
     provenance.time = textAt(root, "time");
+    provenance.since = textAt(root, "since");
+    if (!provenance.since.empty() && !isDatabaseHash(provenance.since))
+        malformed("the hash of the merge it was made since is not a SHA-256.");
+    const auto freshRecords = root.find("fresh");
+    if (freshRecords == root.end() || !freshRecords->is_object())
+        malformed("no fresh records.");
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
+        const std::string& keys = digitsOf(*freshRecords, kKindNames[kind], 1);
+        for (std::size_t at = 0; at < keys.size(); at += kDigitsPerDigest)
+            provenance.fresh[kind].push_back(digestAt(std::string_view(keys).substr(at)));
+    }
     const auto inputs = root.find("inputs");
     if (inputs == root.end() || !inputs->is_array())
         malformed("no inputs.");
@@ -127,21 +179,18 @@ MergeProvenance MergeProvenance::fromJsonString(std::string_view text) {
         const auto brought = entry.find("brought");
         if (brought == entry.end() || !brought->is_object())
             malformed("an input has no records brought.");
+        const auto updated = entry.find("updated");
+        if (updated == entry.end() || !updated->is_object())
+            malformed("an input has no records updated.");
         for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
-            const auto keys = brought->find(kKindNames[kind]);
-            if (keys == brought->end() || !keys->is_string())
-                malformed(std::string("an input has no \"") + kKindNames[kind] + "\".");
-            const std::string& digits = keys->get_ref<const std::string&>();
-            if (digits.size() % kDigitsPerDigest != 0 || !isHex(digits))
-                malformed("a record's digest is malformed.");
-            for (std::size_t at = 0; at < digits.size(); at += kDigitsPerDigest) {
-                std::uint64_t digest = 0;
-                for (std::size_t d = 0; d < kDigitsPerDigest; ++d) {
-                    const char c = digits[at + d];
-                    digest = (digest << 4) |
-                             static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
-                }
-                input.keys[kind].push_back(digest);
+            const std::string& keys = digitsOf(*brought, kKindNames[kind], 1);
+            for (std::size_t at = 0; at < keys.size(); at += kDigitsPerDigest)
+                input.keys[kind].push_back(digestAt(std::string_view(keys).substr(at)));
+            const std::string& pairs = digitsOf(*updated, kKindNames[kind], 2);
+            for (std::size_t at = 0; at < pairs.size(); at += 2 * kDigitsPerDigest) {
+                input.updated[kind].push_back(
+                    {digestAt(std::string_view(pairs).substr(at)),
+                     digestAt(std::string_view(pairs).substr(at + kDigitsPerDigest))});
             }
         }
         provenance.inputs.push_back(std::move(input));
@@ -164,7 +213,8 @@ void ProvenanceStore::keep(const MergeProvenance& provenance) {
         removeAllNoThrow(pending);
         throw;
     }
-    // The newest kKept stay, by their files' times; the one just kept is among them.
+    // The newest kKept stay, by their files' times: the one just kept and the kKept - 1 newest
+    // of the others.
     std::vector<std::pair<Instant, fs::path>> kept;
     for (const fs::path& file : listRegularFiles(_folder)) {
         const std::string name = fileNameUtf8(file);
@@ -195,6 +245,21 @@ std::optional<MergeProvenance> ProvenanceStore::find(std::string_view databaseHa
     }
 }
 
+std::vector<MergeProvenance> ProvenanceStore::before(const MergeProvenance& last) const {
+    std::vector<MergeProvenance> line;
+    std::set<std::string> seen = {last.database};
+    std::string since = last.since;
+    // No more are kept than kKept; a hash met twice would be a loop.
+    while (!since.empty() && line.size() < kKept && seen.insert(since).second) {
+        std::optional<MergeProvenance> found = find(since);
+        if (!found)
+            break;
+        since = found->since;
+        line.push_back(std::move(*found));
+    }
+    return line;
+}
+
 bool ProvenanceStore::knows(const fs::path& backup) const {
     try {
         const std::shared_ptr<const ArchiveInput> input = ArchiveInput::open(backup);
@@ -213,10 +278,6 @@ bool ProvenanceStore::knows(const fs::path& backup) const {
 }
 
 void ProvenanceStore::forget() {
-    if (!fs::exists(_folder))
-        return;
-    for (const fs::path& file : listRegularFiles(_folder))
-        removeFileIfPresent(file);
     std::error_code error;
     fs::remove_all(_folder, error);
     if (error) {

@@ -34,13 +34,26 @@ namespace quorvel {
 // The digest an identity is kept as: the first 64 bits of its SHA-256, big-endian.
 std::uint64_t identityDigest(std::string_view identity);
 
+// A record of the merged backup in the version the merge gave it, where one of its inputs held
+// another version.
+struct UpdatedRecord {
+    std::uint64_t identity = 0;  // identityDigest of its identity
+    std::uint64_t version = 0;   // the digest of what a user sees of it (see ancestor.h)
+    auto operator<=>(const UpdatedRecord&) const = default;
+};
+
 // What a merge brought to one of its inputs.
 struct BroughtRecords {
     std::string backup;  // the input's file name
     std::string device;  // the device name in its manifest; may be empty
     // The digests of the identities of the records brought, by DeletionKind, sorted.
     std::array<std::vector<std::uint64_t>, 5> keys;
+    // The records the input held in another version than the merge's, by DeletionKind, sorted.
+    // A device restored from the merge holds the merge's version (unless it changed or deleted
+    // the record since); one that never restored it holds its own.
+    std::array<std::vector<UpdatedRecord>, 5> updated;
 
+    // The records brought and updated.
     std::size_t total() const;
     bool operator==(const BroughtRecords&) const = default;
 };
@@ -49,6 +62,13 @@ struct BroughtRecords {
 struct MergeProvenance {
     std::string database;               // SHA-256 of the merged userData.db, lower-case hex
     std::string time;                   // when it was made ("YYYY-MM-DDTHH:MM:SSZ")
+    // The database hash of the merge this one was made since (its ancestor); empty when none.
+    // The merges before the last one are found through it.
+    std::string since;
+    // The records of the merged backup that its ancestor did not hold, by DeletionKind, sorted:
+    // what the inputs wrote since, and what one brought back. A device that restored the
+    // ancestor and not this merge lacks them; none without an ancestor.
+    std::array<std::vector<std::uint64_t>, 5> fresh;
     std::vector<BroughtRecords> inputs;  // in the order the merge was given them
 
     std::string toJsonString() const;
@@ -80,6 +100,10 @@ class ProvenanceStore {
     // The provenance of the merge whose database has the SHA-256 `databaseHash`; none when
     // there is none, or what is there cannot be read.
     std::optional<MergeProvenance> find(std::string_view databaseHash) const;
+
+    // The merges `last` was made since, newest first: its ancestor's, that one's ancestor's and
+    // so on, as far as they are kept (a merge made without an ancestor ends the line).
+    std::vector<MergeProvenance> before(const MergeProvenance& last) const;
 
     // Whether the merged backup `backup` has a provenance here, by the database hash its
     // manifest names: a quick look for the window, before a merge. False when the backup or

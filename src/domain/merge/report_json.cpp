@@ -105,6 +105,10 @@ const char* reasonName(DescentReason reason) {
             return "last-merge-brought-nothing";
         case DescentReason::HoldsTooLittle:
             return "holds-too-little";
+        case DescentReason::LacksNew:
+            return "lacks-what-was-new-in-last-merge";
+        case DescentReason::WentBack:
+            return "lacks-what-an-earlier-merge-brought";
         case DescentReason::LacksBrought:
             break;
     }
@@ -122,6 +126,10 @@ Json ancestorToJson(const AncestorSummary& ancestor) {
             entry["lacked"] = input.lacked;
             entry["brought"] = input.brought;
             entry["broughtTo"] = textOrNull(input.broughtTo);
+        } else if (input.reason == DescentReason::LacksNew ||
+                   input.reason == DescentReason::WentBack) {
+            entry["lacked"] = input.lacked;
+            entry["brought"] = input.brought;
         }
         inputs.push_back(std::move(entry));
     }

@@ -1510,6 +1510,30 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>لم يُضف آخر دمج قمت به أي شيء جديد إلى أي من نسخه الاحتياطية، لذا لا يمكن معرفة النسخ الاحتياطية التي استُعيدت منه، ولا يُعتبر أي شيء محذوفًا.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل كان جديدًا في آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل كان جديدًا في آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلين كانا جديدين في آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلات كانت جديدة في آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلًا كانت جديدة في آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل كانت جديدة في آخر دمج قمت به، لذا لم تُستعَد من ذلك الدمج، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافها إليها دمج سابق، كأنها أُعيدت إلى نسخة احتياطية أقدم، لذا لم تُستعَد من آخر دمج قمت به، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافه إليها دمج سابق، كأنها أُعيدت إلى نسخة احتياطية أقدم، لذا لم تُستعَد من آخر دمج قمت به، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلين أضافهما إليها دمج سابق، كأنها أُعيدت إلى نسخة احتياطية أقدم، لذا لم تُستعَد من آخر دمج قمت به، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلات أضافها إليها دمج سابق، كأنها أُعيدت إلى نسخة احتياطية أقدم، لذا لم تُستعَد من آخر دمج قمت به، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجلًا أضافها إليها دمج سابق، كأنها أُعيدت إلى نسخة احتياطية أقدم، لذا لم تُستعَد من آخر دمج قمت به، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+            <numerusform>لا تحتوي النسخة %1 على %2 من أصل %n سجل أضافها إليها دمج سابق، كأنها أُعيدت إلى نسخة احتياطية أقدم، لذا لم تُستعَد من آخر دمج قمت به، ولن يُعتبر ما ينقصها محذوفًا.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1310,6 +1310,22 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>Deine letzte Zusammenführung hat keiner ihrer Sicherungen etwas Neues gebracht. Daher lässt sich nicht erkennen, welche Sicherungen aus ihr wiederhergestellt wurden, und nichts gilt als gelöscht.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Eintrags nicht, der in deiner letzten Zusammenführung neu war; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Einträge nicht, die in deiner letzten Zusammenführung neu waren; daher wurde sie nicht aus dieser Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>%1 enthält %2 des %n Eintrags nicht, den eine frühere Zusammenführung in diese Sicherung gebracht hat, als wäre sie auf eine ältere Sicherung zurückgesetzt worden; daher wurde sie nicht aus deiner letzten Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+            <numerusform>%1 enthält %2 der %n Einträge nicht, die eine frühere Zusammenführung in diese Sicherung gebracht hat, als wäre sie auf eine ältere Sicherung zurückgesetzt worden; daher wurde sie nicht aus deiner letzten Zusammenführung wiederhergestellt, und nichts, was ihr fehlt, gilt als gelöscht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

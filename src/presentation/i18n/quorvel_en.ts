@@ -389,6 +389,22 @@
             <numerusform>%1 lacks %2 of the %n notes your last merge brought to %3, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n record that was new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>%1 lacks %2 of the %n record an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</numerusform>
+            <numerusform>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SuccessView</name>

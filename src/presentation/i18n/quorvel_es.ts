@@ -1310,6 +1310,22 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>Su última combinación no aportó nada nuevo a ninguna de sus copias, así que no permite saber qué copias se restauraron a partir de ella, y no se considera eliminado nada.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n registro que era nuevo en su última combinación, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n registros que eran nuevos en su última combinación, así que no se restauró a partir de esa combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>%1 no tiene %2 del %n registro que una combinación anterior le aportó, como si hubiera vuelto a una copia más antigua, así que no se restauró a partir de su última combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+            <numerusform>%1 no tiene %2 de los %n registros que una combinación anterior le aportó, como si hubiera vuelto a una copia más antigua, así que no se restauró a partir de su última combinación y no se considera eliminado nada de lo que le falte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1310,6 +1310,22 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>Votre dernière fusion n’a rien apporté de nouveau à aucune de ses sauvegardes&#xa0;; elle ne permet donc pas de savoir quelles sauvegardes ont été restaurées à partir d’elle, et rien n’est considéré comme supprimé.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>Sur l’élément qui était nouveau dans votre dernière fusion (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les éléments qui étaient nouveaux dans votre dernière fusion (%n au total), il en manque %2 à la sauvegarde %1&#xa0;; elle n’a donc pas été restaurée à partir de cette fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>Sur l’élément qu’une fusion antérieure a apporté à la sauvegarde %1 (%n au total), il lui en manque %2, comme si elle était revenue à une sauvegarde plus ancienne&#xa0;; elle n’a donc pas été restaurée à partir de votre dernière fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+            <numerusform>Sur les éléments qu’une fusion antérieure a apportés à la sauvegarde %1 (%n au total), il lui en manque %2, comme si elle était revenue à une sauvegarde plus ancienne&#xa0;; elle n’a donc pas été restaurée à partir de votre dernière fusion, et rien de ce qui lui manque n’est considéré comme supprimé.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

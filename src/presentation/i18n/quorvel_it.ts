@@ -1310,6 +1310,22 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>La tua ultima unione non ha portato nulla di nuovo a nessuno dei suoi backup, quindi non permette di capire quali backup sono stati ripristinati da essa, e nulla è considerato eliminato.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n elemento che era nuovo nella tua ultima unione, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n elementi che erano nuovi nella tua ultima unione, quindi non è stato ripristinato da quell’unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>Il backup %1 non contiene %2 su %n elemento che un’unione precedente vi ha portato, come se fosse tornato a un backup più vecchio, quindi non è stato ripristinato dalla tua ultima unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+            <numerusform>Il backup %1 non contiene %2 su %n elementi che un’unione precedente vi ha portato, come se fosse tornato a un backup più vecchio, quindi non è stato ripristinato dalla tua ultima unione e nulla di ciò che gli manca è considerato eliminato.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1260,6 +1260,20 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>前回の統合では、どのバックアップにも新しい項目が追加されなかったため、どのバックアップがそこから復元されたかを判断できません。削除されたものと見なす項目はありません。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>%1には、前回の統合で新しく加わった項目%n件のうち%2件がないため、その統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>%1には、それより前の統合で追加された項目%n件のうち%2件がなく、古いバックアップに戻したように見えるため、前回の統合から復元されたものではなく、欠けている項目を削除されたものとは見なしません。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

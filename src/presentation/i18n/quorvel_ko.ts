@@ -1260,6 +1260,20 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>지난번 병합은 어느 백업에도 새 항목을 가져오지 않았으므로, 어느 백업이 그 병합에서 복원되었는지 알 수 없고 삭제된 것으로 간주되는 항목은 없습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 지난번 병합에서 새로 생긴 항목 %n개 중 %2개가 없으므로, 그 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>%1 파일에는 그 이전 병합으로 추가된 항목 %n개 중 %2개가 없어 더 오래된 백업으로 되돌린 것으로 보이므로, 지난번 병합에서 복원되지 않았으며 빠져 있는 항목을 삭제된 것으로 간주하지 않습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1310,6 +1310,22 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>A sua última combinação não trouxe nada de novo para nenhum dos backups dela, por isso não é possível saber quais backups foram restaurados a partir dela, e nada é considerado excluído.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n registro que era novo na sua última combinação, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n registros que eram novos na sua última combinação, por isso não foi restaurado a partir dessa combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>%1 não tem %2 do %n registro que uma combinação anterior trouxe para ele, como se tivesse voltado a um backup mais antigo, por isso não foi restaurado a partir da sua última combinação e nada do que falta nele é considerado excluído.</numerusform>
+            <numerusform>%1 não tem %2 dos %n registros que uma combinação anterior trouxe para ele, como se tivesse voltado a um backup mais antigo, por isso não foi restaurado a partir da sua última combinação e nada do que falta nele é considerado excluído.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

@@ -1360,6 +1360,24 @@
         <extracomment>The last merge&apos;s backups each held all that the merge holds, so no backup can be shown to have been restored from it</extracomment>
         <translation>Ваше последнее объединение не добавило ничего нового ни в одну из своих копий, поэтому по нему нельзя определить, какие копии были из него восстановлены, и ничего не считается удаленным.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) the last merge held that the merge before it did not</extracomment>
+        <translation>
+            <numerusform>В вашем последнем объединении были новые записи (%n), из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>В вашем последнем объединении были новые записи (%n), из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>В вашем последнем объединении были новые записи (%n), из них в копии %1 нет %2, поэтому она не была восстановлена из того объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.</source>
+        <extracomment>%1: a backup&apos;s file name; %2: how many of the records it lacks; %n: how many records (notes, highlights, bookmarks...) a merge before the last one added to this backup&apos;s device. Such a device seems to have gone back to an older backup of its own.</extracomment>
+        <translation>
+            <numerusform>Одно из прежних объединений добавило в копию %1 записей: %n, из них в ней нет %2, как будто на устройстве вернулись к более старой копии, поэтому она не была восстановлена из вашего последнего объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Одно из прежних объединений добавило в копию %1 записей: %n, из них в ней нет %2, как будто на устройстве вернулись к более старой копии, поэтому она не была восстановлена из вашего последнего объединения и отсутствие в ней записей не считается удалением.</numerusform>
+            <numerusform>Одно из прежних объединений добавило в копию %1 записей: %n, из них в ней нет %2, как будто на устройстве вернулись к более старой копии, поэтому она не была восстановлена из вашего последнего объединения и отсутствие в ней записей не считается удалением.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NativeFileDialogs</name>

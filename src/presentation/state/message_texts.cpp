@@ -420,6 +420,19 @@ QString MessageTexts::ancestorLine(const AncestorLine& line) {
                 .arg(name);
         case AncestorLine::Kind::LacksBrought:
             return lacksBrought(line);
+        case AncestorLine::Kind::LacksNew:
+            //: %1: a backup's file name; %2: how many of the records it lacks; %n: how many
+            //: records (notes, highlights, bookmarks...) the last merge held that the merge
+            //: before it did not
+            return tr("%1 lacks %2 of the %n records that were new in your last merge, so it was not restored from that merge and nothing it lacks is taken as deleted.", "", count(line.brought))
+                .arg(name, QString::number(line.lacked));
+        case AncestorLine::Kind::WentBack:
+            //: %1: a backup's file name; %2: how many of the records it lacks; %n: how many
+            //: records (notes, highlights, bookmarks...) a merge before the last one added to
+            //: this backup's device. Such a device seems to have gone back to an older backup
+            //: of its own.
+            return tr("%1 lacks %2 of the %n records an earlier merge brought to it, as if it went back to an older backup, so it was not restored from your last merge and nothing it lacks is taken as deleted.", "", count(line.brought))
+                .arg(name, QString::number(line.lacked));
         case AncestorLine::Kind::StayDeleted:
             break;
     }

@@ -298,12 +298,13 @@ struct Trial {
 Trial mergeSince(const TempDir& dir, const std::string& lastSql, const Device& phone,
                  const Device& tablet, MergeOptions options = {},
                  Schema lastSchema = Schema::Real16,
-                 const std::vector<Brought>& brought = kBrought) {
+                 const std::vector<Brought>& brought = kBrought,
+                 const std::vector<std::string>& freshNotes = {}) {
     const auto last = BackupBuilder(lastSchema)
                           .lastModified("2024-05-01T00:00:00Z")
                           .sql(lastSql)
                           .build(dir / "last.jwlibrary");
-    keepProvenance(last, dir / "provenance", brought);
+    keepProvenance(last, dir / "provenance", brought, freshNotes);
     if (!options.provenanceFolder)
         options.provenanceFolder = dir / "provenance";
     const auto tabletFile = BackupBuilder(Schema::Real16)
@@ -457,6 +458,7 @@ TEST(AncestorMerge, WhatTheLastMergeBroughtDecidesAndTheSummarySaysWhy) {
         std::vector<bool> descends;
         std::vector<std::string> lines;
         std::size_t deletions;  // the phone deleted note-3 in every case
+        std::vector<std::string> fresh = {};  // notes new in the last merge
     };
     const std::vector<Case> cases = {
         {"no record of the last merge", kBrought, false, {}, {false, false},
@@ -492,6 +494,18 @@ TEST(AncestorMerge, WhatTheLastMergeBroughtDecidesAndTheSummarySaysWhy) {
         {"one of three brought missing",
          {{"tablet.jwlibrary", "Tablet", {}, fills(1, 3)}}, true, {.omit = {"fill-2"}},
          {true, false}, {}, 1},
+        // The tablet holds all that was brought to each input, but not the note that was new in
+        // the last merge: it restored the merge before. The phone does not hold it either, yet
+        // it is not taken as deleted.
+        {"the tablet lacks what was new in the last merge",
+         {{"desktop.jwlibrary", "Desktop", {"note-7"}, {}}}, true, {.omit = {"note-6"}},
+         {true, false},
+         {"phone.jwlibrary was restored from your last merge: what it lacks of that merge was "
+          "deleted on it.",
+          "tablet.jwlibrary lacks 1 of the 1 record that was new in your last merge, so it was "
+          "not restored from that merge and nothing it lacks is taken as deleted.",
+          "1 note deleted on Phone since your last merge stays deleted."},
+         1, {"note-6"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -501,7 +515,7 @@ TEST(AncestorMerge, WhatTheLastMergeBroughtDecidesAndTheSummarySaysWhy) {
         if (!c.provenance)
             options.provenanceFolder = dir / "elsewhere";
         const Trial trial = mergeSince(dir, deviceSql({}), {.omit = {"note-3"}}, c.tablet,
-                                       std::move(options), Schema::Real16, c.brought);
+                                       std::move(options), Schema::Real16, c.brought, c.fresh);
         ASSERT_TRUE(trial.report.ancestor.has_value());
         EXPECT_EQ(trial.report.ancestor->provenance, c.provenance);
         for (std::size_t i = 0; i < c.descends.size(); ++i)

@@ -191,17 +191,10 @@ const NamedHistory kNamedHistories[] = {
          history.merge({tablet, desktop}, tablet);
          return Expectation{{added}, {}};
      }},
-};
-
-// Histories in which the merge still loses a record that no device deleted: kept here, disabled,
-// until the rule can tell them apart. In the first, the only proof of a restore is what the
-// last merge brought to another input, which the device wrote itself. In the second, the last
-// merge brought the desktop a newer version of a note, not a record it lacked, so nothing shows
-// that the desktop never restored it. Run them with --gtest_also_run_disabled_tests.
-const NamedHistory kOpenHistories[] = {
     // Found by seed 4544. The second merge brought the desktop the laptop's new note; the desktop
     // restored it, then went back to its backup of before it. What the third merge brought, the
-    // desktop's own note for the laptop, it holds; the laptop's note it lacks.
+    // desktop's own note for the laptop, it holds; the laptop's note, which the second merge
+    // brought it, it lacks.
     {"ADeviceWentBackToItsBackupOfBeforeTheMerge",
      [](History& history) {
          const int desktop = history.addDevice("desktop");
@@ -224,7 +217,8 @@ const NamedHistory kOpenHistories[] = {
      }},
     // Found by seed 1115. The tablet edits a note that the next merge takes, which the desktop
     // never restores though it holds every record of it; the desktop then deletes the note as
-    // it knew it. The tablet's edit, made since the merge before, is no deletion's to take.
+    // it knew it. The tablet's edit, made since the merge before, is no deletion's to take: the
+    // desktop lacks the version the last merge brought it.
     {"ADeviceThatNeverRestoredDeletesWhatWasEditedElsewhere",
      [](History& history) {
          const int tablet = history.addDevice("tablet");
@@ -240,6 +234,33 @@ const NamedHistory kOpenHistories[] = {
          history.deleteNote(desktop, edited.key);
          history.merge({desktop, tablet}, desktop);
          return Expectation{{edited}, {}};
+     }},
+    // Found by seed 3320. The tablet deletes a note of its own, which the third merge leaves
+    // out, and goes back to its backup of the second merge, which holds it; the fourth merge, of
+    // the laptop and the tablet, holds it again. The phone restored only the third merge: it
+    // holds all that the fourth brought each of its inputs, but lacks the note brought back.
+    {"ADeviceThatRestoredTheMergeBeforeLacksWhatWasBroughtBack",
+     [](History& history) {
+         const int phone = history.addDevice("phone");
+         const int tablet = history.addDevice("tablet");
+         const int laptop = history.addDevice("laptop");
+         std::vector<RecordKey> own;
+         for (const int device : {phone, laptop, tablet})
+             own = addNotes(history, device, 10);
+         for (int merge = 0; merge < 2; ++merge) {
+             history.merge({phone, tablet, laptop}, phone);
+             for (const int device : {phone, tablet, laptop})
+                 history.restoreLastMerge(device);
+             history.addNote(laptop);
+         }
+         history.deleteNote(tablet, own.front().key);
+         history.merge({laptop, tablet}, laptop);
+         history.restoreLastMerge(phone);
+         history.restoreLastMerge(tablet);
+         history.restoreOwnBackup(tablet, 1);
+         history.merge({laptop, tablet}, laptop);
+         history.merge({phone, tablet}, phone);
+         return Expectation{{own.front()}, {}, true};
      }},
 };
 
@@ -280,8 +301,6 @@ TEST_P(NamedHistories, LoseNothingAndKeepDeletionsDeleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NamedHistories, ::testing::ValuesIn(kNamedHistories),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillLosing, NamedHistories, ::testing::ValuesIn(kOpenHistories),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The seeds every run plays, in blocks that run as tests of their own.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -21,11 +22,14 @@ MergeProvenance provenanceOf(char fill) {
     MergeProvenance provenance;
     provenance.database = std::string(64, fill);
     provenance.time = "2024-05-01T00:00:00Z";
+    provenance.since = std::string(64, 'f');
+    provenance.fresh[1] = {identityDigest("highlight-9")};
     BroughtRecords phone;
     phone.backup = "phone.jwlibrary";
     phone.device = "Phone";
     phone.keys[0] = {identityDigest("note-1"), identityDigest("note-2")};
     phone.keys[4] = {identityDigest("tag\x01study")};
+    phone.updated[0] = {{identityDigest("note-3"), 0x0123456789abcdefULL}};
     BroughtRecords tablet;
     tablet.backup = "t\xE4" "blet.jwlibrary";  // not UTF-8: kept as well as JSON can
     provenance.inputs = {phone, tablet};
@@ -41,6 +45,8 @@ TEST(Provenance, KeptAndFoundByTheDatabaseHash) {
     const auto found = store.find(kept.database);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->inputs[0], kept.inputs[0]);
+    EXPECT_EQ(found->since, kept.since);
+    EXPECT_EQ(found->fresh, kept.fresh);
     EXPECT_EQ(found->inputs[1].keys, kept.inputs[1].keys);
     EXPECT_EQ(found->inputs[1].backup, "t\xEF\xBF\xBD" "blet.jwlibrary");
     EXPECT_EQ(store.find(std::string(64, 'b')), std::nullopt);
@@ -63,7 +69,9 @@ TEST(Provenance, WhatCannotBeReadProvesNothing) {
         return text;
     };
     for (const std::string& bytes :
-         {std::string("not json"), std::string("[]"), replaced("\"format\":1", "\"format\":2"),
+         {std::string("not json"), std::string("[]"), replaced("\"format\":2", "\"format\":1"),
+          replaced("\"updated\":{\"notes\":\"", "\"updated\":{\"notes\":\"0123456789abcdef"),
+          replaced("\"since\":\"", "\"since\":\"../"),
           replaced("\"notes\":\"", "\"notes\":\"12345"),
           replaced(good.database, std::string(64, 'd')),  // another merge's under this name
           json.substr(0, json.size() / 2)}) {
@@ -71,6 +79,37 @@ TEST(Provenance, WhatCannotBeReadProvesNothing) {
         EXPECT_EQ(store.find(good.database), std::nullopt) << bytes;
     }
     EXPECT_THROW(MergeProvenance::fromJsonString("{}"), QuorvelError);
+}
+
+// The merges a merge was made since are found through each one's ancestor, as far as they are
+// kept; a line that comes back on itself ends.
+TEST(Provenance, TheMergesBeforeAreFoundThroughEachOnesAncestor) {
+    TempDir dir;
+    ProvenanceStore store(dir / "provenance");
+    MergeProvenance first = provenanceOf('1');
+    first.since.clear();
+    MergeProvenance second = provenanceOf('2');
+    second.since = first.database;
+    MergeProvenance third = provenanceOf('3');
+    third.since = second.database;
+    for (const MergeProvenance& kept : {first, second, third})
+        store.keep(kept);
+    const auto databases = [&store](const MergeProvenance& last) {
+        std::vector<std::string> line;
+        for (const MergeProvenance& merge : store.before(last))
+            line.push_back(merge.database);
+        return line;
+    };
+    EXPECT_EQ(databases(third), (std::vector<std::string>{second.database, first.database}));
+    EXPECT_EQ(databases(first), std::vector<std::string>{});
+    // One not kept ends the line.
+    MergeProvenance unknown = provenanceOf('4');
+    unknown.since = std::string(64, '9');
+    EXPECT_EQ(databases(unknown), std::vector<std::string>{});
+    // A loop, which no merges make, still ends.
+    first.since = third.database;
+    store.keep(first);
+    EXPECT_EQ(databases(third), (std::vector<std::string>{second.database, first.database}));
 }
 
 TEST(Provenance, KeepsTheNewestAndForgets) {
@@ -100,7 +139,8 @@ TEST(Provenance, KeepsTheNewestAndForgets) {
 
 TEST(Provenance, EveryMergeKeepsWhatItBroughtEachInput) {
     TempDir dir;
-    // The phone lacks note-3, the tablet note-5; the tablet is newer, so the base.
+    // The phone lacks note-3, the tablet note-5; the tablet is newer, so the base, and holds a
+    // newer version of note-1.
     const fs::path phone = BackupBuilder(Schema::Real16)
                                .lastModified("2024-08-01T00:00:00Z")
                                .deviceName("Phone")
@@ -109,7 +149,9 @@ TEST(Provenance, EveryMergeKeepsWhatItBroughtEachInput) {
     const fs::path tablet = BackupBuilder(Schema::Real16)
                                 .lastModified("2024-09-01T00:00:00Z")
                                 .deviceName("Tablet")
-                                .sql(notesSql(5))
+                                .sql(notesSql(5) +
+                                     "UPDATE Note SET Content = 'changed', LastModified = "
+                                     "'2024-09-01T00:00:00Z' WHERE Guid = 'note-1';")
                                 .build(dir / "tablet.jwlibrary");
     MergeOptions options;
     options.provenanceFolder = dir / "provenance";
@@ -128,7 +170,34 @@ TEST(Provenance, EveryMergeKeepsWhatItBroughtEachInput) {
     EXPECT_EQ(found->inputs[0].keys[0], std::vector<std::uint64_t>{identityDigest("note-3")});
     EXPECT_EQ(found->inputs[1].device, "Tablet");
     EXPECT_EQ(found->inputs[1].keys[0], std::vector<std::uint64_t>{identityDigest("note-5")});
-    EXPECT_EQ(found->inputs[0].total() + found->inputs[1].total(), 2u);
+    // The phone held note-1 in another version than the merge's.
+    ASSERT_EQ(found->inputs[0].updated[0].size(), 1u);
+    EXPECT_EQ(found->inputs[0].updated[0][0].identity, identityDigest("note-1"));
+    EXPECT_EQ(found->inputs[0].total() + found->inputs[1].total(), 3u);
+    EXPECT_EQ(found->since, "");
+    EXPECT_EQ(found->fresh, (std::array<std::vector<std::uint64_t>, 5>{}));
+
+    // A merge since that one names it, and what its ancestor did not hold.
+    const fs::path laptop = BackupBuilder(Schema::Real16)
+                                .lastModified("2024-10-01T00:00:00Z")
+                                .deviceName("Laptop")
+                                .sql(notesSql() +
+                                     "INSERT INTO Note (Guid, LocationId, Title, Content, "
+                                     "LastModified, Created, BlockType) VALUES ('note-13', 1, "
+                                     "'New', 'new', '2024-10-01T00:00:00Z', "
+                                     "'2024-10-01T00:00:00Z', 0);")
+                                .build(dir / "laptop.jwlibrary");
+    MergeOptions since;
+    since.provenanceFolder = dir / "provenance";
+    since.ancestor = dir / "merged.jwlibrary";
+    JwMergeEngine([](double, const std::string&) {}, std::move(since))
+        .merge({phone, laptop}, dir / "again.jwlibrary", dir / "work");
+    const auto again = store.find(databaseHashOf(dir / "again.jwlibrary"));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->since, found->database);
+    EXPECT_EQ(again->fresh[0], std::vector<std::uint64_t>{identityDigest("note-13")});
+    ASSERT_EQ(store.before(*again).size(), 1u);
+    EXPECT_EQ(store.before(*again)[0].database, found->database);
 
     // A merge that keeps none leaves the folder alone.
     const fs::path older = BackupBuilder(Schema::Real16)

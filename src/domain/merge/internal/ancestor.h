@@ -19,7 +19,15 @@
 //   - the input holds at least kMinHeldPercent of them;
 //   - for every input of the ancestor's merge to which it brought anything, the input holds
 //     what it brought, but for at most kMaxBroughtMissingPercent of it, rounded down (none of
-//     a handful).
+//     a handful). What was brought includes the newer versions the merge gave records an
+//     input held: an input holds such a record only in that version;
+//   - the input holds the records the ancestor holds and the ancestor's own ancestor did not
+//     (its fresh records), but for at most kMaxBroughtMissingPercent of them: a device that
+//     restored the merge before lacks what was written, or brought back, since;
+//   - the input holds what each earlier merge in the ancestor's line (the merges it was made
+//     since) brought to the input's device, as far as the ancestor still holds it and did not
+//     bring it again, but for at most kMaxBroughtMissingPercent of it: a device that went back
+//     to a backup of its own from before such a merge lacks what that merge brought it.
 // An ancestor whose merge brought nothing to any input proves nothing: its inputs each held all
 // it holds, and a device that restored it cannot be told from one that merely held the same.
 // Anything weaker counts as not descending, and such an input adds as if there were no
@@ -27,8 +35,8 @@
 // records back, as a merge without an ancestor does.
 //
 // A record of the ancestor that a descending input lacks is deleted when the ancestor's merge
-// brought it to none of its inputs (of those, an input that merely held most of what was
-// brought may lack some it never had), and every input that still holds it holds it as the
+// brought it to none of its inputs and it is none of the ancestor's fresh records (of those, an
+// input that merely held most of them may lack some it never had), and every input that still holds it holds it as the
 // ancestor did (a note's title and content, a highlight's
 // colour, style, version and ranges, a bookmark's place, title, snippet and block, a field's
 // value). When an input changed it since, the deletion and the edit conflict; the newest rule
@@ -37,6 +45,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -56,21 +65,32 @@ namespace quorvel::detail {
 // indexes are the sources of versions and deletions). `onProgress` receives the share done.
 // Call before the table mergers load the destination.
 // `provenance` is what the ancestor's merge brought to its inputs; none when it is not on
-// record, and then nothing is taken as deleted.
+// record, and then nothing is taken as deleted. `earlier` is the provenance of the merges the
+// ancestor was made since, newest first (ProvenanceStore::before).
 void settleDeletions(MergeContext& context, Source& ancestor,
                      const std::optional<MergeProvenance>& provenance,
+                     const std::vector<MergeProvenance>& earlier,
                      const std::vector<Source*>& inputs, const Source& base,
                      const std::function<void(double)>& onProgress);
 
-// The records of one database that deletions are looked for in, by DeletionKind, each as the
-// digest of its identity (identityDigest): what a merge's provenance is made of. `tick` is
-// called now and then, for a cancel check.
-using IdentityDigests = std::array<std::unordered_set<std::uint64_t>, 5>;
-IdentityDigests trackedIdentities(sqlite::Database& db, const std::function<void()>& tick);
+// The records of one database that deletions are looked for in, by DeletionKind: the digest
+// of each one's identity (identityDigest) and of what a user sees of it (its version), what a
+// merge's provenance is made of. `tick` is called now and then, for a cancel check.
+using TrackedVersions = std::array<std::unordered_map<std::uint64_t, std::uint64_t>, 5>;
+TrackedVersions trackedVersions(sqlite::Database& db, const std::function<void()>& tick);
 
-// What a merge whose result holds `result` brought to an input that held `input`: the records
-// of the result the input lacked, sorted.
-std::array<std::vector<std::uint64_t>, 5> broughtTo(const IdentityDigests& result,
-                                                    const IdentityDigests& input);
+// The identities alone, for a database whose versions are not needed.
+using TrackedIdentities = std::array<std::unordered_set<std::uint64_t>, 5>;
+TrackedIdentities trackedIdentities(sqlite::Database& db, const std::function<void()>& tick);
+
+// The records of a merge's `result` that its ancestor, which held `ancestor`, did not hold,
+// sorted (MergeProvenance::fresh).
+std::array<std::vector<std::uint64_t>, 5> freshRecords(const TrackedVersions& result,
+                                                      const TrackedIdentities& ancestor);
+
+// Notes in `brought` what a merge whose result holds `result` brought to an input that held
+// `input`: the records of the result the input lacked, and those it held in another version.
+void noteBrought(const TrackedVersions& result, const TrackedVersions& input,
+                 BroughtRecords& brought);
 
 }  // namespace quorvel::detail
