@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/buffer.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
@@ -193,7 +194,7 @@ std::vector<fs::path> ArchiveInput::extract(
     }
 
     std::vector<fs::path> written;
-    std::vector<char> buffer(kCopyBufferSize);
+    Buffer<char> buffer(kCopyBufferSize);
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
@@ -28,7 +29,7 @@ struct Content {
 // Reads `file` to its end through `buffer`, handing every block to `consume`; returns what was
 // read.
 template <typename Consume>
-Content readThrough(std::FILE* file, const fs::path& path, std::vector<char>& buffer,
+Content readThrough(std::FILE* file, const fs::path& path, Buffer<char>& buffer,
                     Consume&& consume) {
     Content content;
     Sha256 digest;
@@ -48,7 +49,7 @@ Content readThrough(std::FILE* file, const fs::path& path, std::vector<char>& bu
 // Writes `in` (from `source`) beside `target`, reads it back and checks it, then renames it
 // over `target`; see copyFileVerified.
 void copyThroughPendingFile(FilePtr& in, const fs::path& source, const fs::path& target,
-                             std::vector<char>& buffer,
+                             Buffer<char>& buffer,
                              const std::function<void(const fs::path&)>& beforeCheck) {
     PendingFile pending(target);
     FilePtr out = openFile(pending.path(), "wb");
@@ -83,7 +84,7 @@ void copyFileVerified(const fs::path& source, const fs::path& target,
         throw QuorvelError(ErrorKind::FileSystem, "Cannot write " + pathToUtf8(target) +
                                                       ": it is the merged backup itself");
     }
-    std::vector<char> buffer(kBlockSize);
+    Buffer<char> buffer(kBlockSize);
     FilePtr in = openFile(source, "rb");
     try {
         copyThroughPendingFile(in, source, target, buffer, beforeCheck);

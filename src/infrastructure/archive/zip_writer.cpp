@@ -165,8 +165,7 @@ ZipWriter::ByteReader fileReader(const std::filesystem::path& path) {
 
 ZipWriter::Compressed ZipWriter::_compress(const FileEntry& file,
                                            const std::filesystem::path& spoolFolder,
-                                           std::vector<unsigned char>& input,
-                                           std::vector<unsigned char>& output) {
+                                           ByteBuffer& input, ByteBuffer& output) {
     const ByteReader read = file.open ? file.open() : fileReader(file.source);
     // One pair of buffers per worker, reused for every entry: allocating and faulting in fresh
     // megabytes per entry would serialise the workers on the process's memory map.
@@ -257,7 +256,7 @@ void ZipWriter::_append(const std::string& name, const CivilTime& localTime, Com
         write(data.memory.data(), data.memory.size());
     } else {
         fileSeek(data.spool.get(), data.spoolPath, 0);
-        std::vector<unsigned char> buffer(kBufferSize);
+        ByteBuffer buffer(kBufferSize);
         std::size_t got = 0;
         while ((got = std::fread(buffer.data(), 1, buffer.size(), data.spool.get())) > 0) {
             write(buffer.data(), got);
@@ -287,9 +286,11 @@ QuorvelError damaged(const std::string& what, const std::string& origin) {
 // copy hands over each buffer it has written and takes it back once it is checked.
 class ZipWriter::RawCheck {
   public:
-    RawCheck() : _buffers(kCheckBuffers, std::vector<unsigned char>(kBufferSize)) {
-        for (std::size_t i = 0; i < kCheckBuffers; ++i)
+    RawCheck() : _buffers(kCheckBuffers) {
+        for (std::size_t i = 0; i < kCheckBuffers; ++i) {
+            _buffers[i].resize(kBufferSize);
             _free.push_back(i);
+        }
     }
     ~RawCheck() {
         {
@@ -376,7 +377,7 @@ class ZipWriter::RawCheck {
             _failure = std::make_exception_ptr(
                 QuorvelError(ErrorKind::State, "Cannot start DEFLATE decompression."));
         }
-        std::vector<unsigned char> window(kInflateWindow);
+        ByteBuffer window(kInflateWindow);
         RawDeflate expected;
         std::string origin;
         std::size_t entry = 0;
@@ -458,7 +459,7 @@ class ZipWriter::RawCheck {
         inflateEnd(&stream);
     }
 
-    std::vector<std::vector<unsigned char>> _buffers;
+    std::vector<ByteBuffer> _buffers;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Item> _queue;
@@ -531,8 +532,8 @@ void ZipWriter::addFiles(const std::vector<FileEntry>& files,
     shared.times.resize(count);
 
     const auto work = [&]() {
-        std::vector<unsigned char> input;
-        std::vector<unsigned char> output;
+        ByteBuffer input;
+        ByteBuffer output;
         while (true) {
             std::size_t index = 0;
             {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
 #include "infrastructure/platform/clock.h"
 
 namespace quorvel {
@@ -88,8 +89,7 @@ private:
     struct Compressed;
     class RawCheck;
     static Compressed _compress(const FileEntry& file, const std::filesystem::path& spoolFolder,
-                                std::vector<unsigned char>& input,
-                                std::vector<unsigned char>& output);
+                                ByteBuffer& input, ByteBuffer& output);
     Entry _header(const std::string& name, const CivilTime& localTime, std::uint32_t crc,
                   std::uint64_t compressedSize, std::uint64_t uncompressedSize);
     void _append(const std::string& name, const CivilTime& localTime, Compressed& data);
@@ -101,8 +101,8 @@ private:
     std::filesystem::path _outputPath;
     std::filesystem::path _spoolFolder;
     std::vector<Entry> _entries;
-    std::vector<unsigned char> _input;   // buffers of addFile, reused from entry to entry
-    std::vector<unsigned char> _output;
+    ByteBuffer _input;   // buffers of addFile, reused from entry to entry
+    ByteBuffer _output;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/buffer.h"
 #include "base/error.h"
 #include "base/files.h"
 
@@ -143,7 +144,7 @@ unsigned char randomByte() {
 std::string sha256FileHex(const std::filesystem::path& file) {
     FilePtr in = openFile(file, "rb");
     DigestContext digest;
-    std::vector<unsigned char> buffer(1 << 20);
+    ByteBuffer buffer(1 << 20);
     std::size_t got = 0;
     while ((got = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {
         digest.update(buffer.data(), got);
