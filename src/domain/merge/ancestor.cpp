@@ -32,6 +32,10 @@ constexpr std::size_t kMinHeldPercent = 90;
 // The most of what the ancestor's merge brought to one of its inputs that a restored input may
 // lack, rounded down; what it lacks of those is never taken as deleted.
 constexpr std::size_t kMaxBroughtMissingPercent = 5;
+// A device that went back to a backup of its own from before an earlier merge lacks all that
+// merge brought it, as far as the ancestor still holds it; one that lacks more than this share
+// of it is taken to have gone back. One that merely deleted a few of those records lacks less.
+constexpr std::size_t kWentBackLackedPercent = 50;
 
 constexpr std::size_t kRowsPerCancelCheck = 4096;
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -1006,9 +1010,9 @@ class DeletionSettler {
     // What a device that went back to a backup of its own from before an earlier merge lacks:
     // what that merge brought it. Of each earlier merge in the ancestor's line, the records it
     // brought to input `i`'s device that the ancestor still holds, less those the ancestor's
-    // own merge brought the device again (judged above), are looked for; lacking more than a
-    // few of them, the input did not come from the ancestor. An input without a device name
-    // cannot be matched and is not judged so.
+    // own merge brought the device again (judged above), are looked for; lacking most of them,
+    // the input did not come from the ancestor. An input without a device name cannot be
+    // matched and is not judged so.
     void judgeByEarlierMerges(std::size_t i, AncestorInput& input) const {
         const std::string& device = _inputs[i]->deviceName;
         if (device.empty())
@@ -1039,7 +1043,7 @@ class DeletionSettler {
                     }
                 }
             }
-            if (lacked > looked * kMaxBroughtMissingPercent / 100) {
+            if (lacked * 100 > looked * kWentBackLackedPercent) {
                 input.reason = DescentReason::WentBack;
                 input.lacked = lacked;
                 input.brought = looked;

@@ -26,8 +26,9 @@
 //     restored the merge before lacks what was written, or brought back, since;
 //   - the input holds what each earlier merge in the ancestor's line (the merges it was made
 //     since) brought to the input's device, as far as the ancestor still holds it and did not
-//     bring it again, but for at most kMaxBroughtMissingPercent of it: a device that went back
-//     to a backup of its own from before such a merge lacks what that merge brought it.
+//     bring it again, but for at most kWentBackLackedPercent of it: a device that went back to
+//     a backup of its own from before such a merge lacks all that merge brought it, one that
+//     deleted a few of those records since lacks a few.
 // An ancestor whose merge brought nothing to any input proves nothing: its inputs each held all
 // it holds, and a device that restored it cannot be told from one that merely held the same.
 // Anything weaker counts as not descending, and such an input adds as if there were no
