@@ -1390,9 +1390,22 @@ void History::checkOutput(MergeStep& step, const std::vector<int>& inputs,
             const bool truly = restored(device);
             _figures.judgedRestored += input.descends ? 1 : 0;
             _figures.trulyRestored += truly ? 1 : 0;
-            _figures.heldAll += !truly && device.heldAllOf == ancestorIndex ? 1 : 0;
-            _figures.judgedWrongly +=
-                input.descends && !truly && device.heldAllOf != ancestorIndex ? 1 : 0;
+            // A device can also come to hold every record of the merge by writing the few it
+            // lacked itself (a tag on the same note): then it lacks nothing to take as deleted.
+            const Holdings& holds = held.at(static_cast<std::size_t>(input.source));
+            const bool holdsAllNow =
+                ancestor != nullptr &&
+                std::all_of(ancestor->held.begin(), ancestor->held.end(),
+                            [&holds](const auto& record) { return holds.contains(record.first); });
+            const bool heldAll = device.heldAllOf == ancestorIndex || holdsAllNow;
+            _figures.heldAll += !truly && heldAll ? 1 : 0;
+            if (input.descends && !truly && !heldAll) {
+                ++_figures.judgedWrongly;
+                step.failures.push_back(_label + " round " + std::to_string(_round) + ": " +
+                                        device.name +
+                                        " taken as restored from the last merge, though it "
+                                        "neither restored it nor held all of it");
+            }
             if (truly && !input.descends)
                 ++_figures.restoredRefused[input.reason];
         }

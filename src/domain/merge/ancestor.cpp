@@ -85,8 +85,10 @@ struct Tracked {
     DeletionKind kind = DeletionKind::Note;
     std::string_view key;     // its identity, the same in every database
     std::int64_t rowId = 0;   // its rowid in the database scanned
-    std::int64_t id = 0;      // its NoteId or UserMarkId; 0 for the other kinds
     std::string_view noteGuid;  // a tag assignment of a note: that note's GUID; else empty
+    // What a user sees of it, as a digest of this process (_contentDigest), when the scan reads
+    // versions: equal versions in two databases give equal digests. 0 otherwise.
+    std::uint64_t version = 0;
 };
 
 // "SELECT rowid, a, b FROM t WHERE ..." over the columns of `table` that exist; a missing
@@ -155,14 +157,58 @@ const std::string* placeKey(const PlaceKeys& places, const sqlite::Statement& ro
     return found == places.end() ? nullptr : &found->second;
 }
 
+// _contentDigest of some columns of the current row.
+std::uint64_t digestOfColumns(const sqlite::Statement& row, std::initializer_list<int> columns) {
+    std::array<Value, 4> values;
+    std::array<const Value*, 4> pointers{};
+    std::size_t count = 0;
+    for (const int column : columns) {
+        values[count] = row.column(column);
+        pointers[count] = &values[count];
+        ++count;
+    }
+    switch (count) {
+        case 1:
+            return _contentDigest({pointers[0]});
+        case 2:
+            return _contentDigest({pointers[0], pointers[1]});
+        default:
+            break;
+    }
+    return _contentDigest({pointers[0], pointers[1], pointers[2]});
+}
+
+// The digest of each highlight's ranges by UserMarkId, from one pass over BlockRange: the sum
+// of each range's, whatever their order.
+std::unordered_map<std::int64_t, std::uint64_t> rangeDigests(Database& db) {
+    std::unordered_map<std::int64_t, std::uint64_t> sums;
+    if (!_tableNames(db).contains("BlockRange"))
+        return sums;
+    sqlite::Statement rows =
+        db.prepare(selectOf(db, "BlockRange",
+                            {"UserMarkId", "BlockType", "Identifier", "StartToken", "EndToken"}, ""));
+    while (rows.step()) {
+        if (rows.columnType(1) != Value::Type::Integer)
+            continue;
+        const Value type = rows.column(2);
+        const Value identifier = rows.column(3);
+        const Value start = rows.column(4);
+        const Value end = rows.column(5);
+        sums[rows.columnInteger(1)] += _contentDigest({&type, &identifier, &start, &end});
+    }
+    return sums;
+}
+
 // Calls `visit` for every row of `db` that deletions are looked for in: notes, highlights,
 // bookmarks, input fields, then tag assignments, each table in rowid order. Only identities
-// and ids are read, which is all that tells whether a database holds a record, and without a
+// are read, which is all that tells whether a database holds a record, and without a
 // copy of each: what a record holds is read later, for the few that may be deleted. A row that
 // lacks its identity (a NULL GUID, a place the database does not hold) is passed over: it can be
 // neither found nor missed. `tick` is called once per batch of rows read.
+// With `versions`, each row's version is read in the same pass (Tracked::version): the columns
+// a Digester reads, and a highlight's ranges from one pass over BlockRange.
 void scanTracked(Database& db, const PlaceKeys& places, const std::function<void()>& tick,
-                 const std::function<void(const Tracked&)>& visit) {
+                 const std::function<void(const Tracked&)>& visit, bool versions = false) {
     const std::set<std::string> tables = _tableNames(db);
     const auto has = [&tables](std::string_view table) {
         return tables.contains(std::string(table));
@@ -177,9 +223,6 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
             onRow(statement);
         }
     };
-    const auto integerOr0 = [](const sqlite::Statement& row, int column) {
-        return row.columnType(column) == Value::Type::Integer ? row.columnInteger(column) : 0;
-    };
     const auto isText = [](const sqlite::Statement& row, int column) {
         return row.columnType(column) == Value::Type::Text;
     };
@@ -187,44 +230,79 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
     Tracked tracked;
     std::string key;  // the key of a row whose identity is made of several columns
     if (has("Note")) {
-        each(selectOf(db, "Note", {"NoteId", "Guid"}, "ORDER BY rowid"),
+        each(versions ? selectOf(db, "Note", {"Guid", "Title", "Content"}, "ORDER BY rowid")
+                      : selectOf(db, "Note", {"Guid"}, "ORDER BY rowid"),
              [&](const sqlite::Statement& row) {
-                 if (!isText(row, 2))
+                 if (!isText(row, 1))
                      return;
-                 tracked = {DeletionKind::Note, row.columnText(2), row.columnInteger(0),
-                            integerOr0(row, 1), {}};
+                 tracked = {DeletionKind::Note, row.columnText(1), row.columnInteger(0), {}};
+                 if (versions)
+                     tracked.version = digestOfColumns(row, {2, 3});
                  visit(tracked);
              });
     }
     if (has("UserMark")) {
-        each(selectOf(db, "UserMark", {"UserMarkId", "UserMarkGuid"}, "ORDER BY rowid"),
+        const std::unordered_map<std::int64_t, std::uint64_t> ranges =
+            versions ? rangeDigests(db) : std::unordered_map<std::int64_t, std::uint64_t>{};
+        each(versions ? selectOf(db, "UserMark",
+                                 {"UserMarkGuid", "UserMarkId", "ColorIndex", "StyleIndex", "Version"},
+                                 "ORDER BY rowid")
+                      : selectOf(db, "UserMark", {"UserMarkGuid"}, "ORDER BY rowid"),
              [&](const sqlite::Statement& row) {
-                 if (!isText(row, 2))
+                 if (!isText(row, 1))
                      return;
-                 tracked = {DeletionKind::Highlight, row.columnText(2), row.columnInteger(0),
-                            integerOr0(row, 1), {}};
+                 tracked = {DeletionKind::Highlight, row.columnText(1), row.columnInteger(0), {}};
+                 if (versions) {
+                     const auto found = row.columnType(2) == Value::Type::Integer
+                                            ? ranges.find(row.columnInteger(2))
+                                            : ranges.end();
+                     const Value sum(static_cast<std::int64_t>(
+                         found == ranges.end() ? 0 : found->second));
+                     const Value colour = row.column(3);
+                     const Value style = row.column(4);
+                     const Value version = row.column(5);
+                     tracked.version = _contentDigest({&colour, &style, &version, &sum});
+                 }
                  visit(tracked);
              });
     }
     if (has("Bookmark")) {
-        each(selectOf(db, "Bookmark", {"PublicationLocationId", "Slot"}, "ORDER BY rowid"),
+        each(versions ? selectOf(db, "Bookmark",
+                                 {"PublicationLocationId", "Slot", "LocationId", "Title", "Snippet",
+                                  "BlockType", "BlockIdentifier"},
+                                 "ORDER BY rowid")
+                      : selectOf(db, "Bookmark", {"PublicationLocationId", "Slot"}, "ORDER BY rowid"),
              [&](const sqlite::Statement& row) {
                  const std::string* publication = placeKey(places, row, 1);
                  if (publication == nullptr)
                      return;
                  key.assign(*publication).append(1, kKeySeparator).append(_keyText(row.column(2)));
-                 tracked = {DeletionKind::Bookmark, key, row.columnInteger(0), 0, {}};
+                 tracked = {DeletionKind::Bookmark, key, row.columnInteger(0), {}};
+                 if (versions) {
+                     const std::string* place = placeKey(places, row, 3);
+                     const Value placeValue(place == nullptr ? std::string() : *place);
+                     const Value title = row.column(4);
+                     const Value snippet = row.column(5);
+                     const Value blockType = row.column(6);
+                     const Value block = row.column(7);
+                     tracked.version =
+                         _contentDigest({&placeValue, &title, &snippet, &blockType, &block});
+                 }
                  visit(tracked);
              });
     }
     if (has("InputField")) {
-        each(selectOf(db, "InputField", {"LocationId", "TextTag"}, "ORDER BY rowid"),
+        each(versions ? selectOf(db, "InputField", {"LocationId", "TextTag", "Value"},
+                                 "ORDER BY rowid")
+                      : selectOf(db, "InputField", {"LocationId", "TextTag"}, "ORDER BY rowid"),
              [&](const sqlite::Statement& row) {
                  const std::string* place = placeKey(places, row, 1);
                  if (place == nullptr)
                      return;
                  key.assign(*place).append(1, kKeySeparator).append(_keyText(row.column(2)));
-                 tracked = {DeletionKind::InputField, key, row.columnInteger(0), 0, {}};
+                 tracked = {DeletionKind::InputField, key, row.columnInteger(0), {}};
+                 if (versions)
+                     tracked.version = digestOfColumns(row, {3});
                  visit(tracked);
              });
     }
@@ -267,7 +345,7 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
                  } else {
                      return;  // a playlist's item, or nothing the database holds
                  }
-                 tracked = {DeletionKind::TagAssignment, key, row.columnInteger(0), 0, noteGuid};
+                 tracked = {DeletionKind::TagAssignment, key, row.columnInteger(0), noteGuid};
                  visit(tracked);
              });
     }
@@ -773,7 +851,6 @@ class DeletionSettler {
     struct Record {
         DeletionKind kind = DeletionKind::Note;
         std::int64_t rowId = 0;
-        std::int64_t id = 0;
         std::size_t note = kNone;  // a tag assignment of a note: that note's record
         std::vector<Held> held;    // per input, in the caller's order
         bool brought = false;      // brought to one of the ancestor's inputs, or fresh there
@@ -849,7 +926,7 @@ class DeletionSettler {
                 return;  // a second row of one identity is never taken as deleted
             byKey.emplace(_keys.emplace_back(tracked.key), _recordsRead.size());
             _byDigest[slot(tracked.kind)].emplace(identityDigest(tracked.key), _recordsRead.size());
-            Record record{tracked.kind, tracked.rowId, tracked.id, kNone, std::vector<Held>(_n)};
+            Record record{tracked.kind, tracked.rowId, kNone, std::vector<Held>(_n)};
             if (!tracked.noteGuid.empty()) {
                 const auto& notes = _index[slot(DeletionKind::Note)];
                 if (const auto found = notes.find(tracked.noteGuid); found != notes.end())
@@ -1236,23 +1313,13 @@ TrackedVersions trackedVersions(Database& db, const std::function<void()>& tick)
     TrackedVersions versions;
     const ReadTransaction reading(db);
     const PlaceKeys places = readPlaceKeys(db);
-    struct Found {
-        DeletionKind kind;
-        std::uint64_t identity;
-        std::int64_t rowId;
-    };
-    std::vector<Found> found;
-    scanTracked(db, places, tick, [&](const Tracked& tracked) {
-        found.push_back({tracked.kind, identityDigest(tracked.key), tracked.rowId});
-    });
-    Digester digester(db, places);
-    std::size_t read = 0;
-    for (const Found& record : found) {
-        if (++read % kRowsPerCancelCheck == 0)
-            tick();
-        versions[slot(record.kind)].emplace(record.identity,
-                                            digester.digest(record.kind, record.rowId));
-    }
+    scanTracked(
+        db, places, tick,
+        [&](const Tracked& tracked) {
+            versions[slot(tracked.kind)].emplace(identityDigest(tracked.key),
+                                                 TrackedVersion{tracked.rowId, tracked.version});
+        },
+        true);
     return versions;
 }
 
@@ -1279,18 +1346,28 @@ std::array<std::vector<std::uint64_t>, 5> freshRecords(const TrackedVersions& re
     return fresh;
 }
 
-void noteBrought(const TrackedVersions& result, const TrackedVersions& input,
-                 BroughtRecords& brought) {
-    for (std::size_t kind = 0; kind < result.size(); ++kind) {
-        for (const auto& [identity, version] : result[kind]) {
-            const auto held = input[kind].find(identity);
-            if (held == input[kind].end())
-                brought.keys[kind].push_back(identity);
-            else if (held->second != version)
-                brought.updated[kind].push_back({identity, version});
+void noteBrought(Database& merged, const TrackedVersions& result,
+                 const std::vector<TrackedVersions>& inputs, std::vector<BroughtRecords>& brought) {
+    const ReadTransaction reading(merged);
+    const PlaceKeys places = readPlaceKeys(merged);
+    Digester digester(merged, places);
+    for (std::size_t i = 0; i < inputs.size() && i < brought.size(); ++i) {
+        for (std::size_t kind = 0; kind < result.size(); ++kind) {
+            auto& keys = brought[i].keys[kind];
+            auto& updated = brought[i].updated[kind];
+            for (const auto& [identity, version] : result[kind]) {
+                const auto held = inputs[i][kind].find(identity);
+                if (held == inputs[i][kind].end()) {
+                    keys.push_back(identity);
+                } else if (held->second.version != version.version) {
+                    // Kept as a digest that stays the same from one run to the next.
+                    updated.push_back(
+                        {identity, digester.digest(kKinds[kind], version.rowId)});
+                }
+            }
+            std::sort(keys.begin(), keys.end());
+            std::sort(updated.begin(), updated.end());
         }
-        std::sort(brought.keys[kind].begin(), brought.keys[kind].end());
-        std::sort(brought.updated[kind].begin(), brought.updated[kind].end());
     }
 }
 

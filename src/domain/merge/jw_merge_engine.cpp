@@ -496,20 +496,20 @@ class MergeRun {
         Database merged = Database::open(_outDir / "userData.db", Database::Mode::ReadOnly);
         const detail::TrackedVersions result =
             detail::trackedVersions(merged, [this] { _checkCancelled(); });
-        merged.close();
         MergeProvenance provenance;
         provenance.database = databaseHash;
         provenance.time = formatUtcSeconds(_options.clock());
         provenance.since = _ancestorHash;
         if (_ancestor)
             provenance.fresh = detail::freshRecords(result, _ancestorIdentities);
-        for (std::size_t i = 0; i < _sources.size(); ++i) {
+        for (const auto& source : _sources) {
             BroughtRecords brought;
-            brought.backup = _sources[i]->fileName();
-            brought.device = _sources[i]->deviceName;
-            detail::noteBrought(result, _inputVersions.at(i), brought);
+            brought.backup = source->fileName();
+            brought.device = source->deviceName;
             provenance.inputs.push_back(std::move(brought));
         }
+        detail::noteBrought(merged, result, _inputVersions, provenance.inputs);
+        merged.close();
         return provenance;
     }
 

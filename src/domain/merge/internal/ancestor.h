@@ -74,10 +74,17 @@ void settleDeletions(MergeContext& context, Source& ancestor,
                      const std::vector<Source*>& inputs, const Source& base,
                      const std::function<void(double)>& onProgress);
 
-// The records of one database that deletions are looked for in, by DeletionKind: the digest
-// of each one's identity (identityDigest) and of what a user sees of it (its version), what a
-// merge's provenance is made of. `tick` is called now and then, for a cancel check.
-using TrackedVersions = std::array<std::unordered_map<std::uint64_t, std::uint64_t>, 5>;
+// One record of a database, found by the digest of its identity: its rowid there and a digest
+// of what a user sees of it, which tells versions apart within one run (it is not kept).
+struct TrackedVersion {
+    std::int64_t rowId = 0;
+    std::uint64_t version = 0;
+};
+
+// The records of one database that deletions are looked for in, by DeletionKind, by the digest
+// of each one's identity (identityDigest): what a merge's provenance is made of. Read in one
+// pass over each table. `tick` is called now and then, for a cancel check.
+using TrackedVersions = std::array<std::unordered_map<std::uint64_t, TrackedVersion>, 5>;
 TrackedVersions trackedVersions(sqlite::Database& db, const std::function<void()>& tick);
 
 // The identities alone, for a database whose versions are not needed.
@@ -89,9 +96,10 @@ TrackedIdentities trackedIdentities(sqlite::Database& db, const std::function<vo
 std::array<std::vector<std::uint64_t>, 5> freshRecords(const TrackedVersions& result,
                                                       const TrackedIdentities& ancestor);
 
-// Notes in `brought` what a merge whose result holds `result` brought to an input that held
-// `input`: the records of the result the input lacked, and those it held in another version.
-void noteBrought(const TrackedVersions& result, const TrackedVersions& input,
-                 BroughtRecords& brought);
+// Notes in `brought[i]` what a merge whose result, `merged`, holds `result` brought to its
+// input i, which held `inputs[i]`: the records of the result the input lacked, and those it held
+// in another version, with the result's version as a lasting digest (read from `merged`).
+void noteBrought(sqlite::Database& merged, const TrackedVersions& result,
+                 const std::vector<TrackedVersions>& inputs, std::vector<BroughtRecords>& brought);
 
 }  // namespace quorvel::detail
