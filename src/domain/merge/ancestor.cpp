@@ -1085,18 +1085,17 @@ class DeletionSettler {
     }
 
     // What a device that went back to a backup of its own from before an earlier merge lacks:
-    // what that merge brought it. Of each earlier merge in the ancestor's line, the records it
-    // brought to input `i`'s device that the ancestor still holds, less those the ancestor's
+    // what that merge brought it. A device that was no input of such a merge, and restored
+    // only merges before it, lacks all that was new in it. Of each earlier merge in the
+    // ancestor's line, those records that the ancestor still holds, less what the ancestor's
     // own merge brought the device again (judged above), are looked for; lacking most of them,
-    // the input did not come from the ancestor. An input without a device name cannot be
-    // matched and is not judged so.
+    // the input did not come from the ancestor. Inputs are matched by device name: one without
+    // a name is judged by the new records alone.
     void judgeByEarlierMerges(std::size_t i, AncestorInput& input) const {
         const std::string& device = _inputs[i]->deviceName;
-        if (device.empty())
-            return;
         std::array<std::unordered_set<std::uint64_t>, kKinds.size()> broughtAgain;
         for (const BroughtRecords& brought : _provenance->inputs) {
-            if (brought.device != device)
+            if (device.empty() || brought.device != device)
                 continue;
             for (const DeletionKind kind : kKinds) {
                 broughtAgain[slot(kind)].insert(brought.keys[slot(kind)].begin(),
@@ -1106,18 +1105,35 @@ class DeletionSettler {
         for (const MergeProvenance& merge : _earlier) {
             std::size_t looked = 0;
             std::size_t lacked = 0;
-            for (const BroughtRecords& brought : merge.inputs) {
-                if (brought.device != device)
+            std::array<std::unordered_set<std::uint64_t>, kKinds.size()> seen;
+            const auto look = [&](DeletionKind kind, std::uint64_t digest) {
+                const auto& byDigest = _byDigest[slot(kind)];
+                const auto found = byDigest.find(digest);
+                if (found == byDigest.end() || broughtAgain[slot(kind)].contains(digest) ||
+                    !seen[slot(kind)].insert(digest).second)
+                    return;
+                ++looked;
+                lacked += _recordsRead[found->second].held[i].rowId < 0 ? 1 : 0;
+            };
+            // Of a merge the device was an input of, what was new and came from other devices
+            // is what it brought the device; of one it was not, all that was new.
+            const bool wasInput =
+                !device.empty() &&
+                std::any_of(merge.inputs.begin(), merge.inputs.end(),
+                            [&device](const BroughtRecords& brought) {
+                                return brought.device == device;
+                            });
+            for (const DeletionKind kind : kKinds) {
+                if (!wasInput) {
+                    for (const std::uint64_t digest : merge.fresh[slot(kind)])
+                        look(kind, digest);
                     continue;
-                for (const DeletionKind kind : kKinds) {
-                    const auto& byDigest = _byDigest[slot(kind)];
-                    for (const std::uint64_t digest : brought.keys[slot(kind)]) {
-                        const auto found = byDigest.find(digest);
-                        if (found == byDigest.end() || broughtAgain[slot(kind)].contains(digest))
-                            continue;
-                        ++looked;
-                        lacked += _recordsRead[found->second].held[i].rowId < 0 ? 1 : 0;
-                    }
+                }
+                for (const BroughtRecords& brought : merge.inputs) {
+                    if (brought.device != device)
+                        continue;
+                    for (const std::uint64_t digest : brought.keys[slot(kind)])
+                        look(kind, digest);
                 }
             }
             if (lacked * 100 > looked * kWentBackLackedPercent) {

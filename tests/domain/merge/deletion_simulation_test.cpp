@@ -262,6 +262,30 @@ const NamedHistory kNamedHistories[] = {
          history.merge({phone, tablet}, phone);
          return Expectation{{own.front()}, {}, true};
      }},
+    // Found by seed 100. The tablet restored only the first merge. The third brought nothing
+    // but the desktop's older version of a highlight to the laptop, which had edited it, and the
+    // tablet holds that version too; it lacks only the note that was new in the second merge,
+    // of which it was no input.
+    {"ADeviceThatRestoredAnOlderMergeHoldsAllTheLastOneBrought",
+     [](History& history) {
+         const int desktop = history.addDevice("desktop");
+         const int laptop = history.addDevice("laptop");
+         const int tablet = history.addDevice("tablet");
+         for (const int device : {desktop, laptop, tablet})
+             addNotes(history, device, 10);
+         history.addHighlight(desktop);
+         history.merge({desktop, laptop, tablet}, desktop);
+         for (const int device : {desktop, laptop, tablet})
+             history.restoreLastMerge(device);
+         const RecordKey added = *history.addNote(desktop);
+         history.merge({laptop, desktop}, desktop);
+         history.restoreLastMerge(desktop);
+         history.restoreLastMerge(laptop);
+         history.editHighlight(laptop);
+         history.merge({laptop, desktop}, desktop);
+         history.merge({tablet, desktop}, tablet);
+         return Expectation{{added}, {}, true};
+     }},
 };
 
 void PrintTo(const NamedHistory& history, std::ostream* out) {

@@ -25,10 +25,11 @@
 //     (its fresh records), but for at most kMaxBroughtMissingPercent of them: a device that
 //     restored the merge before lacks what was written, or brought back, since;
 //   - the input holds what each earlier merge in the ancestor's line (the merges it was made
-//     since) brought to the input's device, as far as the ancestor still holds it and did not
-//     bring it again, but for at most kWentBackLackedPercent of it: a device that went back to
-//     a backup of its own from before such a merge lacks all that merge brought it, one that
-//     deleted a few of those records since lacks a few.
+//     since) brought to the input's device, and what was fresh in it, as far as the ancestor
+//     still holds it and did not bring it again, but for at most kWentBackLackedPercent of it:
+//     a device that went back to a backup of its own from before such a merge, or restored
+//     only a merge before it, lacks all of it; one that deleted a few of those records since
+//     lacks a few.
 // An ancestor whose merge brought nothing to any input proves nothing: its inputs each held all
 // it holds, and a device that restored it cannot be told from one that merely held the same.
 // Anything weaker counts as not descending, and such an input adds as if there were no
