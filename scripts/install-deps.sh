@@ -30,6 +30,9 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes
   fonts-material-design-icons-iconfont
+  # fonts for every script of the window's languages: Latin, Cyrillic and Arabic (DejaVu),
+  # Chinese, Japanese and Korean (Noto CJK); a fresh machine has none for the last three
+  fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
   # the app icon, rendered to PNG at build time
   librsvg2-bin
