@@ -17,17 +17,18 @@
 
 namespace quorvel {
 
-std::optional<FileLock> FileLock::tryAcquire(const std::filesystem::path& path) {
+std::optional<FileLock> FileLock::tryAcquire(const std::filesystem::path& path, Access access) {
     // Making the lock file is a write like any other.
     faultPoint("open", path);
-    return lockFile(path, true);
+    return lockFile(path, true, access);
 }
 
 std::optional<FileLock> FileLock::tryAcquireExisting(const std::filesystem::path& path) {
-    return lockFile(path, false);
+    return lockFile(path, false, Access::Private);
 }
 
-std::optional<FileLock> FileLock::lockFile(const std::filesystem::path& path, bool create) {
+std::optional<FileLock> FileLock::lockFile(const std::filesystem::path& path, bool create,
+                                           [[maybe_unused]] Access access) {
 #ifdef _WIN32
     // Sharing everything, so that the holder itself may write, rename and delete the file
     // through other handles while it is locked.
@@ -59,7 +60,9 @@ std::optional<FileLock> FileLock::lockFile(const std::filesystem::path& path, bo
     }
     return FileLock(handle);
 #else
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
+    // A shared file gets what the user's umask leaves of read and write for all.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0),
+                          access == Access::Shared ? 0666 : 0600);
     if (fd < 0) {
         if (!create && (errno == ENOENT || errno == ENOTDIR)) {
             return std::nullopt;

@@ -13,9 +13,16 @@ namespace quorvel {
 // writers of the file. Not copyable; movable.
 class FileLock {
   public:
+    // How a file the lock makes may be read by others.
+    enum class Access {
+        Private,  // by its owner alone (a lock file, a work file)
+        Shared,   // as any new file of the user, as their umask says (a file for them to keep)
+    };
+
     // Locks `path`, creating an empty file there when there is none. None when someone else
     // holds the lock. Fails with a FileSystem error when the file cannot be opened or created.
-    static std::optional<FileLock> tryAcquire(const std::filesystem::path& path);
+    static std::optional<FileLock> tryAcquire(const std::filesystem::path& path,
+                                              Access access = Access::Private);
 
     // Locks the file already at `path`, never making one: for looking at another holder's lock
     // file without leaving one behind. None when there is no file there (nor its folder) or
@@ -39,7 +46,8 @@ class FileLock {
     using Handle = int;
 #endif
     explicit FileLock(Handle handle) : _handle(handle) {}
-    static std::optional<FileLock> lockFile(const std::filesystem::path& path, bool create);
+    static std::optional<FileLock> lockFile(const std::filesystem::path& path, bool create,
+                                            Access access);
     Handle _handle;
     bool _held = true;
 };

@@ -225,6 +225,15 @@ OwnedFolder OwnedFolder::create(const fs::path& parent, LeftoverKind kind, AtEnd
         }
         std::optional<FileLock> lock;
         try {
+#ifndef _WIN32
+            // What a merge works on is the user's study data: for their eyes only, whatever
+            // the umask (a folder in Windows' temporary folder is the user's own already).
+            std::error_code error;
+            std::filesystem::permissions(candidate, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, error);
+            if (error)
+                raiseFileError("Cannot make private", candidate, error);
+#endif
             lock = FileLock::tryAcquire(candidate / kOwnedFolderLockName);
         } catch (...) {
             removeAllQuietly(candidate);

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 PendingFile::PendingFile(const fs::path& target) : _target(target) {
     _path = target.parent_path() / pathFromUtf8(newLeftoverName(LeftoverKind::PartialFile));
-    auto lock = FileLock::tryAcquire(_path);
+    // What replaces the target is a file of the user's, readable as their other files are.
+    auto lock = FileLock::tryAcquire(_path, FileLock::Access::Shared);
     if (!lock) {
         throw QuorvelError(ErrorKind::FileSystem,
                            "Cannot write " + pathToUtf8(_path) + ": another process holds it");

@@ -11,7 +11,8 @@ namespace quorvel {
 // PartialFile of leftovers.h) and renamed over the target once complete, so that the target
 // is replaced in one step or not at all. The file is locked from before it is made until it is
 // renamed or removed, so that removeLeftovers never takes one being written for one that a
-// dead process left. Removed by the destructor unless it was committed. Neither copyable nor
+// dead process left. It gets the permissions of any new file of the user (their umask), not the
+// target's. Removed by the destructor unless it was committed. Neither copyable nor
 // movable; one thread at a time.
 class PendingFile {
   public:

@@ -316,6 +316,11 @@ TEST(OwnedFolder, IsANewLockedFolderOfItsKind) {
                       std::vector<std::string>{std::string(kOwnedFolderLockName)});
             EXPECT_FALSE(FileLock::tryAcquireExisting(folder->path() / kOwnedFolderLockName))
                 << "held while the object lives";
+#ifndef _WIN32
+            // Whatever the umask, what a merge works on is for its user alone.
+            EXPECT_EQ(fs::status(folder->path()).permissions() & fs::perms::all,
+                      fs::perms::owner_all);
+#endif
         }
         EXPECT_NE(first.path(), second.path());
     }

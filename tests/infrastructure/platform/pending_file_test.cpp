@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "base/error.h"
 #include "base/files.h"
 #include "base/paths.h"
@@ -45,6 +49,28 @@ TEST(PendingFile, IsHeldBesideItsTargetUntilCommittedOrDropped) {
         EXPECT_EQ(test::folderEntries(dir / "out"), std::vector<std::string>{"merged.jwlibrary"});
     }
 }
+
+#ifndef _WIN32
+// What replaces the target is the user's file: readable as any new file of theirs is, under
+// their umask, not only by its owner, whatever the target's permissions were.
+TEST(PendingFile, TheFileGetsThePermissionsOfAnyNewFileOfTheUser) {
+    for (const ::mode_t mask : {::mode_t{022}, ::mode_t{077}, ::mode_t{002}}) {
+        SCOPED_TRACE(mask);
+        TempDir dir;
+        const fs::path target = dir.write("merged.jwlibrary", "old");
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        const ::mode_t old = ::umask(mask);
+        {
+            PendingFile pending(target);
+            writeWholeFile(pending.path(), "new");
+            pending.commit();
+        }
+        ::umask(old);
+        const auto perms = static_cast<::mode_t>(fs::status(target).permissions());
+        EXPECT_EQ(perms & 0777, 0666 & ~mask);
+    }
+}
+#endif
 
 TEST(PendingFile, AFolderThatIsNotThereFailsWithThePath) {
     TempDir dir;
