@@ -55,6 +55,11 @@ Translations::~Translations() {
 }
 
 void Translations::apply(const QString& code) {
+    // English, chosen: whatever the system's languages are.
+    if (code == QLatin1String("en")) {
+        _put(nullptr, englishLocale(), QString());
+        return;
+    }
     for (const Language& language : shipped()) {
         if (language.code == code) {
             auto translator = std::make_unique<QTranslator>();

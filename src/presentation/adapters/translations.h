@@ -29,8 +29,9 @@ public:
     explicit Translations(QObject* parent = nullptr);
     ~Translations() override;
 
-    // Puts `code` in force: a shipped language's code, or empty for the system's own languages
-    // (the first of them that is shipped, else English). An unknown code counts as empty.
+    // Puts `code` in force: a shipped language's code, "en" for English, or empty for the
+    // system's own languages (the first of them that is shipped, else English). An unknown code
+    // counts as empty.
     void apply(const QString& code);
     // The same with a translation file of its own, for `locale` (a test's pseudo-translation).
     bool applyFile(const QString& qmPath, const QLocale& locale);

@@ -81,7 +81,11 @@ QVariantList SettingsModel::languages() const {
     //: The first choice of the language setting: the language the computer is set to
     const QString system = tr("System default");
     QVariantList list{QVariantMap{{QStringLiteral("code"), QString()},
-                                  {QStringLiteral("name"), system}}};
+                                  {QStringLiteral("name"), system}},
+                      // English is no translation but the window's own words: one to choose on
+                      // a system set to another language.
+                      QVariantMap{{QStringLiteral("code"), QStringLiteral("en")},
+                                  {QStringLiteral("name"), QStringLiteral("English")}}};
     for (const Translations::Language& language : Translations::shipped()) {
         list.append(QVariantMap{{QStringLiteral("code"), language.code},
                                 {QStringLiteral("name"), language.name}});
