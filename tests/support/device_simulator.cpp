@@ -883,6 +883,10 @@ std::optional<RecordKey> History::editBookmark(int device) {
     }
     std::int64_t target = bookmark.at(2).integer();
     if (moveTo != nullptr) {
+        // The slot's bookmark of its old place is gone from this device: the user put another
+        // place in its slot, as JW Library replaces a slot's bookmark.
+        editing.deleted(
+            {RecordKind::Bookmark, bookmarkKey(publication, nameOf(places, bookmark.at(2)))});
         target = locationOf(db, *moveTo);
         db.query("UPDATE Bookmark SET LocationId = ?, Title = ?, Snippet = ? WHERE BookmarkId = ?;",
                  {Value(target), Value(moveTo->name), Value(newText()), bookmark.at(0)});
