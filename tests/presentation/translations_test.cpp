@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QTest>
 
-#include <cstdlib>
-
 #include "presentation/adapters/translations.h"
 
 using namespace quorvel;
@@ -39,8 +37,8 @@ class TranslationsTest : public QObject {
 
 int main(int argc, char** argv) {
     // The system's language, read once when the application starts.
-    setenv("LANGUAGE", "de", 1);
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    qputenv("LANGUAGE", "de");
+    qputenv("LC_ALL", "de_DE.UTF-8");
     QCoreApplication app(argc, argv);
     TranslationsTest test;
     return QTest::qExec(&test, argc, argv);
