@@ -225,6 +225,7 @@ class SinceLastMergeTest : public QObject {
         QVERIFY(!_item("ancestorUnprovable")->isVisible());
     }
 
+    // Forgetting asks first; confirmed, it takes the offer away.
     void forgettingThePastMergesTakesTheOfferAway() {
         _addBackups();
         QTRY_VERIFY(_item("ancestorOffer")->isVisible());
@@ -234,7 +235,24 @@ class SinceLastMergeTest : public QObject {
         QQuickItem* forget = _item("forgetPastMergesRow");
         QVERIFY(forget->isEnabled());
         QVERIFY(QFileInfo::exists(_pastMerges().provenanceFolder()));
+        // It asks first: Cancel keeps them.
+        const auto dialogItem = [this](const char* name) {
+            return findItem(_run->window()->contentItem(), QString::fromLatin1(name));
+        };
+        const int kept = _pastMerges().count();
         click(forget);
+        QTRY_VERIFY(dialogItem("forgetPastMergesDialogCancel") != nullptr &&
+                    dialogItem("forgetPastMergesDialogCancel")->isVisible());
+        QVERIFY(dialogItem("forgetPastMergesDialogCancel")->hasActiveFocus());
+        click(dialogItem("forgetPastMergesDialogCancel"));
+        QTRY_VERIFY(!dialogItem("forgetPastMergesDialogCancel") ||
+                    !dialogItem("forgetPastMergesDialogCancel")->isVisible());
+        QCOMPARE(_pastMerges().count(), kept);
+        QVERIFY(QFileInfo::exists(_pastMerges().provenanceFolder()));
+        click(forget);
+        QTRY_VERIFY(dialogItem("forgetPastMergesDialogConfirm") != nullptr &&
+                    dialogItem("forgetPastMergesDialogConfirm")->isVisible());
+        click(dialogItem("forgetPastMergesDialogConfirm"));
         QCOMPARE(_pastMerges().count(), 0);
         QVERIFY(!forget->isEnabled());
         QVERIFY(!QFileInfo::exists(_pastMerges().folder()));

@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1638,6 +1647,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>يحتفظ Quorvel بآخر خمس نسخ احتياطية مدمجة حفظتها، دون الوسائط، وبما أضافه كل دمج إلى كل نسخة احتياطية، ليعرف ما حذفته منذ ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>هل تريد نسيان عمليات الدمج السابقة؟</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>لن يعرف الدمج التالي أي النسخ الاحتياطية استُعيدت من آخر دمج، لذا لن يُعتبر أي شيء محذوفًا. تبقى النسخ الاحتياطية المدمجة التي حفظتها حيث حفظتها.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>نسيان</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1430,6 +1439,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>Quorvel behält die letzten fünf zusammengeführten Sicherungen, die du gespeichert hast (ohne ihre Medien), und was jede Zusammenführung in jede Sicherung gebracht hat, um zu erkennen, was du seitdem gelöscht hast.</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Frühere Zusammenführungen vergessen?</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>Deine nächste Zusammenführung weiß dann nicht, welche Sicherungen aus deiner letzten wiederhergestellt wurden, und nimmt daher nichts als gelöscht. Die zusammengeführten Sicherungen, die du gespeichert hast, bleiben, wo du sie gespeichert hast.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Vergessen</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1430,6 +1439,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>Quorvel garde les cinq dernières sauvegardes fusionnées que vous avez enregistrées, sans leurs médias, ainsi que ce que chaque fusion a apporté à chaque sauvegarde, pour savoir ce que vous avez supprimé depuis.</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Oublier vos fusions passées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>Votre prochaine fusion ne saura pas quelles sauvegardes ont été restaurées à partir de la dernière&#xa0;; elle ne considérera donc rien comme supprimé. Les sauvegardes fusionnées que vous avez enregistrées restent là où vous les avez enregistrées.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Oublier</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1430,6 +1439,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>Quorvel conserva gli ultimi cinque backup uniti che hai salvato, senza i file multimediali, e ciò che ogni unione ha portato in ogni backup, per capire cosa hai eliminato da allora.</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Dimenticare le unioni passate?</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>La prossima unione non saprà quali backup sono stati ripristinati dall’ultima, quindi non considererà eliminato nulla. I backup uniti che hai salvato restano dove li hai salvati.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Dimentica</translation>
     </message>
 </context>
 <context>

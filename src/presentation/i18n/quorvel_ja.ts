@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1378,6 +1387,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>Quorvelは、その後に削除したものを判別するため、保存した統合済みバックアップのうち最近の5つをメディアを除いて保管し、各統合で各バックアップに追加された項目も記録しています。</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>過去の統合の記録を消去しますか？</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>次回の統合では、どのバックアップが前回の統合から復元されたかが分からなくなるため、削除されたものと見なす項目はありません。保存した統合済みのバックアップは、保存した場所にそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>消去</translation>
     </message>
 </context>
 <context>

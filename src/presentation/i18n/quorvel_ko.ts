@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1378,6 +1387,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>Quorvel은 이후에 삭제한 항목을 알아내기 위해, 저장한 병합된 백업 중 최근 5개를 미디어 없이 보관하고 각 병합으로 각 백업에 추가된 항목도 기록합니다.</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>지난 병합 기록을 지우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>다음 병합은 어느 백업이 지난번 병합에서 복원되었는지 알 수 없으므로 삭제된 것으로 간주하는 항목이 없습니다. 저장한 병합 백업은 저장한 위치에 그대로 남습니다.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>지우기</translation>
     </message>
 </context>
 <context>

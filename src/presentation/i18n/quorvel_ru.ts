@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1482,6 +1491,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>Quorvel хранит пять последних сохраненных вами объединенных копий (без медиафайлов) и сведения о том, что каждое объединение добавило в каждую копию, чтобы знать, что вы удалили с тех пор.</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Забыть прошлые объединения?</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>Следующее объединение не будет знать, какие копии были восстановлены из последнего, поэтому ничего не будет считаться удаленным. Сохраненные объединенные копии останутся там, где вы их сохранили.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>Забыть</translation>
     </message>
 </context>
 <context>

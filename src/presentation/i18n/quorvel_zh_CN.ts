@@ -340,6 +340,15 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>confirm dialog</comment>
+        <extracomment>Button of a dialog asking before something that cannot be undone: does nothing</extracomment>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ConflictCard</name>
     <message>
         <source>Keep both</source>
@@ -1378,6 +1387,20 @@
     <message>
         <source>Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.</source>
         <translation>Quorvel 会保留你最近保存的五个合并后的备份（不含媒体），以及每次合并为每个备份带来了哪些内容，用来判断你此后删除了什么。</translation>
+    </message>
+    <message>
+        <source>Forget your past merges?</source>
+        <extracomment>Title of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>要忘记过去的合并吗？</translation>
+    </message>
+    <message>
+        <source>Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.</source>
+        <translation>下次合并将无法知道哪些备份是用上次合并恢复的，因此不会将任何内容视为已删除。你保存的合并备份仍保留在原来的位置。</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <extracomment>Button of the dialog asking before the past merges are forgotten</extracomment>
+        <translation>忘记</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,18 @@ Rectangle {
                 glyph: Icons.forget
                 text: qsTr("Forget my past merges")
                 subtitle: qsTr("Quorvel keeps the last five merged backups you saved, without their media, and what each merge brought to each backup, to tell what you deleted since.")
-                onClicked: PastMerges.forget()
+                onClicked: forgetDialog.open()
+            }
+
+            ConfirmDialog {
+                id: forgetDialog
+                objectName: "forgetPastMergesDialog"
+                //: Title of the dialog asking before the past merges are forgotten
+                heading: qsTr("Forget your past merges?")
+                body: qsTr("Your next merge will not know which backups were restored from your last one, so it will take nothing as deleted. The merged backups you saved stay where you saved them.")
+                //: Button of the dialog asking before the past merges are forgotten
+                actionText: qsTr("Forget")
+                onConfirmed: PastMerges.forget()
             }
 
             Divider { width: parent.width }
