@@ -243,7 +243,7 @@ class SinceLastMergeTest : public QObject {
         click(forget);
         QTRY_VERIFY(dialogItem("forgetPastMergesDialogCancel") != nullptr &&
                     dialogItem("forgetPastMergesDialogCancel")->isVisible());
-        QVERIFY(dialogItem("forgetPastMergesDialogCancel")->hasActiveFocus());
+        QTRY_VERIFY(dialogItem("forgetPastMergesDialogCancel")->hasActiveFocus());
         click(dialogItem("forgetPastMergesDialogCancel"));
         QTRY_VERIFY(!dialogItem("forgetPastMergesDialogCancel") ||
                     !dialogItem("forgetPastMergesDialogCancel")->isVisible());
