@@ -27,7 +27,6 @@ class Buffer {
     Byte* data() { return _bytes.get(); }
     const Byte* data() const { return _bytes.get(); }
     std::size_t size() const { return _size; }
-    bool empty() const { return _size == 0; }
 
   private:
     std::unique_ptr<Byte[]> _bytes;

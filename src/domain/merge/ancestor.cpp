@@ -157,27 +157,6 @@ const std::string* placeKey(const PlaceKeys& places, const sqlite::Statement& ro
     return found == places.end() ? nullptr : &found->second;
 }
 
-// _contentDigest of some columns of the current row.
-std::uint64_t digestOfColumns(const sqlite::Statement& row, std::initializer_list<int> columns) {
-    std::array<Value, 4> values;
-    std::array<const Value*, 4> pointers{};
-    std::size_t count = 0;
-    for (const int column : columns) {
-        values[count] = row.column(column);
-        pointers[count] = &values[count];
-        ++count;
-    }
-    switch (count) {
-        case 1:
-            return _contentDigest({pointers[0]});
-        case 2:
-            return _contentDigest({pointers[0], pointers[1]});
-        default:
-            break;
-    }
-    return _contentDigest({pointers[0], pointers[1], pointers[2]});
-}
-
 // The digest of each highlight's ranges by UserMarkId, from one pass over BlockRange: the sum
 // of each range's, whatever their order.
 std::unordered_map<std::int64_t, std::uint64_t> rangeDigests(Database& db) {
@@ -236,8 +215,11 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
                  if (!isText(row, 1))
                      return;
                  tracked = {DeletionKind::Note, row.columnText(1), row.columnInteger(0), {}};
-                 if (versions)
-                     tracked.version = digestOfColumns(row, {2, 3});
+                 if (versions) {
+                     const Value title = row.column(2);
+                     const Value content = row.column(3);
+                     tracked.version = _contentDigest({&title, &content});
+                 }
                  visit(tracked);
              });
     }
@@ -301,8 +283,10 @@ void scanTracked(Database& db, const PlaceKeys& places, const std::function<void
                      return;
                  key.assign(*place).append(1, kKeySeparator).append(_keyText(row.column(2)));
                  tracked = {DeletionKind::InputField, key, row.columnInteger(0), {}};
-                 if (versions)
-                     tracked.version = digestOfColumns(row, {3});
+                 if (versions) {
+                     const Value value = row.column(3);
+                     tracked.version = _contentDigest({&value});
+                 }
                  visit(tracked);
              });
     }

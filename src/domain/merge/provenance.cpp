@@ -55,16 +55,18 @@ std::uint64_t digestAt(std::string_view digits) {
     return digest;
 }
 
+[[noreturn]] void malformed(const std::string& what) {
+    throw QuorvelError(ErrorKind::Format, "Invalid merge provenance: " + what);
+}
+
 // A text of whole digests, or a format error.
 const std::string& digitsOf(const Json& object, const char* name, std::size_t digestsEach) {
     const auto found = object.find(name);
     if (found == object.end() || !found->is_string())
-        throw QuorvelError(ErrorKind::Format,
-                           std::string("Invalid merge provenance: no \"") + name + "\".");
+        malformed(std::string("no \"") + name + "\".");
     const std::string& digits = found->get_ref<const std::string&>();
     if (digits.size() % (kDigitsPerDigest * digestsEach) != 0 || !isHex(digits))
-        throw QuorvelError(ErrorKind::Format,
-                           "Invalid merge provenance: a record's digest is malformed.");
+        malformed("a record's digest is malformed.");
     return digits;
 }
 
@@ -72,9 +74,6 @@ bool isDatabaseHash(std::string_view text) {
     return text.size() == 64 && isHex(text);
 }
 
-[[noreturn]] void malformed(const std::string& what) {
-    throw QuorvelError(ErrorKind::Format, "Invalid merge provenance: " + what);
-}
 
 std::string textAt(const Json& object, const char* name) {
     const auto found = object.find(name);

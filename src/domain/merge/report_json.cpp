@@ -122,15 +122,13 @@ Json ancestorToJson(const AncestorSummary& ancestor) {
                    {"restoredFromIt", input.descends},
                    {"reason", reasonName(input.reason)},
                    {"recordsHeld", input.held}};
-        if (input.reason == DescentReason::LacksBrought) {
-            entry["lacked"] = input.lacked;
-            entry["brought"] = input.brought;
-            entry["broughtTo"] = textOrNull(input.broughtTo);
-        } else if (input.reason == DescentReason::LacksNew ||
-                   input.reason == DescentReason::WentBack) {
+        if (input.reason == DescentReason::LacksBrought || input.reason == DescentReason::LacksNew ||
+            input.reason == DescentReason::WentBack) {
             entry["lacked"] = input.lacked;
             entry["brought"] = input.brought;
         }
+        if (input.reason == DescentReason::LacksBrought)
+            entry["broughtTo"] = textOrNull(input.broughtTo);
         inputs.push_back(std::move(entry));
     }
     return Json{{"path", ancestor.path},
